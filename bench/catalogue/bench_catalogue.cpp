@@ -1,0 +1,187 @@
+// Reads every category and roster file of a catalogue through the catalogue layer and, in the same
+// run, the same files as raw bytes, and prints both times. The layer should stay within 3x of raw.
+//
+// Usage: bench_catalogue [catalogue folder] [--repeat N]
+
+#include "Catalogue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
+
+using namespace catalogue;
+
+namespace {
+
+bool generate(const QString &folder)
+{
+    std::printf("generating a catalogue in %s ...\n", qPrintable(folder));
+    std::fflush(stdout);
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedChannels);
+    python.start(QStringLiteral("python3"), {QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
+                                             QStringLiteral("--out"), folder});
+    return python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit &&
+           python.exitCode() == 0;
+}
+
+// CPU time as well as wall time: on a busy machine the wall clock also counts other programs.
+qint64 cpuNow()
+{
+#ifdef Q_OS_UNIX
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+#else
+    return 0;
+#endif
+}
+
+struct Pass
+{
+    qint64 nanoseconds = 0;
+    qint64 cpuNanoseconds = 0;
+    qint64 units = 0; // records or bytes, so that the work is not optimised away
+};
+
+// Each file's records are dropped as soon as they are counted, as a scan for one title does.
+Pass throughLayer(const AppFolder &app, const QStringList &categories)
+{
+    QElapsedTimer timer;
+    const qint64 cpuStart = cpuNow();
+    timer.start();
+    Pass pass;
+    for (const QString &category : categories) {
+        pass.units += readGames(app, category).records.size();
+        pass.units += readRoster(app, category).records.size();
+    }
+    pass.nanoseconds = timer.nsecsElapsed();
+    pass.cpuNanoseconds = cpuNow() - cpuStart;
+    return pass;
+}
+
+// Every file's records are kept until all are read, as the "All" lists do; freeing them is timed too.
+Pass throughLayerKeeping(const AppFolder &app, const QStringList &categories)
+{
+    QElapsedTimer timer;
+    const qint64 cpuStart = cpuNow();
+    timer.start();
+    Pass pass;
+    {
+        QList<Records<GameRecord>> games;
+        QList<Records<RosterRecord>> rosters;
+        games.reserve(categories.size());
+        rosters.reserve(categories.size());
+        for (const QString &category : categories) {
+            games.append(readGames(app, category));
+            rosters.append(readRoster(app, category));
+            pass.units += games.constLast().records.size() + rosters.constLast().records.size();
+        }
+    }
+    pass.nanoseconds = timer.nsecsElapsed();
+    pass.cpuNanoseconds = cpuNow() - cpuStart;
+    return pass;
+}
+
+Pass raw(const QStringList &files)
+{
+    QElapsedTimer timer;
+    const qint64 cpuStart = cpuNow();
+    timer.start();
+    Pass pass;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            pass.units += file.readAll().size();
+    }
+    pass.nanoseconds = timer.nsecsElapsed();
+    pass.cpuNanoseconds = cpuNow() - cpuStart;
+    return pass;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList args = application.arguments().mid(1);
+    int repeat = 7;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--repeat")); at >= 0 && at + 1 < args.size()) {
+        repeat = std::max(1, args.at(at + 1).toInt());
+        args.remove(at, 2);
+    }
+
+    QTemporaryDir scratch;
+    QString folder = args.value(0);
+    if (folder.isEmpty()) {
+        if (!scratch.isValid() || !generate(scratch.path())) {
+            std::fprintf(stderr, "could not generate a catalogue\n");
+            return 1;
+        }
+        folder = scratch.path();
+    }
+
+    const AppFolder app(folder);
+    const Records<QString> categories = readCategoryList(app);
+    if (!categories.found) {
+        std::fprintf(stderr, "no data\\cats.txt in %s\n", qPrintable(folder));
+        return 1;
+    }
+    QStringList files;
+    for (const QString &category : categories.records) {
+        for (const QString &path : {joinName(u"data\\", {category}, u".txt"),
+                                    joinName(u"data\\characters\\", {category}, u".txt")}) {
+            if (const QString real = app.find(path); !real.isEmpty())
+                files << real;
+        }
+    }
+
+    // One pass of each to warm the file cache, then the measured passes interleaved.
+    const Pass layerWarm = throughLayer(app, categories.records);
+    const Pass rawWarm = raw(files);
+    throughLayerKeeping(app, categories.records);
+    struct Figure
+    {
+        const char *name;
+        qint64 best = std::numeric_limits<qint64>::max();
+        qint64 bestCpu = std::numeric_limits<qint64>::max();
+        qint64 total = 0;
+        void add(const Pass &pass)
+        {
+            best = std::min(best, pass.nanoseconds);
+            bestCpu = std::min(bestCpu, pass.cpuNanoseconds);
+            total += pass.nanoseconds;
+        }
+    };
+    Figure dropping{"layer, records dropped per file"};
+    Figure keeping{"layer, records kept until the end"};
+    Figure bytes{"raw readAll"};
+    for (int i = 0; i < repeat; ++i) {
+        dropping.add(throughLayer(app, categories.records));
+        keeping.add(throughLayerKeeping(app, categories.records));
+        bytes.add(raw(files));
+    }
+
+    std::printf("catalogue: %lld categories, %lld files, %lld records, %.1f MB, %d repetitions\n",
+                static_cast<long long>(categories.records.size()), static_cast<long long>(files.size()),
+                static_cast<long long>(layerWarm.units), rawWarm.units / 1e6, repeat);
+    for (const Figure *figure : {&dropping, &keeping, &bytes}) {
+        std::printf(
+            "%-36s wall best %7.2f ms, mean %7.2f ms, best/raw %5.2fx | cpu best %7.2f ms, best/raw %5.2fx\n",
+            figure->name, figure->best / 1e6, figure->total / 1e6 / repeat,
+            double(figure->best) / double(std::max<qint64>(1, bytes.best)), figure->bestCpu / 1e6,
+            double(figure->bestCpu) / double(std::max<qint64>(1, bytes.bestCpu)));
+    }
+    std::printf("target: the layer within 3x of raw\n");
+    return 0;
+}

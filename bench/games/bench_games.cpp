@@ -1,0 +1,170 @@
+// Times the two heavy actions of the Games tab on a large catalogue, through the real main window:
+// showing a game (every category file and every roster file read anew) and choosing "All" (every
+// title of every category into the sorted list). In the same run it reads the same files as raw
+// bytes, so the figures can be judged against what the disk alone costs on this machine.
+//
+// Usage: bench_games [catalogue folder] [--repeat N]
+// Targets: showing a game <= 50 ms, "All" <= 150 ms.
+
+#include "Catalogue.h"
+#include "MainWindow.h"
+#include "games/GamesPage.h"
+#include "widgets/ChoiceBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+using namespace catalogue;
+
+namespace {
+
+bool generate(const QString &folder)
+{
+    std::printf("generating a catalogue in %s ...\n", qPrintable(folder));
+    std::fflush(stdout);
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedChannels);
+    python.start(QStringLiteral("python3"), {QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
+                                             QStringLiteral("--out"), folder});
+    return python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit &&
+           python.exitCode() == 0;
+}
+
+struct Figure
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    qint64 total = 0;
+    int runs = 0;
+
+    void time(const std::function<void()> &action)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        const qint64 elapsed = timer.nsecsElapsed();
+        best = std::min(best, elapsed);
+        total += elapsed;
+        ++runs;
+    }
+    double bestMs() const { return best / 1e6; }
+    double meanMs() const { return total / 1e6 / std::max(1, runs); }
+};
+
+qint64 readRaw(const QStringList &files)
+{
+    qint64 bytes = 0;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll().size();
+    }
+    return bytes;
+}
+
+void pick(ChoiceBox *box, const QString &entry)
+{
+    const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+void report(const char *name, const Figure &figure, const Figure &raw, double target)
+{
+    std::printf("%-34s best %7.2f ms, mean %7.2f ms  (raw read of its files: best %6.2f ms, ratio %5.1fx)  "
+                "target <= %.0f ms: %s\n",
+                name, figure.bestMs(), figure.meanMs(), raw.bestMs(),
+                double(figure.best) / double(std::max<qint64>(1, raw.best)), target,
+                figure.bestMs() <= target ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QStringList args = application.arguments().mid(1);
+    int repeat = 7;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--repeat")); at >= 0 && at + 1 < args.size()) {
+        repeat = std::max(1, args.at(at + 1).toInt());
+        args.remove(at, 2);
+    }
+
+    QTemporaryDir scratch;
+    QString folder = args.value(0);
+    if (folder.isEmpty()) {
+        if (!scratch.isValid() || !generate(scratch.path())) {
+            std::fprintf(stderr, "could not generate a catalogue\n");
+            return 1;
+        }
+        folder = scratch.path();
+    }
+
+    MainWindow window(folder);
+    if (!window.missingFile().isEmpty()) {
+        std::fprintf(stderr, "%s is missing in %s\n", qPrintable(window.missingFile()), qPrintable(folder));
+        return 1;
+    }
+    GamesPage &page = window.gamesPage();
+    const AppFolder &app = window.app();
+
+    // The files each action reads, for the raw comparison.
+    const QStringList categories = readCategoryList(app).records;
+    const QString categoryList = app.find(u"data\\cats.txt");
+    QStringList categoryFiles{categoryList};
+    QStringList showFiles{categoryList, categoryList, app.find(u"data\\emus.txt")};
+    for (const QString &category : categories) {
+        const QString games = app.find(joinName(u"data\\", {category}, u".txt"));
+        const QString roster = app.find(joinName(u"data\\characters\\", {category}, u".txt"));
+        categoryFiles << games;
+        showFiles << games << roster;
+    }
+    categoryFiles.removeAll(QString());
+    showFiles.removeAll(QString());
+
+    // Warm the file cache and the list once before measuring.
+    pick(page.categoryChoice(), QStringLiteral("All"));
+    QListWidget *list = page.gameList();
+    const int games = list->count();
+    if (games == 0) {
+        std::fprintf(stderr, "\"All\" listed no games\n");
+        return 1;
+    }
+    readRaw(showFiles);
+
+    Figure all;
+    Figure allRaw;
+    Figure show;
+    Figure showRaw;
+    // Alternate between two games so each showing finds a different title.
+    const int rows[2] = {games / 3, 2 * games / 3};
+    for (int i = 0; i < repeat; ++i) {
+        all.time([&] { pick(page.categoryChoice(), QStringLiteral("All")); });
+        allRaw.time([&] { readRaw(categoryFiles); });
+        list->setCurrentRow(rows[i % 2]);
+        show.time([&] { page.showSelectedGame(); });
+        showRaw.time([&] { readRaw(showFiles); });
+    }
+
+    qint64 showBytes = 0;
+    for (const QString &file : showFiles)
+        showBytes += QFileInfo(file).size();
+    std::printf("catalogue: %lld categories, %d games listed by \"All\", %lld files (%.1f MB) read to show a "
+                "game, %d repetitions\n",
+                static_cast<long long>(categories.size()), games, static_cast<long long>(showFiles.size()),
+                showBytes / 1e6, repeat);
+    report("showing a game (whole scan)", show, showRaw, 50);
+    report("choosing \"All\"", all, allRaw, 150);
+    return 0;
+}

@@ -1,0 +1,324 @@
+#include "Catalogue.h"
+
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QVarLengthArray>
+
+#include <utility>
+
+namespace catalogue {
+
+namespace {
+
+constexpr QStringView CategoryListPath = u"data\\cats.txt";
+constexpr QStringView EmulatorTypesPath = u"data\\emutype.txt";
+constexpr QStringView EmulatorsPath = u"data\\emus.txt";
+constexpr QStringView HomeSystemsPath = u"data\\hsemus.txt";
+constexpr QStringView RomDirsPath = u"cfg\\romdirs.txt";
+constexpr QStringView PicDirPath = u"cfg\\picdir.txt";
+constexpr QStringView SkinChoicePath = u"cfg\\skin.txt";
+constexpr QStringView SkinListPath = u"skins\\skinlist.txt";
+
+// The whole text of an existing catalogue file, or nothing (with `found` or `problem` set).
+template<typename T>
+std::optional<FieldReader> openReader(const AppFolder &app, QStringView path, Records<T> &out)
+{
+    const QString real = path.isEmpty() ? QString() : app.find(path);
+    if (real.isEmpty()) {
+        out.found = false;
+        return std::nullopt;
+    }
+    // A folder, device or pipe in place of a file could block or be read for ever.
+    if (!QFileInfo(real).isFile()) {
+        out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, QStringLiteral("not a regular file")};
+        return std::nullopt;
+    }
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, file.errorString()};
+        return std::nullopt;
+    }
+    return FieldReader(decodeText(file.readAll()), QDir::toNativeSeparators(real));
+}
+
+// Every complete record of the file. `bind` gives the addresses of a record's `fieldCount` strings,
+// which the reader fills in place; the record before is handed to it for repeated values.
+template<typename T, typename Bind>
+Records<T> readTyped(const AppFolder &app, QStringView path, int fieldCount, Bind bind)
+{
+    Records<T> out;
+    std::optional<FieldReader> reader = openReader(app, path, out);
+    if (!reader)
+        return out;
+    QVarLengthArray<QString *, 32> targets(fieldCount);
+    QVarLengthArray<QString *, 32> previous(fieldCount);
+    bool havePrevious = false;
+    while (!reader->atEnd()) {
+        T record;
+        bind(record, targets.data());
+        if (!reader->readRecord(fieldCount, targets.data(), havePrevious ? previous.data() : nullptr))
+            break;
+        out.records.append(std::move(record));
+        // Valid until the next append moves the records.
+        bind(out.records.last(), previous.data());
+        havePrevious = true;
+    }
+    out.problem = reader->problem();
+    return out;
+}
+
+void bindGame(GameRecord &game, QString **fields)
+{
+    fields[0] = &game.title;
+    fields[1] = &game.romName;
+    fields[2] = &game.parentRom;
+    fields[3] = &game.emuType;
+    for (int i = 0; i < GameRecord::HomeVersionCount; ++i)
+        fields[4 + i] = &game.homeVersions[i];
+}
+
+void bindCharacter(RosterRecord &character, QString **fields)
+{
+    fields[0] = &character.displayName;
+    fields[1] = &character.fileStem;
+    for (int i = 0; i < RosterRecord::SlotCount; ++i)
+        fields[2 + i] = &character.slots[i];
+}
+
+void bindEmulator(EmulatorEntry &emulator, QString **fields)
+{
+    fields[0] = &emulator.type;
+    fields[1] = &emulator.name;
+    fields[2] = &emulator.launchNote;
+}
+
+void bindName(QString &name, QString **fields)
+{
+    fields[0] = &name;
+}
+
+bool ensureParent(const QString &target, QString *error)
+{
+    const QFileInfo info(target);
+    if (QDir().mkpath(info.absolutePath()))
+        return true;
+    if (error)
+        *error =
+            QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath()));
+    return false;
+}
+
+bool writeTarget(const AppFolder &app, QStringView path, QString *target, QString *error)
+{
+    *target = app.target(path);
+    if (target->isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no file name");
+        return false;
+    }
+    return ensureParent(*target, error);
+}
+
+} // namespace
+
+Records<QStringList> readRecords(const AppFolder &app, QStringView path, int fieldCount)
+{
+    // A record needs at least one field, or the reader would never move on.
+    fieldCount = std::max(fieldCount, 1);
+    return readTyped<QStringList>(app, path, fieldCount, [fieldCount](QStringList &record, QString **fields) {
+        record.resize(fieldCount);
+        for (int i = 0; i < fieldCount; ++i)
+            fields[i] = &record[i];
+    });
+}
+
+Records<QString> readNames(const AppFolder &app, QStringView path)
+{
+    return readTyped<QString>(app, path, 1, bindName);
+}
+
+Records<QString> readCategoryList(const AppFolder &app)
+{
+    return readNames(app, CategoryListPath);
+}
+
+Records<GameRecord> readGames(const AppFolder &app, const QString &category)
+{
+    const QString path = joinName(u"data\\", {category}, u".txt");
+    return readTyped<GameRecord>(app, path, GameRecord::FieldCount, bindGame);
+}
+
+Records<RosterRecord> readRoster(const AppFolder &app, const QString &category)
+{
+    const QString path = joinName(u"data\\characters\\", {category}, u".txt");
+    return readTyped<RosterRecord>(app, path, RosterRecord::FieldCount, bindCharacter);
+}
+
+Records<QString> readEmulatorTypes(const AppFolder &app)
+{
+    return readNames(app, EmulatorTypesPath);
+}
+
+Records<EmulatorEntry> readEmulators(const AppFolder &app)
+{
+    return readTyped<EmulatorEntry>(app, EmulatorsPath, EmulatorEntry::FieldCount, bindEmulator);
+}
+
+Records<QString> readHomeSystems(const AppFolder &app)
+{
+    return readNames(app, HomeSystemsPath);
+}
+
+Records<QString> readRomDirs(const AppFolder &app)
+{
+    return readNames(app, RomDirsPath);
+}
+
+Records<QString> readSkinList(const AppFolder &app)
+{
+    return readNames(app, SkinListPath);
+}
+
+std::optional<QString> readPicDir(const AppFolder &app)
+{
+    Records<QString> unused;
+    std::optional<FieldReader> reader = openReader(app, PicDirPath, unused);
+    if (!reader || reader->atEnd())
+        return std::nullopt;
+    return reader->readField();
+}
+
+std::optional<SkinChoice> readSkinChoice(const AppFolder &app)
+{
+    Records<QString> unused;
+    std::optional<FieldReader> reader = openReader(app, SkinChoicePath, unused);
+    // An empty file chooses nothing, the same as a missing one: the built-in look.
+    if (!reader || reader->atEnd())
+        return std::nullopt;
+    SkinChoice choice;
+    choice.skin = reader->readField().value_or(QString());
+    if (!reader->atEnd())
+        choice.colour = reader->readField().value_or(QString());
+    return choice;
+}
+
+QByteArray formatRecord(const QStringList &fields)
+{
+    QString line;
+    qsizetype length = 2;
+    for (const QString &field : fields)
+        length += field.size() + 3;
+    line.reserve(length);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        line += u'"';
+        // A double quote cannot stand inside a field: it would end it early and shift the rest of
+        // the file. A single quote keeps the text readable and the file sound.
+        const qsizetype start = line.size();
+        line += fields.at(i);
+        for (qsizetype j = start; j < line.size(); ++j) {
+            if (line.at(j) == u'"')
+                line[j] = u'\'';
+        }
+        line += u'"';
+    }
+    line += u"\r\n";
+    return encodeText(line);
+}
+
+bool writeRecords(const AppFolder &app, QStringView path, const QList<QStringList> &records, QString *error)
+{
+    QString target;
+    if (!writeTarget(app, path, &target, error))
+        return false;
+    QByteArray bytes;
+    for (const QStringList &record : records)
+        bytes += formatRecord(record);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool appendRecord(const AppFolder &app, QStringView path, const QStringList &fields, QString *error)
+{
+    QString target;
+    if (!writeTarget(app, path, &target, error))
+        return false;
+    QFile file(target);
+    const QByteArray bytes = formatRecord(fields);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const AppFolder &app, QStringView path)
+{
+    // Every spelling of the name goes, or the next read would find one that differs only by case.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString real = app.find(path);
+        if (real.isEmpty())
+            return true;
+        if (!QFile::remove(real))
+            return false;
+    }
+    return app.find(path).isEmpty();
+}
+
+bool writeSkinChoice(const AppFolder &app, const SkinChoice &choice, QString *error)
+{
+    return writeRecords(app, SkinChoicePath, {QStringList{choice.skin, choice.colour}}, error);
+}
+
+bool appendRomDir(const AppFolder &app, const QString &folder, QString *error)
+{
+    return appendRecord(app, RomDirsPath, {folder}, error);
+}
+
+bool clearRomDirs(const AppFolder &app)
+{
+    return removeFile(app, RomDirsPath);
+}
+
+QString screenPicture(const AppFolder &app, QStringView folder, const QString &romName,
+                      const QString &parentRom)
+{
+    const auto existing = [&](const QString &name, QStringView extension) {
+        const QString path = joinName(folder, {name}, extension);
+        return !path.isEmpty() && app.exists(path) ? path : QString();
+    };
+    QString candidate = existing(romName, u".gif");
+    if (candidate.isEmpty())
+        candidate = existing(parentRom, u".gif");
+    if (const QString jpg = existing(romName, u".jpg"); !jpg.isEmpty())
+        candidate = jpg;
+    if (candidate.isEmpty())
+        candidate = existing(parentRom, u".jpg");
+    if (candidate.isEmpty())
+        candidate = QString::fromUtf16(PlaceholderPicture);
+    return candidate;
+}
+
+QString pictureFolder(const AppFolder &app, const QString &picDirOverride)
+{
+    // The override is used as written: one that lacks its final separator names files that do not
+    // exist, and the extra pictures are then simply not offered.
+    if (picDirOverride != u"None")
+        return picDirOverride;
+    const QString &root = app.root();
+    return root.endsWith(u'/') ? root + QLatin1String("screens/") : root + QLatin1String("/screens/");
+}
+
+} // namespace catalogue

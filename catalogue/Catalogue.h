@@ -1,0 +1,71 @@
+#pragma once
+
+#include "AppFolder.h"
+#include "FieldReader.h"
+#include "Records.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace catalogue {
+
+// The records of one file in file order. `found` is false when the file does not exist (then
+// `records` is empty); `problem` tells about a record cut short, whose fields are dropped while
+// everything before it is kept.
+template<typename T>
+struct Records
+{
+    QList<T> records;
+    std::optional<ReadProblem> problem;
+    bool found = true;
+
+    bool ok() const { return found && !problem; }
+};
+
+// Any catalogue file as records of `fieldCount` fields.
+Records<QStringList> readRecords(const AppFolder &app, QStringView path, int fieldCount);
+// The first field of every record of a one-field file.
+Records<QString> readNames(const AppFolder &app, QStringView path);
+
+Records<QString> readCategoryList(const AppFolder &app);                      // data\cats.txt
+Records<GameRecord> readGames(const AppFolder &app, const QString &category); // data\<category>.txt
+Records<RosterRecord> readRoster(const AppFolder &app,
+                                 const QString &category);  // data\characters\<category>.txt
+Records<QString> readEmulatorTypes(const AppFolder &app);   // data\emutype.txt
+Records<EmulatorEntry> readEmulators(const AppFolder &app); // data\emus.txt
+Records<QString> readHomeSystems(const AppFolder &app);     // data\hsemus.txt
+Records<QString> readRomDirs(const AppFolder &app);         // cfg\romdirs.txt
+Records<QString> readSkinList(const AppFolder &app);        // skins\skinlist.txt
+
+// The first field of cfg\picdir.txt, or nothing when the file is missing or empty.
+std::optional<QString> readPicDir(const AppFolder &app);
+// cfg\skin.txt; nothing when missing. A one-field file gives an empty colour.
+std::optional<SkinChoice> readSkinChoice(const AppFolder &app);
+
+// One record as written to disk: every field quoted, commas between, CR LF after.
+QByteArray formatRecord(const QStringList &fields);
+// Replaces the file at a catalogue path atomically; on failure the old file is left as it was.
+bool writeRecords(const AppFolder &app, QStringView path, const QList<QStringList> &records,
+                  QString *error = nullptr);
+// Appends one record, flushed at once; creates the file if needed.
+bool appendRecord(const AppFolder &app, QStringView path, const QStringList &fields,
+                  QString *error = nullptr);
+// Removes the file at a catalogue path; true when it is gone afterwards.
+bool removeFile(const AppFolder &app, QStringView path);
+
+bool writeSkinChoice(const AppFolder &app, const SkinChoice &choice, QString *error = nullptr);
+bool appendRomDir(const AppFolder &app, const QString &folder, QString *error = nullptr);
+bool clearRomDirs(const AppFolder &app);
+
+// The picture of a game in screens\title\ or screens\ingame\ (`folder`, with its trailing '\'):
+// R.jpg, R.gif, P.gif, P.jpg, else the placeholder screens\na.jpg. Returns a catalogue path.
+QString screenPicture(const AppFolder &app, QStringView folder, const QString &romName,
+                      const QString &parentRom);
+inline constexpr char16_t PlaceholderPicture[] = u"screens\\na.jpg";
+
+// The folder below which extra pictures and icons are found: the override when it is set (not
+// "None"), else the application folder's screens\ folder. Returned with a trailing separator.
+QString pictureFolder(const AppFolder &app, const QString &picDirOverride);
+
+} // namespace catalogue

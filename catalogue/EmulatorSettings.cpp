@@ -1,0 +1,79 @@
+#include "EmulatorSettings.h"
+
+#include "Catalogue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace catalogue {
+
+namespace {
+
+constexpr QStringView SettingsFolder = u"cfg\\";
+constexpr QStringView SettingsExtension = u".txt";
+
+// The other files of the cfg folder. A game whose rom name is "skin" would otherwise have its
+// settings saved over the skin choice, and "romdirs" over the ROM folder list.
+bool isUserFile(const QString &path)
+{
+    const QStringView name = QStringView(path).sliced(SettingsFolder.size());
+    for (const QStringView reserved : {u"romdirs.txt", u"picdir.txt", u"skin.txt"}) {
+        if (name.compare(reserved, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString settingsPath(std::initializer_list<QStringView> parts)
+{
+    const QString path = joinName(SettingsFolder, parts, SettingsExtension);
+    return path.isEmpty() || isUserFile(path) ? QString() : path;
+}
+
+} // namespace
+
+QString perEmulatorSettingsPath(const QString &type, const QString &emulator)
+{
+    return settingsPath({type, emulator});
+}
+
+QString typeDefaultSettingsPath(const QString &type)
+{
+    return settingsPath({type, u"Default"});
+}
+
+QString perGameSettingsPath(const QString &romName)
+{
+    return settingsPath({romName});
+}
+
+QString homeSystemSettingsPath(const QString &system)
+{
+    return settingsPath({u"Home Systems", system});
+}
+
+std::optional<EmulatorSettings> readEmulatorSettings(const AppFolder &app, QStringView path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const Records<QStringList> read = readRecords(app, path, EmulatorSettings::FieldCount);
+    if (read.records.isEmpty())
+        return std::nullopt;
+    const QStringList &fields = read.records.constFirst();
+    return EmulatorSettings{fields.at(0), fields.at(1), fields.at(2)};
+}
+
+bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = app.target(path);
+    if (target.isEmpty() || !QFileInfo(target).absoluteDir().exists())
+        return false;
+    const QByteArray bytes = formatRecord(settings.fields());
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace catalogue

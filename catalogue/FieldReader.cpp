@@ -1,0 +1,202 @@
+#include "FieldReader.h"
+
+#include <QVarLengthArray>
+
+#include <cstring>
+#include <utility>
+
+namespace catalogue {
+
+namespace {
+
+inline bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+inline bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Counts the line ends in text[from, to), CR LF as one, for the line numbers of problems.
+int countLineEnds(const QChar *text, qsizetype from, qsizetype to)
+{
+    int lines = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        if (text[i] == u'\n') {
+            ++lines;
+        } else if (text[i] == u'\r') {
+            ++lines;
+            if (i + 1 < to && text[i + 1] == u'\n')
+                ++i;
+        }
+    }
+    return lines;
+}
+
+// `value` is empty or a string the caller no longer needs; `previous`, if any, is the same column
+// of the record before.
+inline void assign(QString &value, const QChar *chars, qsizetype length, const QString *previous)
+{
+    if (length == 0) {
+        value.clear();
+    } else if (previous && previous->size() == length &&
+               std::memcmp(previous->constData(), chars, size_t(length) * sizeof(QChar)) == 0) {
+        value = *previous;
+    } else {
+        value = QString(chars, length);
+    }
+}
+
+} // namespace
+
+QString ReadProblem::toString() const
+{
+    if (line > 0)
+        return QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(message);
+    return QStringLiteral("%1: %2").arg(file, message);
+}
+
+FieldReader::FieldReader(QString text, QString fileName)
+    : m_text(std::move(text)), m_fileName(std::move(fileName))
+{
+}
+
+bool FieldReader::atEnd()
+{
+    const QChar *text = m_text.constData();
+    const qsizetype size = m_text.size();
+    const bool lineStart = m_pos == 0 || isLineEnd(text[m_pos - 1]);
+
+    if (lineStart) {
+        // Lines holding nothing but blanks are no records: pass them by whole.
+        for (;;) {
+            qsizetype i = m_pos;
+            while (i < size && isBlank(text[i]))
+                ++i;
+            if (i >= size) {
+                m_pos = size;
+                return true;
+            }
+            if (!isLineEnd(text[i]))
+                return false;
+            m_pos = i + ((text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n') ? 2 : 1);
+            ++m_line;
+        }
+    }
+
+    // Inside a line (a record that ended on a comma) a line end is an empty field, so it is
+    // only looked past: the file has ended if nothing but blanks and line ends remain.
+    for (qsizetype i = m_pos; i < size; ++i) {
+        if (!isBlank(text[i]) && !isLineEnd(text[i]))
+            return false;
+    }
+    m_line += countLineEnds(text, m_pos, size);
+    m_pos = size;
+    return true;
+}
+
+std::optional<QString> FieldReader::readField()
+{
+    QString value;
+    if (!nextField(value, nullptr))
+        return std::nullopt;
+    return value;
+}
+
+// One pass over the field's characters: most fields are a few characters long, so a plain loop
+// beats calling out to a search per field.
+bool FieldReader::nextField(QString &value, const QString *previous)
+{
+    const QChar *text = m_text.constData();
+    const qsizetype size = m_text.size();
+
+    qsizetype i = m_pos;
+    while (i < size && isBlank(text[i]))
+        ++i;
+    if (i >= size) {
+        m_pos = size;
+        return false;
+    }
+
+    if (text[i] == u'"') {
+        const int openLine = m_line;
+        const qsizetype start = ++i;
+        for (; i < size; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c > u'"')
+                continue;
+            if (c == u'"')
+                break;
+            if (c == u'\n' || (c == u'\r' && (i + 1 >= size || text[i + 1] != u'\n')))
+                ++m_line;
+        }
+        if (i >= size) {
+            // An unclosed quote would swallow the rest of the file; the record is damaged, and is
+            // reported where the quote opened.
+            if (!m_problem)
+                m_problem =
+                    ReadProblem{m_fileName, openLine, QStringLiteral("a quoted field is never closed")};
+            m_pos = size;
+            return false;
+        }
+        assign(value, text + start, i - start, previous);
+        ++i;
+        while (i < size && text[i] != u',' && !isLineEnd(text[i]))
+            ++i;
+    } else {
+        const qsizetype start = i;
+        while (i < size && text[i] != u',' && !isLineEnd(text[i]))
+            ++i;
+        qsizetype end = i;
+        while (end > start && isBlank(text[end - 1]))
+            --end;
+        assign(value, text + start, end - start, previous);
+    }
+
+    // Pass the comma or line end that closes the field.
+    if (i < size) {
+        if (text[i] == u'\r') {
+            ++m_line;
+            ++i;
+            if (i < size && text[i] == u'\n')
+                ++i;
+        } else {
+            if (text[i] == u'\n')
+                ++m_line;
+            ++i;
+        }
+    }
+    m_pos = i;
+    return true;
+}
+
+bool FieldReader::readRecord(int count, QStringList &fields)
+{
+    // A list still shared with a record handed out is replaced rather than copied.
+    fields.clear();
+    fields.resize(count);
+    QVarLengthArray<QString *, 32> targets(count);
+    for (int i = 0; i < count; ++i)
+        targets[i] = &fields[i];
+    return readRecord(count, targets.data());
+}
+
+bool FieldReader::readRecord(int count, QString *const *fields, const QString *const *previous)
+{
+    const int startLine = m_line;
+    for (int i = 0; i < count; ++i) {
+        if (!nextField(*fields[i], previous ? previous[i] : nullptr)) {
+            if (!m_problem) {
+                m_problem = ReadProblem{
+                    m_fileName, startLine,
+                    QStringLiteral("the file ends inside a record (%1 of %2 fields)").arg(i).arg(count)};
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace catalogue

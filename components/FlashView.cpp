@@ -1,0 +1,120 @@
+#include "FlashView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace {
+
+// Reads the movie only when it is one: Ruffle shows an error panel for anything else, and the area
+// must stay empty instead. The header check is cheap and rejects every non-movie file we meet.
+QByteArray readMovie(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Flash movies of the era are far below this; anything larger is not worth handing to the page.
+    constexpr qint64 maxMovieBytes = 256 * 1024 * 1024;
+    if (file.size() < 8 || file.size() > maxMovieBytes)
+        return {};
+    QByteArray data = file.readAll();
+    const QByteArray signature = data.left(3);
+    if (signature != "FWS" && signature != "CWS" && signature != "ZWS")
+        return {};
+    return data;
+}
+
+} // namespace
+
+FlashView::FlashView(QWidget *parent) : QWidget(parent)
+{
+    prepareEngineEnvironment();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new QWebEngineView(this);
+    QWebEngineSettings *settings = m_view->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    m_view->page()->setBackgroundColor(Qt::transparent);
+    layout->addWidget(m_view);
+
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_pageReady = ok;
+        if (ok)
+            sendMovie();
+        Q_EMIT pageLoaded(ok);
+    });
+    const QString page = playerFolder() + QStringLiteral("/player.html");
+    if (QFile::exists(page))
+        m_view->load(QUrl::fromLocalFile(page));
+    else
+        qWarning("Flash player page not found: %s", qPrintable(page));
+}
+
+FlashView::~FlashView() = default;
+
+QString FlashView::playerFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruffle"));
+}
+
+void FlashView::prepareEngineEnvironment()
+{
+    // Chromium refuses to start its sandbox as root; ordinary users keep it.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void FlashView::load(const QString &swfPath)
+{
+    m_movie = swfPath;
+    m_playing = true;
+    sendMovie();
+}
+
+void FlashView::sendMovie()
+{
+    if (!m_pageReady)
+        return;
+    const QByteArray data = m_movie.isEmpty() ? QByteArray() : readMovie(m_movie);
+    if (data.isEmpty()) {
+        runScript(QStringLiteral("tovra.unload();"));
+        return;
+    }
+    runScript(QStringLiteral("tovra.load(\"%1\", %2);")
+                  .arg(QString::fromLatin1(data.toBase64()), m_playing ? QStringLiteral("true")
+                                                                       : QStringLiteral("false")));
+}
+
+void FlashView::play()
+{
+    m_playing = true;
+    runScript(QStringLiteral("tovra.play();"));
+}
+
+void FlashView::stop()
+{
+    m_playing = false;
+    runScript(QStringLiteral("tovra.stop();"));
+}
+
+void FlashView::unload()
+{
+    m_movie.clear();
+    runScript(QStringLiteral("tovra.unload();"));
+}
+
+void FlashView::runScript(const QString &script)
+{
+    if (m_pageReady)
+        m_view->page()->runJavaScript(script);
+}

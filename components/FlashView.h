@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QWebEngineView;
+
+// Plays a Flash movie in the Ruffle player inside a web view. The web engine starts with the first
+// instance, so nothing creates one until a movie is to be shown.
+class FlashView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FlashView(QWidget *parent = nullptr);
+    ~FlashView() override;
+
+    // Loads and starts the movie; a file that is not a movie leaves the area empty.
+    void load(const QString &swfPath);
+    void play();
+    void stop();
+    // Removes the movie; the area stays empty until the next load.
+    void unload();
+    QString movie() const { return m_movie; }
+    // True once the player page has loaded (movies given before that wait for it).
+    bool isPageReady() const { return m_pageReady; }
+
+    // Where the build put the Ruffle player: the "ruffle" folder beside the program.
+    static QString playerFolder();
+    // Settings the web engine reads from the environment when it starts; idempotent.
+    static void prepareEngineEnvironment();
+
+Q_SIGNALS:
+    // The player page has loaded (ok) or could not be loaded (for example, the player files are missing).
+    void pageLoaded(bool ok);
+
+private:
+    void sendMovie();
+    void runScript(const QString &script);
+
+    QWebEngineView *m_view = nullptr;
+    QString m_movie;
+    bool m_pageReady = false;
+    bool m_playing = true;
+};

@@ -1,0 +1,160 @@
+#include "BuiltInArt.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace builtInArt {
+
+namespace {
+
+// One accent colour per page, all at the same saturation and value so the pages read as a set.
+QColor accent(int page)
+{
+    static const int hues[] = {12, 28, 350, 200, 140, 275, 45, 0};
+    return QColor::fromHsv(hues[page % 8], 210, 235);
+}
+
+void paintSlashes(QPainter &p, const QRect &r, const QColor &colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        QColor c = colour;
+        c.setAlpha(38 - i * 10);
+        p.setBrush(c);
+        const int x = r.width() * 55 / 100 + i * 70;
+        QPolygon slash;
+        slash << QPoint(x, r.height()) << QPoint(x + 60, r.height()) << QPoint(x + 260, 0) << QPoint(x + 200, 0);
+        p.drawPolygon(slash);
+    }
+    p.restore();
+}
+
+} // namespace
+
+QPixmap pageBackground(int page, const QString &watermark)
+{
+    QPixmap pixmap(632, 474);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect r = pixmap.rect();
+    const QColor tint = accent(page);
+
+    QLinearGradient base(0, 0, 0, r.height());
+    base.setColorAt(0.0, QColor(18, 20, 34));
+    base.setColorAt(1.0, QColor(6, 7, 14));
+    p.fillRect(r, base);
+
+    QRadialGradient glow(r.width() * 0.8, r.height() * 0.25, r.width() * 0.7);
+    QColor glowColour = tint;
+    glowColour.setAlpha(70);
+    glow.setColorAt(0.0, glowColour);
+    glow.setColorAt(1.0, Qt::transparent);
+    p.fillRect(r, glow);
+
+    paintSlashes(p, r, tint);
+
+    // Fine scan lines give the arcade-monitor feel without stealing contrast from the controls.
+    p.setPen(QColor(255, 255, 255, 10));
+    for (int y = 0; y < r.height(); y += 3)
+        p.drawLine(0, y, r.width(), y);
+
+    QFont font(QStringLiteral("DejaVu Sans"), 54, QFont::Black);
+    font.setItalic(true);
+    p.setFont(font);
+    QColor mark = tint;
+    mark.setAlpha(40);
+    p.setPen(mark);
+    p.drawText(r.adjusted(0, 0, -16, -8), Qt::AlignRight | Qt::AlignBottom, watermark.toUpper());
+    return pixmap;
+}
+
+QPixmap navigationBar(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    QPainter p(&pixmap);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0.0, QColor(40, 42, 58));
+    g.setColorAt(1.0, QColor(10, 10, 18));
+    p.fillRect(pixmap.rect(), g);
+    p.fillRect(QRect(0, height - 2, width, 2), accent(0));
+    return pixmap;
+}
+
+QPixmap logo(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QFont font(QStringLiteral("DejaVu Sans"), 10, QFont::Black);
+    font.setItalic(true);
+    font.setPixelSize(height * 30 / 100);
+    QPainterPath title;
+    title.addText(0, 0, font, QStringLiteral("T.O.V.R.A."));
+    const QRectF bounds = title.boundingRect();
+    title.translate((width - bounds.width()) / 2 - bounds.left(), height * 0.52 - bounds.bottom() + bounds.height() / 2);
+
+    QLinearGradient fill(0, height * 0.25, 0, height * 0.6);
+    fill.setColorAt(0.0, QColor(255, 236, 120));
+    fill.setColorAt(0.5, QColor(255, 120, 30));
+    fill.setColorAt(1.0, QColor(200, 20, 30));
+    p.setPen(QPen(QColor(20, 8, 8), height / 60.0 + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(title.translated(4, 5));
+    p.setPen(QPen(QColor(255, 250, 230), 1.5));
+    p.drawPath(title);
+
+    QFont sub(QStringLiteral("DejaVu Sans"), 10, QFont::Bold);
+    sub.setPixelSize(height / 16);
+    sub.setLetterSpacing(QFont::AbsoluteSpacing, height / 110.0);
+    p.setFont(sub);
+    p.setPen(QColor(230, 230, 240));
+    p.drawText(QRect(0, int(height * 0.72), width, height / 8), Qt::AlignCenter,
+               QStringLiteral("THE FIGHTING GAME FRONT END"));
+    p.fillRect(QRectF(width * 0.2, height * 0.7, width * 0.6, 3), accent(0));
+    return pixmap;
+}
+
+QString navigationStyle()
+{
+    // Graphical buttons of one family: dark plates with the accent edge of the built-in pages.
+    return QStringLiteral(
+        "QPushButton { color: #f4f0e8; font-weight: bold; font-size: 7pt; border: 1px solid #5a5d70;"
+        " border-radius: 4px; padding: 0px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4d62, stop:1 #1c1d28); }"
+        "QPushButton:hover { border-color: #ff8a3c; }"
+        "QPushButton:pressed { background: #ff6a1c; color: #14141c; }"
+        "QPushButton:disabled { color: #8a8a96; }");
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, size, size);
+        g.setColorAt(0.0, QColor(255, 160, 40));
+        g.setColorAt(1.0, QColor(190, 20, 30));
+        p.setBrush(g);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+        QFont font(QStringLiteral("DejaVu Sans"), 10, QFont::Black);
+        font.setItalic(true);
+        font.setPixelSize(size * 3 / 4);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("T"));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace builtInArt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The built-in look: page backgrounds, the logo and the window icon, painted rather than shipped so
+// that they stay sharp and share one style. A skin replaces them with its own pictures.
+namespace builtInArt {
+
+// A 632 x 474 background for the page with this index; `watermark` is the page's name.
+QPixmap pageBackground(int page, const QString &watermark);
+QPixmap navigationBar(int width, int height);
+QPixmap logo(int width, int height);
+QIcon windowIcon();
+// The style sheet of the built-in graphical buttons (navigation bar and Exit).
+QString navigationStyle();
+
+} // namespace builtInArt

@@ -1,0 +1,261 @@
+#include "MainWindow.h"
+
+#include "AudioPlayer.h"
+#include "BuiltInArt.h"
+#include "Catalogue.h"
+#include "FileViewer.h"
+#include "HomePage.h"
+#include "characters/CharactersPage.h"
+#include "emulators/EmuSetupPage.h"
+#include "emulators/Launcher.h"
+#include "flash/FlashPage.h"
+#include "games/GamesPage.h"
+#include "minigame/MiniGamePage.h"
+#include "skins/SkinPanel.h"
+#include "stages/PlayGuidesPage.h"
+#include "stages/StagesPage.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+struct NavigationButton
+{
+    const char *name;
+    const char *caption;
+    int left;
+    FrontendHub::Tab tab;
+    bool hidesIntro;
+};
+
+const NavigationButton navigationButtons[] = {
+    {"Command15", "T.O.V.R.A.", 240, FrontendHub::HomeTab, false},
+    {"Command14", "Games", 1440, FrontendHub::GamesTab, true},
+    {"Command13", "Characters", 2640, FrontendHub::CharactersTab, true},
+    {"Command9", "Stages", 3840, FrontendHub::StagesTab, false},
+    {"Command10", "Play Guides", 5040, FrontendHub::PlayGuidesTab, true},
+    {"Command11", "Flash Player", 6240, FrontendHub::FlashTab, true},
+    {"Command12", "Emu Setup", 7440, FrontendHub::EmuSetupTab, true},
+};
+
+} // namespace
+
+MainWindow::MainWindow(const QString &appFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_app(appFolder)
+{
+    setObjectName(QStringLiteral("tovra"));
+    createLayout();
+    connectLayout();
+    if (!startUp())
+        return;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createLayout()
+{
+    setWindowTitle(QStringLiteral("TOVRA"));
+    setWindowIcon(builtInArt::windowIcon());
+    setFixedSize(twips(8745), twips(7425));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    m_mediaPlayer1 = new AudioPlayer(this);
+    m_mediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+
+    m_ssTab1 = new QTabWidget(this);
+    m_ssTab1->setObjectName(QStringLiteral("SSTab1"));
+    m_ssTab1->setGeometry(twips(-5), 0, twips(8900), twips(7455));
+    m_ssTab1->setDocumentMode(true);
+    m_ssTab1->tabBar()->hide();
+
+    m_homePage = new HomePage;
+    m_gamesPage = new GamesPage(*this);
+    m_charactersPage = new CharactersPage(*this);
+    m_stagesPage = new StagesPage(*this);
+    m_playGuidesPage = new PlayGuidesPage(*this);
+    m_flashPage = new FlashPage(*this);
+    m_emuSetupPage = new EmuSetupPage(*this);
+    m_miniGamePage = new MiniGamePage(*this);
+    m_ssTab1->addTab(m_homePage, QStringLiteral("T.O.V.R.A."));
+    m_ssTab1->addTab(m_gamesPage, QStringLiteral("Games"));
+    m_ssTab1->addTab(m_charactersPage, QStringLiteral("Characters"));
+    m_ssTab1->addTab(m_stagesPage, QStringLiteral("Stages"));
+    m_ssTab1->addTab(m_playGuidesPage, QStringLiteral("Play Guides"));
+    m_ssTab1->addTab(m_flashPage, QStringLiteral("Tab 5"));
+    m_ssTab1->addTab(m_emuSetupPage, QStringLiteral("Emu Setup"));
+    m_ssTab1->addTab(m_miniGamePage, QStringLiteral("Tab 7"));
+    // The window is designed with the Characters page up; start-up moves to the home page, and that
+    // move is the first change of tab.
+    m_ssTab1->setCurrentIndex(CharactersTab);
+
+    createNavigation();
+
+    m_command1 = controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
+    m_command1->raise();
+    m_command1->setStyleSheet(builtInArt::navigationStyle());
+    m_frame5->setStyleSheet(builtInArt::navigationStyle());
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::createNavigation()
+{
+    m_frame5 = new QFrame(this);
+    m_frame5->setObjectName(QStringLiteral("Frame5"));
+    placeTwips(m_frame5, 0, 0, 8895, 855);
+    QPalette bar = m_frame5->palette();
+    bar.setColor(QPalette::Window, palette().color(QPalette::WindowText));
+    m_frame5->setPalette(bar);
+    m_frame5->setAutoFillBackground(true);
+
+    m_image14 = controls::picture(m_frame5, QStringLiteral("Image14"), 0, 0, 8895, 855, false, false);
+    m_image14->setPixmap(builtInArt::navigationBar(m_image14->width(), m_image14->height()));
+
+    for (const NavigationButton &nav : navigationButtons) {
+        QPushButton *button = controls::button(m_frame5, QString::fromLatin1(nav.name),
+                                               QString::fromLatin1(nav.caption), nav.left, 120, 1000, 615);
+        button->setProperty("navigation", true);
+        const Tab tab = nav.tab;
+        const bool hidesIntro = nav.hidesIntro;
+        connect(button, &QPushButton::clicked, this, [this, tab, hidesIntro] {
+            selectTab(tab);
+            if (hidesIntro)
+                m_homePage->introViewer()->hide();
+        });
+    }
+}
+
+void MainWindow::connectLayout()
+{
+    connect(m_ssTab1, &QTabWidget::currentChanged, this, &MainWindow::changeOfTab);
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        close();
+        QCoreApplication::exit(0);
+    });
+}
+
+bool MainWindow::startUp()
+{
+    m_state.Label17 = m_app.label();
+
+    const auto skins = catalogue::readSkinList(m_app);
+    if (!skins.found) {
+        m_missingFile = QStringLiteral("skins\\skinlist.txt");
+        return false;
+    }
+    m_emuSetupPage->skinPanel()->skinList()->addItems(skins.records);
+
+    const auto romDirs = catalogue::readRomDirs(m_app);
+    m_emuSetupPage->romDirList()->addItems(romDirs.records);
+
+    selectTab(HomeTab);
+    m_flashPage->setFolder(m_state.Label17 + QStringLiteral("Flash\\"));
+
+    if (const auto picDir = catalogue::readPicDir(m_app))
+        m_state.GamePicsLabel1 = *picDir;
+
+    ChoiceBox *games = m_gamesPage->categoryChoice();
+    ChoiceBox *characters = m_charactersPage->categoryChoice();
+    ChoiceBox *stages = m_stagesPage->categoryChoice();
+    ChoiceBox *guides = m_playGuidesPage->categoryChoice();
+    ChoiceBox *types = m_emuSetupPage->typeChoice();
+    ChoiceBox *systems = m_gamesPage->systemChoice();
+
+    characters->addEntry(QStringLiteral("All"));
+    characters->addEntry(QStringLiteral("(N.P.C.)"));
+    m_emuSetupPage->skinPanel()->colourChoice()->setEntries(
+        {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Blue"),
+         QStringLiteral("Yellow"), QStringLiteral("Green"), QStringLiteral("Purple")});
+    games->addEntry(QStringLiteral("Available"));
+    games->addEntry(QStringLiteral("All"));
+
+    const auto categories = catalogue::readCategoryList(m_app);
+    if (!categories.found) {
+        m_missingFile = QStringLiteral("data\\cats.txt");
+        return false;
+    }
+    for (ChoiceBox *box : {games, characters, stages, guides}) {
+        QStringList entries = box->entries();
+        entries += categories.records;
+        box->setEntries(entries);
+    }
+
+    const auto emuTypes = catalogue::readEmulatorTypes(m_app);
+    if (!emuTypes.found) {
+        m_missingFile = QStringLiteral("data\\emutype.txt");
+        return false;
+    }
+    for (ChoiceBox *box : {types, systems})
+        box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
+
+    skinSetup();
+    return true;
+}
+
+void MainWindow::selectTab(Tab tab)
+{
+    m_ssTab1->setCurrentIndex(tab);
+}
+
+FrontendHub::Tab MainWindow::currentTab() const
+{
+    return Tab(m_ssTab1->currentIndex());
+}
+
+void MainWindow::changeOfTab()
+{
+    m_state.Label65 = QStringLiteral("1");
+    m_gamesPage->showSelectedGame();
+}
+
+bool MainWindow::handOverCategory(const QString &category)
+{
+    m_charactersPage->categoryChoice()->showText(category);
+    if (!m_charactersPage->chooseCategory(category))
+        return false;
+    m_stagesPage->categoryChoice()->showText(category);
+    if (!m_stagesPage->chooseCategory(category))
+        return false;
+    m_playGuidesPage->categoryChoice()->showText(category);
+    return m_playGuidesPage->chooseCategory(category);
+}
+
+void MainWindow::launchGame(const QString &romName)
+{
+    // The type and the emulator choice are those of the game last chosen in any list, read now.
+    Launcher(m_app, m_mediaPlayer1)
+        .launchGame(romName, m_gamesPage->emuTypeLabel()->text(), m_gamesPage->emulatorChoice()->currentText());
+}
+
+void MainWindow::startHomeVersion(const QString &system)
+{
+    Launcher(m_app, m_mediaPlayer1).startHomeVersion(system);
+}
+
+void MainWindow::skinSetup()
+{
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_gamesPage->closePictures();
+    event->accept();
+    QCoreApplication::exit(0);
+}

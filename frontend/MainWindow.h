@@ -1,0 +1,76 @@
+#pragma once
+
+#include "AppFolder.h"
+#include "FrontendHub.h"
+#include "WindowState.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class AudioPlayer;
+class MiniGamePage;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+// The front end's one main window: the navigation bar, the eight pages, the window state, start-up
+// and the change of tab. Each area lives in its page; this class only creates them and wires the
+// hand-overs between them.
+class MainWindow : public QWidget, public FrontendHub
+{
+    Q_OBJECT
+public:
+    // `appFolder` is the application folder; start-up runs here, before the window is shown.
+    explicit MainWindow(const QString &appFolder, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The catalogue path of a required file that start-up could not find; empty when it succeeded.
+    const QString &missingFile() const { return m_missingFile; }
+
+    const catalogue::AppFolder &app() const override { return m_app; }
+    WindowState &state() override { return m_state; }
+    AudioPlayer &audio() override { return *m_mediaPlayer1; }
+    void selectTab(Tab tab) override;
+    Tab currentTab() const override;
+    bool handOverCategory(const QString &category) override;
+    void launchGame(const QString &romName) override;
+    void startHomeVersion(const QString &system) override;
+    HomePage &homePage() override { return *m_homePage; }
+    GamesPage &gamesPage() override { return *m_gamesPage; }
+    CharactersPage &charactersPage() override { return *m_charactersPage; }
+    StagesPage &stagesPage() override { return *m_stagesPage; }
+    PlayGuidesPage &playGuidesPage() override { return *m_playGuidesPage; }
+    FlashPage &flashPage() override { return *m_flashPage; }
+    EmuSetupPage &emuSetupPage() override { return *m_emuSetupPage; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createLayout();
+    void createNavigation();
+    void connectLayout();
+    bool startUp();
+    void changeOfTab();
+    void skinSetup();
+
+    catalogue::AppFolder m_app;
+    WindowState m_state;
+    QString m_missingFile;
+
+    AudioPlayer *m_mediaPlayer1 = nullptr;
+    QTabWidget *m_ssTab1 = nullptr;
+    QFrame *m_frame5 = nullptr;
+    QLabel *m_image14 = nullptr;
+    QPushButton *m_command1 = nullptr;
+    HomePage *m_homePage = nullptr;
+    GamesPage *m_gamesPage = nullptr;
+    CharactersPage *m_charactersPage = nullptr;
+    StagesPage *m_stagesPage = nullptr;
+    PlayGuidesPage *m_playGuidesPage = nullptr;
+    FlashPage *m_flashPage = nullptr;
+    EmuSetupPage *m_emuSetupPage = nullptr;
+    MiniGamePage *m_miniGamePage = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "CharactersPage.h"
+
+#include "BuiltInArt.h"
+#include "FrontendHub.h"
+#include "GifView.h"
+#include "RichTextView.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+CharactersPage::CharactersPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
+{
+    createLayout();
+}
+
+void CharactersPage::createLayout()
+{
+    m_image6 = controls::picture(this, QStringLiteral("Image6"), 0, 840, 9480, 7110, false, false);
+    m_image6->setPixmap(builtInArt::pageBackground(2, tr("Characters")));
+
+    m_combo2 = new ChoiceBox(QStringLiteral("Combo2"), QStringLiteral("Select Category"), true, this);
+    placeTwips(m_combo2, 240, 960, 2055, 315);
+    m_combo7 = new ChoiceBox(QStringLiteral("Combo7"), QStringLiteral("Filter To Game"), true, this);
+    placeTwips(m_combo7, 240, 1560, 3855, 315);
+    m_label3 = controls::pageLabel(this, QStringLiteral("label3"), QStringLiteral("Character:"), 240, 2040);
+    m_list2 = controls::list(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
+    m_richTextBox2 = new RichTextView(this);
+    m_richTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
+    placeTwips(m_richTextBox2, 240, 3600, 3615, 1335);
+    m_richTextBox2->setReadOnly(true);
+    m_richTextBox2->setText(QStringLiteral("Biography"));
+    m_label5 = controls::pageLabel(this, QStringLiteral("Label5"), QStringLiteral("Moves List:"), 240, 5040);
+    m_list4 = controls::list(this, QStringLiteral("List4"), 240, 5280, 3615, 1230);
+    m_command26 = controls::button(this, QStringLiteral("Command26"), QStringLiteral("Show Me"), 240, 6600, 900, 300);
+    m_command26->hide();
+    m_check1 = new QCheckBox(QStringLiteral("Show All"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    placeTwips(m_check1, 2880, 6600, 900, 300);
+    m_label21 = controls::pageLabel(this, QStringLiteral("Label21"), QString(), 1080, 6960);
+    QFont bold = m_label21->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    m_label21->setFont(bold);
+
+    m_image7 = controls::picture(this, QStringLiteral("Image7"), 4080, 840, 4215, 3255, false, false);
+    m_dxAnimatedGif1 = new GifView(this);
+    m_dxAnimatedGif1->setObjectName(QStringLiteral("DXAnimatedGIF1"));
+    placeTwips(m_dxAnimatedGif1, 4440, 1080, 3615, 3015);
+    m_dxAnimatedGif1->hide();
+    m_image15 = controls::picture(this, QStringLiteral("Image15"), 5640, 1080, 1260, 270, false, false);
+
+    QFont arrows = font();
+    arrows.setBold(true);
+    arrows.setPointSizeF(13.5);
+    m_command5 = controls::button(this, QStringLiteral("Command5"), QStringLiteral("<"), 3840, 2160, 495, 495);
+    m_command4 = controls::button(this, QStringLiteral("Command4"), QStringLiteral(">"), 8160, 2160, 495, 495);
+    for (QPushButton *arrow : {m_command5, m_command4}) {
+        arrow->setFont(arrows);
+        arrow->hide();
+    }
+    m_label49 = controls::pageLabel(this, QStringLiteral("Label49"), QString(), 4080, 2760);
+    m_label50 = controls::pageLabel(this, QStringLiteral("Label50"), QString(), 8400, 2760);
+
+    struct OptionPlace
+    {
+        int number;
+        const char *caption;
+        int left;
+        int top;
+    };
+    static const OptionPlace places[] = {
+        {3, "Still", 3960, 4200},     {2, "Comic Art", 5160, 4200}, {1, "Anim", 6480, 4200},
+        {8, "Head Shot", 7800, 4200}, {4, "Outfit 1", 3960, 4560},  {5, "Outfit 2", 5160, 4560},
+        {6, "Outfit 3", 6480, 4560},  {7, "Outfit 4", 7800, 4560},  {9, "Outfit 5", 3960, 4920},
+        {10, "Outfit 6", 5160, 4920}, {11, "Outfit 7", 6480, 4920}, {12, "Outfit 8", 7800, 4920},
+    };
+    auto *group = new QButtonGroup(this);
+    for (const OptionPlace &place : places) {
+        QRadioButton *option = controls::option(this, QStringLiteral("Option%1").arg(place.number),
+                                                QString::fromLatin1(place.caption), place.left, place.top, 900, 300);
+        option->setEnabled(false);
+        group->addButton(option, place.number);
+        m_options[place.number - 1] = option;
+    }
+    m_options[2]->setChecked(true);
+
+    m_label4 = controls::pageLabel(this, QStringLiteral("Label4"), QStringLiteral("Games They Appear in:"), 4320, 5280);
+    m_list3 = controls::list(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+}
+
+bool CharactersPage::chooseCategory(const QString &category)
+{
+    Q_UNUSED(category);
+    return true;
+}

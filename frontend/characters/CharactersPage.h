@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class ChoiceBox;
+class FrontendHub;
+class GifView;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class RichTextView;
+
+// Tab 2: character lists, a character's details, pictures, animations and moves.
+class CharactersPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CharactersPage(FrontendHub &hub, QWidget *parent = nullptr);
+
+    // The character category choice, run by hand-overs from the Games tab with Combo2 already set.
+    // False when it failed, so that the hand-overs after it do not run.
+    bool chooseCategory(const QString &category);
+
+    ChoiceBox *categoryChoice() const { return m_combo2; }
+    ChoiceBox *gameFilter() const { return m_combo7; }
+    QListWidget *characterList() const { return m_list2; }
+
+private:
+    void createLayout();
+
+    FrontendHub &m_hub;
+    QLabel *m_image6 = nullptr;
+    ChoiceBox *m_combo2 = nullptr;
+    ChoiceBox *m_combo7 = nullptr;
+    QLabel *m_label3 = nullptr;
+    QListWidget *m_list2 = nullptr;
+    RichTextView *m_richTextBox2 = nullptr;
+    QLabel *m_label5 = nullptr;
+    QListWidget *m_list4 = nullptr;
+    QPushButton *m_command26 = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    QLabel *m_label21 = nullptr;
+    QLabel *m_image7 = nullptr;
+    GifView *m_dxAnimatedGif1 = nullptr;
+    QLabel *m_image15 = nullptr;
+    QPushButton *m_command5 = nullptr;
+    QPushButton *m_command4 = nullptr;
+    QLabel *m_label49 = nullptr;
+    QLabel *m_label50 = nullptr;
+    std::array<QRadioButton *, 12> m_options{};
+    QLabel *m_label4 = nullptr;
+    QListWidget *m_list3 = nullptr;
+};

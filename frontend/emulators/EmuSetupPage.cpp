@@ -1,0 +1,243 @@
+#include "EmuSetupPage.h"
+
+#include "AvailabilitySearch.h"
+#include "BuiltInArt.h"
+#include "Catalogue.h"
+#include "EmulatorSettings.h"
+#include "FolderChooser.h"
+#include "FrontendHub.h"
+#include "WindowState.h"
+#include "skins/SkinPanel.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/Controls.h"
+#include "widgets/ListFill.h"
+#include "widgets/Twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+
+using namespace catalogue;
+
+namespace {
+
+// How often a running search lets the window repaint: often enough to look alive, rarely enough that
+// painting never costs more than the search itself.
+constexpr int RepaintIntervalMs = 40;
+
+} // namespace
+
+EmuSetupPage::EmuSetupPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
+{
+    createLayout();
+    connectLayout();
+}
+
+void EmuSetupPage::createLayout()
+{
+    m_image8 = controls::picture(this, QStringLiteral("Image8"), 0, 840, 9480, 7110, false, false);
+    m_image8->setPixmap(builtInArt::pageBackground(6, tr("Setup")));
+
+    m_combo5 = new ChoiceBox(QStringLiteral("Combo5"), QStringLiteral("Select Category"), true, this);
+    placeTwips(m_combo5, 240, 960, 2535, 315);
+    m_label27 = controls::pageLabel(this, QStringLiteral("Label27"), QStringLiteral("Select Emu:"), 240, 1380);
+    m_list9 = controls::list(this, QStringLiteral("List9"), 240, 1620, 2535, 2535);
+
+    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"), QStringLiteral("Lauches Selected Game:"), 3000, 960);
+    m_label29 = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5040, 960);
+    QFont bold = m_label29->font();
+    bold.setBold(true);
+    m_label29->setFont(bold);
+    m_label35 = controls::pageLabel(this, QStringLiteral("Label35"), QStringLiteral("Emu:"), 3000, 1440);
+    m_text2 = controls::textBox(this, QStringLiteral("Text2"), 3720, 1380, 3615, 315);
+    m_command31 = controls::button(this, QStringLiteral("Command31"), QStringLiteral("Browse"), 7440, 1350, 1095, 375);
+    m_label34 = controls::pageLabel(this, QStringLiteral("Label34"), QStringLiteral("Command Line:"), 3000, 1920);
+    m_text1 = controls::textBox(this, QStringLiteral("Text1"), 4320, 1860, 4215, 315);
+    m_command2 = controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save"), 3000, 2400, 1095, 495);
+    m_command6 = controls::button(this, QStringLiteral("Command6"), QStringLiteral("Save As Default"), 4200, 2400, 1575, 495);
+    m_command32 = controls::button(this, QStringLiteral("Command32"), QStringLiteral("Save For This Game"), 5880, 2400, 1935, 495);
+    m_text3 = controls::textBox(this, QStringLiteral("Text3"), 5880, 3000, 2655, 315);
+
+    m_label36 = controls::pageLabel(this, QStringLiteral("Label36"), QStringLiteral("Rom Directories"), 3720, 4320);
+    m_drive2 = new QComboBox(this);
+    m_drive2->setObjectName(QStringLiteral("Drive2"));
+    placeTwips(m_drive2, 3720, 4560, 2055, 315);
+    m_dir2 = new QTreeView(this);
+    m_dir2->setObjectName(QStringLiteral("Dir2"));
+    placeTwips(m_dir2, 3720, 4920, 2055, 1695);
+    m_list11 = controls::list(this, QStringLiteral("List11"), 5880, 4560, 2655, 1215);
+    m_command19 = controls::button(this, QStringLiteral("Command19"), QStringLiteral("Add Dir"), 5880, 5880, 855, 375);
+    m_command20 = controls::button(this, QStringLiteral("Command20"), QStringLiteral("Clear List"), 6780, 5880, 855, 375);
+    m_command21 = controls::button(this, QStringLiteral("Command21"), QStringLiteral("Search"), 7680, 5880, 855, 375);
+    m_option13 = controls::option(this, QStringLiteral("Option13"), QStringLiteral("Merged"), 5880, 6360, 855, 315);
+    m_option14 = controls::option(this, QStringLiteral("Option14"), QStringLiteral("Split"), 6780, 6360, 855, 315);
+    auto *organisation = new QButtonGroup(this);
+    organisation->addButton(m_option13);
+    organisation->addButton(m_option14);
+    m_label56 = controls::pageLabel(this, QStringLiteral("Label56"), QStringLiteral("Searching For:"), 3720, 6720);
+    m_label57 = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 4920, 6720);
+    m_label57->setFixedWidth(twips(2400));
+    m_searchProgress = new QProgressBar(this);
+    m_searchProgress->setObjectName(QStringLiteral("SearchProgress"));
+    m_searchProgress->setTextVisible(false);
+    m_searchProgress->setValue(0);
+    placeTwips(m_searchProgress, 3720, 6990, 3615, 210);
+
+    m_folderChooser = new FolderChooser(m_drive2, m_dir2, m_hub.app().root(), this);
+
+    m_skinPanel = new SkinPanel(m_hub, this);
+}
+
+void EmuSetupPage::connectLayout()
+{
+    connect(m_combo5, &ChoiceBox::picked, this, &EmuSetupPage::chooseType);
+    connect(m_list9, &QListWidget::currentRowChanged, this, &EmuSetupPage::chooseEmulator);
+    connect(m_command31, &QPushButton::clicked, this, &EmuSetupPage::browse);
+    connect(m_command2, &QPushButton::clicked, this, [this] { save(SaveKind::ForEmulator); });
+    connect(m_command6, &QPushButton::clicked, this, [this] { save(SaveKind::AsDefault); });
+    connect(m_command32, &QPushButton::clicked, this, [this] { save(SaveKind::ForThisGame); });
+    connect(m_command19, &QPushButton::clicked, this, &EmuSetupPage::addDir);
+    connect(m_command20, &QPushButton::clicked, this, &EmuSetupPage::clearList);
+    connect(m_command21, &QPushButton::clicked, this, &EmuSetupPage::search);
+}
+
+void EmuSetupPage::chooseType(const QString &type)
+{
+    // The launch note of the emulator chosen before stays: only choosing an emulator changes it.
+    QStringList emulators;
+    if (type == u"Home Systems") {
+        emulators = readHomeSystems(m_hub.app()).records;
+    } else {
+        for (const EmulatorEntry &entry : readEmulators(m_hub.app()).records) {
+            if (entry.type == type)
+                emulators.append(entry.name);
+        }
+    }
+    setSortedEntries(m_list9, emulators);
+}
+
+void EmuSetupPage::chooseEmulator()
+{
+    QString note;
+    const QString type = m_combo5->currentText();
+    const QString emulator = selectedEmulator();
+    if (!emulator.isEmpty()) {
+        for (const EmulatorEntry &entry : readEmulators(m_hub.app()).records) {
+            if (entry.type == type && entry.name == emulator)
+                note = entry.launchNote;
+        }
+    }
+    m_label29->setText(note);
+    m_label29->adjustSize();
+}
+
+QString EmuSetupPage::selectedEmulator() const
+{
+    const QListWidgetItem *item = m_list9->currentItem();
+    return item ? item->text() : QString();
+}
+
+void EmuSetupPage::browse()
+{
+    // Qt's dialog leaves the process's working folder alone, and nothing of ours depends on it.
+    const QString chosen = QFileDialog::getOpenFileName(this);
+    // A cancelled dialog gives back the file chosen before, as if it had been chosen again.
+    if (!chosen.isEmpty())
+        m_browsed = QDir::toNativeSeparators(chosen);
+    WindowState &state = m_hub.state();
+    m_text2->setText(m_browsed);
+    state.Label63 = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
+    // The folder is what is left of the full path without the name: it keeps its final separator.
+    state.Label64 = m_browsed.left(m_browsed.size() - state.Label63.size());
+}
+
+void EmuSetupPage::save(SaveKind kind)
+{
+    WindowState &state = m_hub.state();
+    if (kind == SaveKind::ForThisGame && state.Label66.isEmpty())
+        return;
+    const QString emulator = selectedEmulator();
+    if (emulator.isEmpty()) {
+        showMessage(QStringLiteral("Please Select Emu First"));
+        return;
+    }
+    if (state.Label63.isEmpty()) {
+        showMessage(QStringLiteral("Please Select EXE First"));
+        return;
+    }
+    const QString type = m_combo5->currentText();
+    QString path;
+    switch (kind) {
+    case SaveKind::ForEmulator:
+        path = perEmulatorSettingsPath(type, emulator);
+        break;
+    case SaveKind::AsDefault:
+        path = typeDefaultSettingsPath(type);
+        break;
+    case SaveKind::ForThisGame:
+        path = perGameSettingsPath(state.Label66);
+        break;
+    }
+    // A file that cannot be written (no cfg folder, a name the file system refuses) is passed over
+    // in silence; the tab keeps what the user entered.
+    writeEmulatorSettings(m_hub.app(), path,
+                          EmulatorSettings{state.Label64, state.Label63, u' ' + m_text1->text()});
+}
+
+void EmuSetupPage::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, window()->windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void EmuSetupPage::addDir()
+{
+    const QString folder = m_folderChooser->selectedFolder();
+    if (folder.isEmpty())
+        return;
+    m_list11->addItem(folder);
+    appendRomDir(m_hub.app(), romDirRecord(folder));
+}
+
+void EmuSetupPage::clearList()
+{
+    m_list11->clear();
+    clearRomDirs(m_hub.app());
+}
+
+void EmuSetupPage::search()
+{
+    const RomLayout layout = m_option14->isChecked()   ? RomLayout::Split
+                             : m_option13->isChecked() ? RomLayout::Merged
+                                                       : RomLayout::None;
+    m_searchProgress->setRange(0, 1);
+    m_searchProgress->setValue(0);
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    const auto showProgress = [&](const QString &romName, int done, int total) {
+        m_label57->setText(romName);
+        if (m_searchProgress->maximum() != total)
+            m_searchProgress->setMaximum(total);
+        m_searchProgress->setValue(done);
+        // The search keeps the window painted but takes no clicks or keys until it has finished.
+        if (sinceRepaint.elapsed() >= RepaintIntervalMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceRepaint.restart();
+        }
+    };
+    AvailabilitySearch(m_hub.app()).run(layout, showProgress);
+    m_searchProgress->setValue(m_searchProgress->maximum());
+    m_label57->setText(QStringLiteral("Done"));
+}

@@ -1,0 +1,216 @@
+#include "GameDetails.h"
+
+#include "AudioPlayer.h"
+#include "Catalogue.h"
+#include "FrontendHub.h"
+#include "GamePicsWindow.h"
+#include "GamesPage.h"
+#include "RichTextView.h"
+#include "WindowState.h"
+#include "emulators/EmuSetupPage.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/ListFill.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString NoPlot = QStringLiteral("Game Background/plot");
+
+} // namespace
+
+GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(page) {}
+
+QString GameDetails::selectedTitle() const
+{
+    const QList<QListWidgetItem *> selected = m_page.gameList()->selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+}
+
+void GameDetails::showSelectedGame()
+{
+    const QString title = selectedTitle();
+    const bool hasSelection = !m_page.gameList()->selectedItems().isEmpty();
+
+    ChoiceBox *emulators = m_page.emulatorChoice();
+    emulators->setEntries({});
+    emulators->showText(QString());
+    m_hub.emuSetupPage().gameTitleBox()->setText(title);
+    m_page.plotBox()->setText(NoPlot);
+    m_page.homeVersions()->setEntries({});
+    m_page.homeVersions()->showPrompt();
+
+    const bool noListChosen = m_page.categoryChoice()->currentText() == m_page.categoryChoice()->prompt() &&
+                              m_page.systemChoice()->currentText() == m_page.systemChoice()->prompt();
+    if (noListChosen)
+        return;
+
+    // With nothing selected there is no title to look for: the game shown before stays. (An
+    // empty title would otherwise find a record whose title field is empty.)
+    if (hasSelection)
+        findGame(title);
+
+    const QString parentRom = m_page.parentRomLabel()->text();
+    showPlayGuideButton(parentRom);
+    playSound(parentRom);
+    setUpPictures(m_page.romNameBox()->text());
+    listEmulators();
+    listFighters(parentRom);
+    m_hub.state().Label65 = QStringLiteral("0");
+
+    const QString romName = m_page.romNameBox()->text();
+    showInGameScreen(romName, parentRom);
+    showTitleScreenAndPlot(romName, parentRom);
+}
+
+// Visits every game of every category: each record with this title is handled in turn and hands
+// its category to the other tabs, so the last one decides what stays.
+void GameDetails::findGame(const QString &title)
+{
+    WindowState &state = m_hub.state();
+    QStringList homeVersions;
+    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
+        // A missing or damaged category file gives what it can; the scan goes on with the next one.
+        for (const catalogue::GameRecord &game : catalogue::readGames(m_hub.app(), category).records) {
+            if (game.title != title)
+                continue;
+            m_page.parentRomLabel()->setText(game.parentRom);
+            m_page.romNameBox()->setText(game.romName);
+            state.Label66 = game.romName;
+            m_page.emuTypeLabel()->setText(game.emuType);
+            state.Label51 = game.romName;
+            for (const QString &version : game.homeVersions) {
+                if (!version.isEmpty())
+                    homeVersions.append(version);
+            }
+            // A failed hand-over skips the tabs after it for this match only.
+            m_hub.handOverCategory(category);
+        }
+    }
+    m_page.homeVersions()->setEntries(homeVersions);
+}
+
+void GameDetails::showPlayGuideButton(const QString &parentRom)
+{
+    const QString guide = catalogue::joinName(u"data\\tips\\", {parentRom}, u".txt");
+    m_page.playGuideButton()->setEnabled(!guide.isEmpty() && m_hub.app().exists(guide));
+}
+
+void GameDetails::playSound(const QString &parentRom)
+{
+    // "1" means the game is shown again after a change of tab: it stays silent.
+    if (m_hub.state().Label65 != QLatin1String("0"))
+        return;
+    const QString sound = catalogue::joinName(u"soundfx\\", {parentRom}, u".mp3");
+    const QString file = sound.isEmpty() ? QString() : m_hub.app().find(sound);
+    if (!file.isEmpty())
+        m_hub.audio().play(file);
+}
+
+void GameDetails::setUpPictures(const QString &romName)
+{
+    GamePicsWindow &pictures = m_page.pictures();
+    pictures.disableButtons();
+    QPushButton *morePics = m_page.morePicsButton();
+    morePics->hide();
+
+    const catalogue::AppFolder &app = m_hub.app();
+    const QString folder = catalogue::pictureFolder(app, m_hub.state().GamePicsLabel1);
+    const auto findPicture = [&](const QString &subFolder, QStringView extension) {
+        const QString name = catalogue::joinName(folder + subFolder, {romName}, extension);
+        return name.isEmpty() ? QString() : app.find(name);
+    };
+
+    pictures.setGameIcon(findPicture(QStringLiteral("icons\\"), u".ico"));
+    int count = 0;
+    for (int k = 0; k < GamePicsWindow::KindCount; ++k) {
+        const auto kind = GamePicsWindow::Kind(k);
+        if (!findPicture(GamePicsWindow::subFolder(kind), u".png").isEmpty()) {
+            ++count;
+            pictures.enableButton(kind);
+        }
+    }
+    if (count >= 1) {
+        morePics->show();
+        m_page.window()->repaint();
+    }
+    morePics->setText(QString::number(count) +
+                      (count == 1 ? QStringLiteral(" More Pic") : QStringLiteral(" More Pics")));
+}
+
+void GameDetails::listEmulators()
+{
+    const QString &type = m_page.emuTypeLabel()->text();
+    QStringList names;
+    for (const catalogue::EmulatorEntry &emulator : catalogue::readEmulators(m_hub.app()).records) {
+        if (emulator.type == type)
+            names.append(emulator.name);
+    }
+    ChoiceBox *emulators = m_page.emulatorChoice();
+    emulators->setEntries(names);
+    emulators->showText(QStringLiteral("Default"));
+}
+
+void GameDetails::listFighters(const QString &parentRom)
+{
+    // An empty slot names no game, so a game without a parent rom name has no fighters.
+    QStringList fighters;
+    if (!parentRom.isEmpty()) {
+        for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
+            for (const catalogue::RosterRecord &character :
+                 catalogue::readRoster(m_hub.app(), category).records) {
+                if (std::find(character.slots.begin(), character.slots.end(), parentRom) !=
+                    character.slots.end())
+                    fighters.append(character.displayName);
+            }
+        }
+    }
+    setSortedEntries(m_page.fighterList(), fighters);
+}
+
+bool GameDetails::showPicture(QLabel *label, const QString &path) const
+{
+    const QString file = m_hub.app().find(path);
+    if (file.isEmpty())
+        return false;
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    label->setPixmap(QPixmap::fromImage(image));
+    return true;
+}
+
+void GameDetails::showPlaceholder(QLabel *label) const
+{
+    if (!showPicture(label, QString::fromUtf16(catalogue::PlaceholderPicture)))
+        label->clear();
+}
+
+void GameDetails::showInGameScreen(const QString &romName, const QString &parentRom)
+{
+    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\ingame\\", romName, parentRom);
+    if (!showPicture(m_page.inGameScreen(), picture))
+        showPlaceholder(m_page.inGameScreen());
+}
+
+void GameDetails::showTitleScreenAndPlot(const QString &romName, const QString &parentRom)
+{
+    const QString plotName = catalogue::joinName(u"data\\plot\\", {parentRom}, u".txt");
+    const QString plot = plotName.isEmpty() ? QString() : m_hub.app().find(plotName);
+
+    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\title\\", romName, parentRom);
+    bool failed = !showPicture(m_page.titleScreen(), picture);
+    // A title screen that cannot be shown still lets the plot be loaded.
+    if (!plot.isEmpty() && !m_page.plotBox()->loadFile(plot))
+        failed = true;
+    if (failed)
+        showPlaceholder(m_page.titleScreen());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class FrontendHub;
+class GamesPage;
+class QLabel;
+
+// Everything the Games tab shows about the game selected in its list, and the window state that
+// the other tabs read about it. Runs on a selection and again, silently, on every change of tab.
+class GameDetails
+{
+public:
+    GameDetails(FrontendHub &hub, GamesPage &page);
+
+    void showSelectedGame();
+
+private:
+    QString selectedTitle() const;
+    void findGame(const QString &title);
+    void showPlayGuideButton(const QString &parentRom);
+    void playSound(const QString &parentRom);
+    void setUpPictures(const QString &romName);
+    void listEmulators();
+    void listFighters(const QString &parentRom);
+    void showInGameScreen(const QString &romName, const QString &parentRom);
+    void showTitleScreenAndPlot(const QString &romName, const QString &parentRom);
+    // Shows the picture at a catalogue path in `label`; false when it cannot be loaded.
+    bool showPicture(QLabel *label, const QString &path) const;
+    void showPlaceholder(QLabel *label) const;
+
+    FrontendHub &m_hub;
+    GamesPage &m_page;
+};

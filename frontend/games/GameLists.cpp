@@ -1,0 +1,66 @@
+#include "GameLists.h"
+
+#include "Catalogue.h"
+#include "FrontendHub.h"
+#include "GamesPage.h"
+#include "WindowState.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/ListFill.h"
+
+namespace {
+
+const QString AllCategories = QStringLiteral("All");
+const QString HomeSystems = QStringLiteral("Home Systems");
+
+} // namespace
+
+GameLists::GameLists(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(page) {}
+
+// Adds the titles of one category file; false when the file is missing or ends inside a record,
+// keeping the titles read before that.
+bool GameLists::listCategory(const QString &category, QStringList &titles)
+{
+    const auto games = catalogue::readGames(m_hub.app(), category);
+    for (const catalogue::GameRecord &game : games.records)
+        titles.append(game.title);
+    return games.ok();
+}
+
+void GameLists::chooseCategory(const QString &category)
+{
+    m_hub.state().Label65 = QStringLiteral("0");
+    m_page.systemChoice()->showPrompt();
+
+    // The first failure ends the choice quietly: what was listed so far stays, and no later
+    // category or hand-over runs.
+    QStringList titles;
+    bool ok = true;
+    if (category == AllCategories) {
+        for (const QString &name : catalogue::readCategoryList(m_hub.app()).records) {
+            if (!listCategory(name, titles))
+                break;
+        }
+    } else {
+        ok = listCategory(category, titles);
+    }
+    setSortedEntries(m_page.gameList(), titles);
+
+    if (ok && category != AllCategories)
+        m_hub.handOverCategory(category);
+}
+
+void GameLists::chooseSystem(const QString &system)
+{
+    // A system list visits every category; one whose file is missing or damaged gives what it can
+    // and the others are still listed.
+    QStringList titles;
+    const bool homeSystems = system == HomeSystems;
+    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
+        for (const catalogue::GameRecord &game : catalogue::readGames(m_hub.app(), category).records) {
+            if (homeSystems ? game.hasHomeVersion() : game.emuType == system)
+                titles.append(game.title);
+        }
+    }
+    setSortedEntries(m_page.gameList(), titles);
+    m_page.categoryChoice()->showPrompt();
+}

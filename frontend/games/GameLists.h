@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class FrontendHub;
+class GamesPage;
+
+// The game list of the Games tab and the two choices that fill it: one category (or all of them,
+// or the games the ROM search found), or one system (or every game with a home version). Only one
+// choice is active at a time; each puts the other back to its prompt.
+class GameLists
+{
+public:
+    GameLists(FrontendHub &hub, GamesPage &page);
+
+    // A category picked in Combo1: lists its games and hands the category to the other tabs.
+    void chooseCategory(const QString &category);
+    // A system picked in Combo10: lists the games of that emulator type, or of any home system.
+    void chooseSystem(const QString &system);
+
+private:
+    bool listCategory(const QString &category, QStringList &titles);
+
+    FrontendHub &m_hub;
+    GamesPage &m_page;
+};

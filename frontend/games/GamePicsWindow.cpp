@@ -1,0 +1,156 @@
+#include "GamePicsWindow.h"
+
+#include "AppFolder.h"
+#include "Catalogue.h"
+#include "FileViewer.h"
+#include "FrontendHub.h"
+#include "GamesPage.h"
+#include "WindowState.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+struct PictureButton
+{
+    const char *name;
+    const char *caption;
+    const char16_t *subFolder;
+    int left;
+};
+
+const PictureButton pictureButtons[GamePicsWindow::KindCount] = {
+    {"Command1", "Cabinet", u"cabinets\\", 240},
+    {"Command2", "Control Pnl", u"cpanels\\", 1440},
+    {"Command3", "Flyer", u"flyers\\", 2640},
+    {"Command4", "Marquee", u"marquees\\", 3840},
+};
+
+// The design's client area, and the frame around it that its resize rule counts in: the rule works
+// on the outer size, and measuring the frame of whatever window manager runs us would move the
+// buttons away from their designed places.
+constexpr int ClientWidth = 7305;
+constexpr int ClientHeight = 5610;
+constexpr int FrameWidth = 120;
+constexpr int FrameHeight = 405;
+
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * 15;
+}
+
+} // namespace
+
+QString GamePicsWindow::subFolder(Kind kind)
+{
+    return QString::fromUtf16(pictureButtons[kind].subFolder);
+}
+
+GamePicsWindow::GamePicsWindow(FrontendHub &hub, QWidget *parent) : QWidget(parent, Qt::Window), m_hub(hub)
+{
+    setObjectName(QStringLiteral("GamePics"));
+    // Closing this window only hides it; it must never end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    createLayout();
+    connectLayout();
+}
+
+void GamePicsWindow::createLayout()
+{
+    setWindowTitle(QStringLiteral("Pics"));
+    resize(twips(ClientWidth), twips(ClientHeight));
+
+    m_webBrowser1 = new FileViewer(this);
+    m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    placeTwips(m_webBrowser1, 120, 120, 7095, 4335);
+    m_webBrowser1->hide();
+
+    for (int k = 0; k < KindCount; ++k) {
+        const PictureButton &b = pictureButtons[k];
+        m_buttons[k] = controls::button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
+                                        b.left, 4800, 975, 375);
+        m_buttons[k]->setEnabled(false);
+    }
+    layOut();
+}
+
+void GamePicsWindow::connectLayout()
+{
+    for (int k = 0; k < KindCount; ++k)
+        connect(m_buttons[k], &QPushButton::clicked, this, [this, k] { showPicture(Kind(k)); });
+}
+
+void GamePicsWindow::disableButtons()
+{
+    for (QPushButton *button : m_buttons)
+        button->setEnabled(false);
+}
+
+void GamePicsWindow::enableButton(Kind kind)
+{
+    m_buttons[kind]->setEnabled(true);
+}
+
+void GamePicsWindow::setGameIcon(const QString &iconFile)
+{
+    if (iconFile.isEmpty()) {
+        setWindowIcon(QIcon());
+        unsetCursor();
+        return;
+    }
+    setWindowIcon(QIcon(iconFile));
+    const QPixmap pointer(iconFile);
+    if (pointer.isNull())
+        unsetCursor();
+    else
+        setCursor(QCursor(pointer));
+}
+
+void GamePicsWindow::open()
+{
+    if (!m_placed && parentWidget()) {
+        // The first opening stands centred over the main window; later ones keep where the user put it.
+        const QWidget *main = parentWidget()->window();
+        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void GamePicsWindow::showPicture(Kind kind)
+{
+    const catalogue::AppFolder &app = m_hub.app();
+    const QString folder = catalogue::pictureFolder(app, m_hub.state().GamePicsLabel1) + subFolder(kind);
+    const QString romName = m_hub.gamesPage().romNameBox()->text();
+    const QString file = catalogue::joinName(folder, {romName}, u".png");
+    // No test for the file: the button is enabled only when the game details found it. One deleted
+    // since is shown the way the viewer shows any missing file.
+    m_webBrowser1->openFile(file.isEmpty() ? QString() : app.target(file));
+    m_webBrowser1->show();
+}
+
+void GamePicsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void GamePicsWindow::layOut()
+{
+    const int outerWidth = pixelsToTwips(width()) + FrameWidth;
+    const int outerHeight = pixelsToTwips(height()) + FrameHeight;
+    const int buttonTop = twips(outerHeight - 1215);
+    for (QPushButton *button : m_buttons)
+        button->move(button->x(), std::max(0, buttonTop));
+    // Too small a window leaves the viewer empty rather than giving it a negative size.
+    m_webBrowser1->resize(std::max(0, twips(outerWidth - 330)), std::max(0, twips(outerHeight - 1560)));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class FileViewer;
+class FrontendHub;
+class QPushButton;
+
+// The extra pictures window: a game's cabinet, control panel, flyer and marquee, one at a time.
+// The game details decide which of its buttons work and which icon it wears; the window itself only
+// opens the picture of a pressed button.
+class GamePicsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Kind
+    {
+        Cabinet = 0,
+        ControlPanel,
+        Flyer,
+        Marquee
+    };
+    static constexpr int KindCount = 4;
+
+    // The folder below the picture folder that holds the pictures of one kind, e.g. "flyers\".
+    static QString subFolder(Kind kind);
+
+    GamePicsWindow(FrontendHub &hub, QWidget *parent);
+
+    void disableButtons();
+    void enableButton(Kind kind);
+    // The game's icon as the window icon and the mouse pointer; an empty path takes both away.
+    void setGameIcon(const QString &iconFile);
+    // Shows the window without making it modal, or brings it to the front when it is open already.
+    void open();
+    // Opens the picture of `kind` of the game shown on the Games tab in the viewer.
+    void showPicture(Kind kind);
+
+    QPushButton *button(Kind kind) const { return m_buttons[kind]; }
+    FileViewer *viewer() const { return m_webBrowser1; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createLayout();
+    void connectLayout();
+    void layOut();
+
+    FrontendHub &m_hub;
+    FileViewer *m_webBrowser1 = nullptr;
+    std::array<QPushButton *, KindCount> m_buttons{};
+    bool m_placed = false;
+};

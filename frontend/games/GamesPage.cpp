@@ -1,0 +1,121 @@
+#include "GamesPage.h"
+
+#include "BuiltInArt.h"
+#include "FrontendHub.h"
+#include "GameDetails.h"
+#include "GameLists.h"
+#include "GamePicsWindow.h"
+#include "RichTextView.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+GamesPage::GamesPage(FrontendHub &hub, QWidget *parent)
+    : QWidget(parent), m_hub(hub), m_lists(std::make_unique<GameLists>(hub, *this)),
+      m_details(std::make_unique<GameDetails>(hub, *this))
+{
+    createLayout();
+    connectLayout();
+}
+
+GamesPage::~GamesPage()
+{
+    closePictures();
+}
+
+void GamesPage::createLayout()
+{
+    m_image10 = controls::picture(this, QStringLiteral("Image10"), 0, 840, 9480, 7110, false, false);
+    m_image10->setPixmap(builtInArt::pageBackground(1, tr("Games")));
+
+    m_combo1 = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("By Category"), true, this);
+    placeTwips(m_combo1, 240, 840, 2055, 315);
+    m_combo10 = new ChoiceBox(QStringLiteral("Combo10"), QStringLiteral("By System"), true, this);
+    placeTwips(m_combo10, 2520, 840, 2055, 315);
+    m_label2 = controls::pageLabel(this, QStringLiteral("Label2"), QStringLiteral("Game List:"), 240, 1200);
+    m_list1 = controls::list(this, QStringLiteral("List1"), 240, 1440, 4335, 1230);
+
+    m_image1 = controls::picture(this, QStringLiteral("Image1"), 4800, 1200, 3735, 2655, true, true);
+    m_image2 = controls::picture(this, QStringLiteral("Image2"), 4800, 4080, 3735, 2655, true, true);
+    m_richTextBox1 = new RichTextView(this);
+    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    placeTwips(m_richTextBox1, 240, 2880, 4335, 1335);
+    m_richTextBox1->setReadOnly(true);
+    m_richTextBox1->setText(QStringLiteral("Game Background/plot"));
+
+    m_combo9 = new ChoiceBox(QStringLiteral("Combo9"), QStringLiteral("Home Versions"), true, this);
+    placeTwips(m_combo9, 240, 4320, 1815, 315);
+    m_command8 =
+        controls::button(this, QStringLiteral("Command8"), QStringLiteral("Play Guide"), 240, 4800, 975, 375);
+    m_command8->setEnabled(false);
+    m_command27 = controls::button(this, QStringLiteral("Command27"), QStringLiteral("More Pics"), 3240, 4800,
+                                   1335, 375);
+    m_command27->hide();
+
+    m_label6 = controls::pageLabel(this, QStringLiteral("Label6"), QStringLiteral("Fighters:"), 240, 5280);
+    m_list5 = controls::list(this, QStringLiteral("List5"), 240, 5520, 4335, 1035);
+
+    m_label19 = controls::pageLabel(this, QStringLiteral("Label19"), QStringLiteral("Rom Name:"), 240, 6720);
+    m_text4 = controls::textBox(this, QStringLiteral("Text4"), 1200, 6720, 1335, 285);
+    m_label18 = controls::pageLabel(this, QStringLiteral("Label18"), QString(), 2640, 6720);
+    m_label20 =
+        controls::pageLabel(this, QStringLiteral("Label20"), QStringLiteral("Parent Rom:"), 240, 7080);
+    m_label7 = controls::pageLabel(this, QStringLiteral("Label7"), QString(), 1230, 7080);
+    m_label37 = controls::pageLabel(this, QStringLiteral("Label37"), QStringLiteral("EmuType:"), 2760, 7080);
+    m_label38 = controls::pageLabel(this, QStringLiteral("Label38"), QString(), 3600, 7080);
+    m_label7->setMinimumWidth(twips(1400));
+    m_label38->setMinimumWidth(twips(800));
+    m_combo6 = new ChoiceBox(QStringLiteral("Combo6"), QStringLiteral("Default"), true, this);
+    placeTwips(m_combo6, 4440, 6960, 1455, 315);
+    m_command3 =
+        controls::button(this, QStringLiteral("Command3"), QStringLiteral("Launch"), 6000, 6840, 1095, 495);
+}
+
+void GamesPage::connectLayout()
+{
+    connect(m_combo1, &ChoiceBox::picked, this,
+            [this](const QString &category) { m_lists->chooseCategory(category); });
+    connect(m_combo10, &ChoiceBox::picked, this,
+            [this](const QString &system) { m_lists->chooseSystem(system); });
+    // A click or a key that moves the selection shows the game; a double-click comes after that
+    // click and launches whatever rom name the box shows by then.
+    connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            showSelectedGame();
+    });
+    connect(m_list1, &QListWidget::itemDoubleClicked, this, [this] { m_hub.launchGame(m_text4->text()); });
+    connect(m_command3, &QPushButton::clicked, this, [this] { m_hub.launchGame(m_text4->text()); });
+    connect(m_combo9, &ChoiceBox::picked, this,
+            [this](const QString &system) { m_hub.startHomeVersion(system); });
+    connect(m_command27, &QPushButton::clicked, this, [this] { pictures().open(); });
+}
+
+void GamesPage::showSelectedGame()
+{
+    m_details->showSelectedGame();
+}
+
+GamePicsWindow &GamesPage::pictures()
+{
+    if (!m_gamePics)
+        m_gamePics = new GamePicsWindow(m_hub, this);
+    return *m_gamePics;
+}
+
+GamePicsWindow *GamesPage::picturesIfCreated() const
+{
+    return m_gamePics.data();
+}
+
+void GamesPage::closePictures()
+{
+    if (!m_gamePics)
+        return;
+    m_gamePics->hide();
+    delete m_gamePics.data();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QListWidget;
+
+// The design's sorted lists order their entries alphabetically without regard to case; entries
+// that differ only by case keep a fixed order so the lists never reshuffle between runs.
+bool lessIgnoringCase(const QString &a, const QString &b);
+void sortIgnoringCase(QStringList &texts);
+
+// Replaces a sorted list's entries in one go: sorting once and inserting in bulk is what keeps a
+// list of tens of thousands of titles quick.
+void setSortedEntries(QListWidget *list, QStringList texts);
+// Adds one entry at its sorted place.
+void addSortedEntry(QListWidget *list, const QString &text);
+QStringList listEntries(const QListWidget *list);

@@ -1,0 +1,317 @@
+#include "Catalogue.h"
+#include "Fixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace catalogue;
+
+namespace {
+
+QByteArray quoted(const QStringList &fields)
+{
+    return formatRecord(fields);
+}
+
+QStringList gameFields(const QString &title, const QString &rom, const QString &parent, const QString &type,
+                       const QStringList &homes = {})
+{
+    QStringList fields{title, rom, parent, type};
+    for (int i = 0; i < GameRecord::HomeVersionCount; ++i)
+        fields << homes.value(i);
+    return fields;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void categoryFiles();
+    void categoryNamesThatLeaveTheFolder();
+    void cutShortCategoryKeepsWhatCameBefore();
+    void rosterFiles();
+    void smallLists();
+    void onlyRegularFilesAreRead();
+    void picDirAndSkinChoice();
+    void screenPicture_data();
+    void screenPicture();
+    void pictureFolder();
+    void writerRoundTrip();
+    void writeReplacesWholeFile();
+    void failedWriteLeavesOldFile();
+    void appendAndClearRomDirs();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString root() const { return m_dir->path(); }
+};
+
+void TestCatalogue::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCatalogue::categoryFiles()
+{
+    writeFixture(root(), QStringLiteral("data/Cats.txt"), "\"Killer Instinct\"\r\n\"Street Fighter\"\r\n");
+    // Hand-made, 8-bit, unquoted where it can be, an empty home slot written as "".
+    writeFixture(root(), QStringLiteral("data/killer instinct.txt"),
+                 "\"Killer Instinct 2\",ki2,ki,MAME,\"\",SNES" + QByteArray(13, ',') +
+                     "\r\n"
+                     "Pok\xE9mon Fighters,pokef,pokef,MAME" +
+                     QByteArray(15, ',') + "\r\n");
+    const AppFolder app(root());
+
+    const Records<QString> cats = readCategoryList(app);
+    QVERIFY(cats.ok());
+    QCOMPARE(cats.records, QStringList({"Killer Instinct", "Street Fighter"}));
+
+    const Records<GameRecord> games = readGames(app, QStringLiteral("Killer Instinct"));
+    QVERIFY(games.ok());
+    QCOMPARE(games.records.size(), 2);
+    const GameRecord &ki2 = games.records.at(0);
+    QCOMPARE(ki2.title, QStringLiteral("Killer Instinct 2"));
+    QCOMPARE(ki2.romName, QStringLiteral("ki2"));
+    QCOMPARE(ki2.parentRom, QStringLiteral("ki"));
+    QCOMPARE(ki2.emuType, QStringLiteral("MAME"));
+    QCOMPARE(ki2.homeVersions[0], QString());
+    QCOMPARE(ki2.homeVersions[1], QStringLiteral("SNES"));
+    QVERIFY(ki2.hasHomeVersion());
+    QCOMPARE(games.records.at(1).title, QStringLiteral("Pok\u00E9mon Fighters"));
+    QVERIFY(!games.records.at(1).hasHomeVersion());
+    QCOMPARE(GameRecord::fromFields(ki2.fields()).fields(), ki2.fields());
+
+    const Records<GameRecord> missing = readGames(app, QStringLiteral("Street Fighter"));
+    QVERIFY(!missing.found);
+    QVERIFY(missing.records.isEmpty());
+}
+
+void TestCatalogue::categoryNamesThatLeaveTheFolder()
+{
+    writeFixture(root(), QStringLiteral("cfg/secret.txt"), quoted(gameFields("t", "r", "p", "e")));
+    writeFixture(root(), QStringLiteral("data/characters/x.txt"), quoted(gameFields("t", "r", "p", "e")));
+    const AppFolder app(root());
+    QVERIFY(!readGames(app, QStringLiteral("..\\cfg\\secret")).found);
+    QVERIFY(!readGames(app, QStringLiteral("characters/x")).found);
+    QVERIFY(!readRoster(app, QStringLiteral("..")).found);
+}
+
+void TestCatalogue::cutShortCategoryKeepsWhatCameBefore()
+{
+    QByteArray bytes = quoted(gameFields("A", "a", "a", "MAME"));
+    QStringList eighteen = gameFields("B", "b", "b", "MAME");
+    eighteen.removeLast();
+    bytes += quoted(eighteen);
+    bytes += quoted(gameFields("C", "c", "c", "MAME"));
+    writeFixture(root(), QStringLiteral("data/shifted.txt"), bytes);
+
+    const Records<GameRecord> games = readGames(AppFolder(root()), QStringLiteral("shifted"));
+    QVERIFY(games.found);
+    QCOMPARE(games.records.size(), 2);
+    QCOMPARE(games.records.at(1).title, QStringLiteral("B"));
+    QCOMPARE(games.records.at(1).homeVersions[14], QStringLiteral("C"));
+    QVERIFY(games.problem);
+    QCOMPARE(games.problem->line, 3);
+    QVERIFY(games.problem->file.endsWith(QStringLiteral("shifted.txt")));
+}
+
+void TestCatalogue::rosterFiles()
+{
+    QStringList npc{"Eyedol", "eyedol", "npc", "ki"};
+    QStringList ryu{"Ryu", "ryu", "sf2", "-sf2ce"};
+    while (npc.size() < RosterRecord::FieldCount)
+        npc << QString();
+    while (ryu.size() < RosterRecord::FieldCount)
+        ryu << QString();
+    writeFixture(root(), QStringLiteral("data/Characters/Mixed.txt"), quoted(npc) + quoted(ryu));
+
+    const Records<RosterRecord> roster = readRoster(AppFolder(root()), QStringLiteral("mixed"));
+    QVERIFY(roster.ok());
+    QCOMPARE(roster.records.size(), 2);
+    QVERIFY(roster.records.at(0).isNpc());
+    QCOMPARE(roster.records.at(0).slots[1], QStringLiteral("ki"));
+    QVERIFY(!roster.records.at(1).isNpc());
+    QCOMPARE(roster.records.at(1).fileStem, QStringLiteral("ryu"));
+    QCOMPARE(roster.records.at(1).slots[1], QStringLiteral("-sf2ce"));
+    QCOMPARE(roster.records.at(1).fields(), ryu);
+}
+
+void TestCatalogue::smallLists()
+{
+    writeFixture(root(), QStringLiteral("data/emutype.txt"), "\"MAME\"\r\n\"Model 2\"\r\n");
+    writeFixture(root(), QStringLiteral("data/emus.txt"),
+                 "\"MAME\",\"mame32\",\"Runs arcade games, most of them\"\r\n\"MAME\",\"kawaks\",\"\"\r\n");
+    writeFixture(root(), QStringLiteral("data/hsemus.txt"), "SNES\r\nPlayStation\r\n");
+    writeFixture(root(), QStringLiteral("skins/skinlist.txt"), "\"(Default)\"\r\n\"Neo\"\r\n\r\n");
+    const AppFolder app(root());
+
+    QCOMPARE(readEmulatorTypes(app).records, QStringList({"MAME", "Model 2"}));
+    const Records<EmulatorEntry> emus = readEmulators(app);
+    QVERIFY(emus.ok());
+    QCOMPARE(emus.records.size(), 2);
+    QCOMPARE(emus.records.at(0).launchNote, QStringLiteral("Runs arcade games, most of them"));
+    QCOMPARE(emus.records.at(1).name, QStringLiteral("kawaks"));
+    QCOMPARE(readHomeSystems(app).records, QStringList({"SNES", "PlayStation"}));
+    QCOMPARE(readSkinList(app).records, QStringList({"(Default)", "Neo"}));
+    QVERIFY(!readRomDirs(app).found);
+}
+
+void TestCatalogue::onlyRegularFilesAreRead()
+{
+    // A pipe would block the reader and a device would never end: neither is read.
+    QDir(root()).mkpath(QStringLiteral("data/cats.txt"));
+    QVERIFY(::mkfifo(QFile::encodeName(root() + QStringLiteral("/data/emutype.txt")).constData(), 0600) == 0);
+    const AppFolder app(root());
+    for (const Records<QString> &list :
+         {readCategoryList(app), readEmulatorTypes(app), readNames(app, u"/dev/zero")}) {
+        QVERIFY(list.found);
+        QVERIFY(list.problem);
+        QVERIFY(list.records.isEmpty());
+    }
+}
+
+void TestCatalogue::picDirAndSkinChoice()
+{
+    const AppFolder app(root());
+    QVERIFY(!readPicDir(app));
+    QVERIFY(!readSkinChoice(app));
+
+    writeFixture(root(), QStringLiteral("cfg/picdir.txt"), "\"D:\\Art\\\",\"ignored\"\r\nmore\r\n");
+    QCOMPARE(readPicDir(app), std::optional<QString>(QStringLiteral("D:\\Art\\")));
+
+    writeFixture(root(), QStringLiteral("cfg/skin.txt"), "\"Neo\"\r\n");
+    QVERIFY(readSkinChoice(app));
+    QCOMPARE(readSkinChoice(app)->skin, QStringLiteral("Neo"));
+    QCOMPARE(readSkinChoice(app)->colour, QString());
+
+    QVERIFY(writeSkinChoice(app, SkinChoice{QStringLiteral("(Default)"), QStringLiteral("Yellow")}));
+    QCOMPARE(readFixture(root() + QStringLiteral("/cfg/skin.txt")),
+             QByteArray("\"(Default)\",\"Yellow\"\r\n"));
+    QCOMPARE(readSkinChoice(app)->colour, QStringLiteral("Yellow"));
+
+    writeFixture(root(), QStringLiteral("cfg/skin.txt"), "\r\n");
+    QVERIFY(!readSkinChoice(app));
+}
+
+void TestCatalogue::screenPicture_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("rom");
+    QTest::addColumn<QString>("expected");
+
+    const QString title = QStringLiteral("screens\\title\\");
+    QTest::newRow("nothing") << QStringList{} << "kic"
+                             << "screens\\na.jpg";
+    QTest::newRow("all four: rom jpg")
+        << QStringList{"kic.gif", "kic.jpg", "ki.gif", "ki.jpg"} << "kic" << title + "kic.jpg";
+    QTest::newRow("rom gif over parent gif")
+        << QStringList{"kic.gif", "ki.gif"} << "kic" << title + "kic.gif";
+    QTest::newRow("rom gif over parent jpg")
+        << QStringList{"kic.gif", "ki.jpg"} << "kic" << title + "kic.gif";
+    QTest::newRow("parent gif over parent jpg")
+        << QStringList{"ki.gif", "ki.jpg"} << "kic" << title + "ki.gif";
+    QTest::newRow("rom jpg over parent gif")
+        << QStringList{"ki.gif", "kic.jpg"} << "kic" << title + "kic.jpg";
+    QTest::newRow("parent jpg alone") << QStringList{"ki.jpg"} << "kic" << title + "ki.jpg";
+    QTest::newRow("parent game") << QStringList{"ki.gif"} << "ki" << title + "ki.gif";
+    QTest::newRow("case of the file ignored") << QStringList{"KIC.JPG"} << "kic" << title + "kic.jpg";
+    QTest::newRow("other folder not looked at") << QStringList{"../ingame/kic.jpg"} << "kic"
+                                                << "screens\\na.jpg";
+    QTest::newRow("unsafe rom name falls to the parent")
+        << QStringList{"ki.gif"} << "../title/ki" << title + "ki.gif";
+}
+
+void TestCatalogue::screenPicture()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, rom);
+    QFETCH(QString, expected);
+    writeFixture(root(), QStringLiteral("screens/na.jpg"));
+    for (const QString &file : files)
+        writeFixture(root(), QStringLiteral("screens/title/") + file);
+    const AppFolder app(root());
+    const QString picture = catalogue::screenPicture(app, u"screens\\title\\", rom, QStringLiteral("ki"));
+    QCOMPARE(picture, expected);
+    QVERIFY(app.exists(picture));
+}
+
+void TestCatalogue::pictureFolder()
+{
+    const AppFolder app(root());
+    QCOMPARE(catalogue::pictureFolder(app, QStringLiteral("None")), app.root() + QStringLiteral("/screens/"));
+    QCOMPARE(catalogue::pictureFolder(app, QStringLiteral("E:\\Art\\")), QStringLiteral("E:\\Art\\"));
+    // Taken as written: a missing final separator makes names that do not exist.
+    QCOMPARE(catalogue::pictureFolder(app, QStringLiteral("E:\\Art")), QStringLiteral("E:\\Art"));
+}
+
+void TestCatalogue::writerRoundTrip()
+{
+    const QList<QStringList> records{
+        {"Street Fighter, II", "", " padded ", "Pok\u00E9mon \u201Cquoted\u201D"},
+        {"two\r\nlines", "comma,", "\t", "x"},
+    };
+    const AppFolder app(root());
+    QString error;
+    QVERIFY2(writeRecords(app, u"data\\Available.txt", records, &error), qPrintable(error));
+    const Records<QStringList> back = readRecords(app, u"data/available.TXT", 4);
+    QVERIFY(back.ok());
+    QCOMPARE(back.records, records);
+
+    QCOMPARE(formatRecord({"a", "", "b"}), QByteArray("\"a\",\"\",\"b\"\r\n"));
+    // A double quote cannot be written inside a field; it becomes a single quote so nothing shifts.
+    QCOMPARE(formatRecord({"12\" Mix", "b"}), QByteArray("\"12' Mix\",\"b\"\r\n"));
+}
+
+void TestCatalogue::writeReplacesWholeFile()
+{
+    writeFixture(root(), QStringLiteral("Data/AVAILABLE.txt"), QByteArray(10000, 'x'));
+    const AppFolder app(root());
+    QVERIFY(writeRecords(app, u"data\\Available.txt", {gameFields("A", "a", "a", "MAME")}));
+    // The existing spelling is replaced, not joined by a second file differing in case.
+    QCOMPARE(QDir(root() + QStringLiteral("/Data")).entryList(QDir::Files), QStringList{"AVAILABLE.txt"});
+    QCOMPARE(readFixture(root() + QStringLiteral("/Data/AVAILABLE.txt")),
+             quoted(gameFields("A", "a", "a", "MAME")));
+    QVERIFY(writeRecords(app, u"data\\Available.txt", {}));
+    QCOMPARE(readFixture(root() + QStringLiteral("/Data/AVAILABLE.txt")), QByteArray());
+}
+
+void TestCatalogue::failedWriteLeavesOldFile()
+{
+    if (::geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    writeFixture(root(), QStringLiteral("cfg/skin.txt"), "\"Neo\",\"Red\"\r\n");
+    QFile::setPermissions(root() + QStringLiteral("/cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString error;
+    QVERIFY(!writeSkinChoice(AppFolder(root()), SkinChoice{"Other", "Blue"}, &error));
+    QVERIFY(!error.isEmpty());
+    QFile::setPermissions(root() + QStringLiteral("/cfg"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(readFixture(root() + QStringLiteral("/cfg/skin.txt")), QByteArray("\"Neo\",\"Red\"\r\n"));
+}
+
+void TestCatalogue::appendAndClearRomDirs()
+{
+    const AppFolder app(root());
+    QVERIFY(clearRomDirs(app)); // nothing there is no failure
+    QVERIFY(appendRomDir(app, QStringLiteral("C:\\roms\\")));
+    QVERIFY(appendRomDir(app, QStringLiteral("D:\\More roms, too\\")));
+    QCOMPARE(readFixture(root() + QStringLiteral("/cfg/romdirs.txt")),
+             QByteArray("\"C:\\roms\\\"\r\n\"D:\\More roms, too\\\"\r\n"));
+    QCOMPARE(readRomDirs(app).records, QStringList({"C:\\roms\\", "D:\\More roms, too\\"}));
+
+    writeFixture(root(), QStringLiteral("cfg/RomDirs.txt"), "\"E:\\\"\r\n");
+    QVERIFY(clearRomDirs(app));
+    QVERIFY(!readRomDirs(app).found);
+    QVERIFY(QDir(root() + QStringLiteral("/cfg")).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,462 @@
+#include "AudioPlayer.h"
+#include "CatalogueFixture.h"
+#include "FileViewer.h"
+#include "GamesHub.h"
+#include "MainWindow.h"
+#include "RichTextView.h"
+#include "games/GamePicsWindow.h"
+#include "widgets/ListFill.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A GIF whose canvas is `width` × `height` (its one frame is a single pixel): Qt writes no GIFs,
+// and a picture's size is all a test needs to tell which file is shown.
+QByteArray gif(int width, int height)
+{
+    QByteArray bytes("GIF89a");
+    bytes += char(width & 0xFF);
+    bytes += char(width >> 8);
+    bytes += char(height & 0xFF);
+    bytes += char(height >> 8);
+    bytes += QByteArray::fromHex("800000ffffff000000"
+                                 "2c000000000100010000"
+                                 "02024401003b");
+    return bytes;
+}
+
+void writePicture(const CatalogueFixture &app, const QString &relative, int size)
+{
+    const QString target = app.path(relative);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (relative.endsWith(QLatin1String(".gif"))) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gif(size, size));
+        return;
+    }
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(target));
+}
+
+int shownSize(const QLabel *label)
+{
+    return label->pixmap().isNull() ? 0 : label->pixmap().width();
+}
+
+const int Placeholder = 10;
+
+} // namespace
+
+class TestGameDetails : public QObject
+{
+    Q_OBJECT
+
+private:
+    // One category with a parent and its clone, the placeholder, an emulator list and a roster.
+    static void writeCatalogue(const CatalogueFixture &app)
+    {
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+        app.writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}, {"Console"}});
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade", {"SNES", "", "Saturn"}),
+                          CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade")});
+        app.writeRecords(
+            QStringLiteral("data/emus.txt"),
+            {{"Arcade", "Zed Emu", "note"}, {"Console", "Other", "note"}, {"Arcade", "alpha Emu", "note"}});
+        app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
+                         {CatalogueFixture::character("Ryo", "ryo", {"storm"}),
+                          CatalogueFixture::character("Ken", "ken", {"other"}),
+                          CatalogueFixture::character("Boss", "boss", {"npc", "storm"}),
+                          CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
+        writePicture(app, QStringLiteral("screens/na.jpg"), Placeholder);
+    }
+
+    static void select(GamesHub &hub, const QString &title)
+    {
+        QListWidget *list = hub.page().gameList();
+        const QList<QListWidgetItem *> items =
+            list->findItems(title, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY(!items.isEmpty());
+        list->setCurrentItem(items.constFirst());
+    }
+
+    static void select(MainWindow &w, const QString &title)
+    {
+        QListWidget *list = w.gamesPage().gameList();
+        list->setCurrentItem(list->findItems(title, Qt::MatchExactly).constFirst());
+    }
+
+private Q_SLOTS:
+    void showsEverythingAboutTheGame()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.touch(QStringLiteral("data/tips/storm.txt"));
+        app.touch(QStringLiteral("soundfx/storm.mp3"));
+        app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 A storm is coming.}"));
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        hub.handOvers.clear();
+
+        select(hub, QStringLiteral("Storm Turbo"));
+
+        GamesPage &page = hub.page();
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
+        QCOMPARE(page.parentRomLabel()->text(), QStringLiteral("storm"));
+        QCOMPARE(page.emuTypeLabel()->text(), QStringLiteral("Arcade"));
+        QCOMPARE(hub.state().Label51, QStringLiteral("stormt"));
+        QCOMPARE(hub.state().Label66, QStringLiteral("stormt"));
+        QCOMPARE(hub.state().Label65, QStringLiteral("0"));
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm Turbo"));
+        QCOMPARE(hub.handOvers, QStringList{"Fighters"});
+        QVERIFY(page.playGuideButton()->isEnabled());
+        QVERIFY(hub.audio().lastFile().endsWith(QLatin1String("soundfx/storm.mp3")));
+        QVERIFY(page.plotBox()->toPlainText().contains(QLatin1String("A storm is coming.")));
+        QCOMPARE(page.emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
+        QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
+        // Slots name the parent: the clone's exclusion does not count here, nor does the npc mark.
+        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
+        QVERIFY(page.homeVersions()->entries().isEmpty());
+        QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
+    }
+
+    void lastMatchWinsAndEveryMatchHandsOver()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Missing"}, {"Cut"}, {"Classics"}});
+        app.writeRecords(
+            QStringLiteral("data/Classics.txt"),
+            {CatalogueFixture::game("Storm", "stormc", "stormp", "Console", {"SNES", "Saturn"})});
+        // A damaged category is read as far as it goes and the scan carries on past it.
+        app.write(QStringLiteral("data/Cut.txt"), QStringLiteral("\"Storm\",\"stormx\""));
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("All"));
+        // A failed hand-over does not end the scan either.
+        hub.handOverResult = [](const QString &category) { return category != QLatin1String("Fighters"); };
+
+        select(hub, QStringLiteral("Storm"));
+
+        GamesPage &page = hub.page();
+        QCOMPARE(hub.handOvers, (QStringList{"Fighters", "Classics"}));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormc"));
+        QCOMPARE(page.parentRomLabel()->text(), QStringLiteral("stormp"));
+        QCOMPARE(page.emuTypeLabel()->text(), QStringLiteral("Console"));
+        QCOMPARE(page.emulatorChoice()->entries(), QStringList{"Other"});
+        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "Saturn", "SNES", "SNES"}));
+        QVERIFY(page.fighterList()->count() == 0);
+    }
+
+    void noMatchKeepsTheGameShownBefore()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        select(hub, QStringLiteral("Storm"));
+        // The title has gone from the catalogue since it was listed.
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Other", "o", "o", "Console")});
+        hub.handOvers.clear();
+
+        select(hub, QStringLiteral("Storm Turbo"));
+
+        QCOMPARE(hub.page().romNameBox()->text(), QStringLiteral("storm"));
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm Turbo"));
+        QVERIFY(hub.handOvers.isEmpty());
+        QCOMPARE(hub.page().emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QStringList>("files"); // name.ext of files in both screen folders, sized by position
+        QTest::addColumn<int>("expected");
+
+        // Sizes: 21 + the index of the file in the row, so the shown size names the file.
+        QTest::newRow("clone's jpg before its gif") << QStringList{"stormt.gif", "stormt.jpg"} << 22;
+        QTest::newRow("clone's gif before parent's") << QStringList{"storm.gif", "stormt.gif"} << 22;
+        QTest::newRow("parent's gif before its jpg") << QStringList{"storm.jpg", "storm.gif"} << 22;
+        QTest::newRow("parent's jpg for a clone without screens") << QStringList{"storm.jpg"} << 21;
+        QTest::newRow("clone's jpg before parent's gif") << QStringList{"storm.gif", "stormt.jpg"} << 22;
+        QTest::newRow("placeholder when none") << QStringList{} << Placeholder;
+        QTest::newRow("names ignore case") << QStringList{"STORMT.JPG"} << 21;
+    }
+
+    void screens()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, expected);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        for (int i = 0; i < files.size(); ++i) {
+            writePicture(app, QStringLiteral("screens/title/") + files.at(i), 21 + i);
+            writePicture(app, QStringLiteral("screens/ingame/") + files.at(i), 21 + i);
+        }
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        select(hub, QStringLiteral("Storm Turbo"));
+
+        QCOMPARE(shownSize(hub.page().titleScreen()), expected);
+        QCOMPARE(shownSize(hub.page().inGameScreen()), expected);
+    }
+
+    void brokenPicturesGiveThePlaceholderAndThePlotStillLoads()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.write(QStringLiteral("screens/title/stormt.jpg"), QStringLiteral("not a picture"));
+        app.write(QStringLiteral("screens/ingame/stormt.jpg"), QStringLiteral("not a picture"));
+        app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 Plot survives.}"));
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        select(hub, QStringLiteral("Storm Turbo"));
+
+        QCOMPARE(shownSize(hub.page().titleScreen()), Placeholder);
+        QCOMPARE(shownSize(hub.page().inGameScreen()), Placeholder);
+        QVERIFY(hub.page().plotBox()->toPlainText().contains(QLatin1String("Plot survives.")));
+    }
+
+    void withoutPlotTheBoxKeepsItsText()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        select(hub, QStringLiteral("Storm"));
+        QCOMPARE(hub.page().plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
+        QVERIFY(!hub.page().playGuideButton()->isEnabled());
+        QVERIFY(hub.audio().lastFile().isEmpty());
+    }
+
+    void morePics_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("none") << QStringList{} << "0 More Pics" << false;
+        QTest::newRow("only a flyer") << QStringList{"flyers"} << "1 More Pic" << true;
+        QTest::newRow("two") << QStringList{"cabinets", "marquees"} << "2 More Pics" << true;
+        QTest::newRow("all four") << QStringList{"cabinets", "cpanels", "flyers", "marquees"} << "4 More Pics"
+                                  << true;
+    }
+
+    void morePics()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, caption);
+        QFETCH(bool, shown);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        for (const QString &folder : folders)
+            writePicture(app, QStringLiteral("screens/%1/stormt.png").arg(folder), 30);
+        // Pictures of the parent do not count for a clone.
+        writePicture(app, QStringLiteral("screens/cpanels/storm.png"), 30);
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        select(hub, QStringLiteral("Storm Turbo"));
+
+        QPushButton *morePics = hub.page().morePicsButton();
+        QCOMPARE(morePics->text(), caption);
+        QCOMPARE(!morePics->isHidden(), shown);
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+        QVERIFY(pics);
+        const QStringList kinds{"cabinets", "cpanels", "flyers", "marquees"};
+        for (int k = 0; k < GamePicsWindow::KindCount; ++k)
+            QCOMPARE(pics->button(GamePicsWindow::Kind(k))->isEnabled(), folders.contains(kinds.at(k)));
+    }
+
+    void iconBecomesWindowIconAndPointer()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        writePicture(app, QStringLiteral("screens/icons/storm.ico"), 32);
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        select(hub, QStringLiteral("Storm"));
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+        QVERIFY(!pics->windowIcon().isNull());
+        QCOMPARE(pics->cursor().shape(), Qt::BitmapCursor);
+
+        select(hub, QStringLiteral("Storm Turbo"));
+        QVERIFY(pics->cursor().shape() != Qt::BitmapCursor);
+    }
+
+    void pictureFolderOverride_data()
+    {
+        QTest::addColumn<bool>("finalSeparator");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("folder with its final separator") << true << "1 More Pic";
+        QTest::newRow("folder without it names no files") << false << "0 More Pics";
+    }
+
+    void pictureFolderOverride()
+    {
+        QFETCH(bool, finalSeparator);
+        QFETCH(QString, caption);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        CatalogueFixture other;
+        writePicture(other, QStringLiteral("Flyers/stormt.png"), 40);
+        writePicture(other, QStringLiteral("icons/stormt.ico"), 32);
+        // Pictures below screens\ of the application folder no longer count.
+        writePicture(app, QStringLiteral("screens/cabinets/stormt.png"), 30);
+        writePicture(app, QStringLiteral("screens/title/stormt.jpg"), 23);
+        GamesHub hub(app.root());
+        QString folder = QDir::toNativeSeparators(other.root()).replace(u'/', u'\\');
+        if (finalSeparator)
+            folder += u'\\';
+        hub.state().GamePicsLabel1 = folder;
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        select(hub, QStringLiteral("Storm Turbo"));
+
+        QCOMPARE(hub.page().morePicsButton()->text(), caption);
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+        QCOMPARE(pics->button(GamePicsWindow::Flyer)->isEnabled(), finalSeparator);
+        QVERIFY(!pics->button(GamePicsWindow::Cabinet)->isEnabled());
+        QCOMPARE(!pics->windowIcon().isNull(), finalSeparator);
+        // Screens still come from the application folder.
+        QCOMPARE(shownSize(hub.page().titleScreen()), 23);
+        if (finalSeparator) {
+            pics->button(GamePicsWindow::Flyer)->click();
+            QCOMPARE(QFileInfo(pics->viewer()->currentFile()).canonicalFilePath(),
+                     QFileInfo(other.path(QStringLiteral("Flyers/stormt.png"))).canonicalFilePath());
+            QVERIFY(!pics->viewer()->isHidden());
+        }
+    }
+
+    void launchesAndHomeVersions()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        GamesPage &page = hub.page();
+        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
+        select(hub, QStringLiteral("Storm"));
+        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "SNES"}));
+
+        page.romNameBox()->setText(QStringLiteral("typed"));
+        page.launchButton()->click();
+        Q_EMIT page.gameList()->itemDoubleClicked(page.gameList()->currentItem());
+        GamesHub::pick(page.homeVersions(), QStringLiteral("Saturn"));
+
+        QCOMPARE(hub.launches, (QStringList{"typed", "typed"}));
+        QCOMPARE(hub.homeStarts, QStringList{"Saturn"});
+    }
+
+    // Through the main window: start-up leaves the sound switch at "1".
+    void soundSwitch_data()
+    {
+        QTest::addColumn<bool>("bySystem");
+        QTest::addColumn<bool>("plays");
+
+        QTest::newRow("first game from a category list plays") << false << true;
+        QTest::newRow("first game from a system list is silent") << true << false;
+    }
+
+    void soundSwitch()
+    {
+        QFETCH(bool, bySystem);
+        QFETCH(bool, plays);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.touch(QStringLiteral("soundfx/storm.mp3"));
+        MainWindow w(app.root());
+        QVERIFY(w.missingFile().isEmpty());
+        QCOMPARE(w.state().Label65, QStringLiteral("1"));
+        if (bySystem)
+            GamesHub::pick(w.gamesPage().systemChoice(), QStringLiteral("Arcade"));
+        else
+            GamesHub::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters"));
+
+        select(w, QStringLiteral("Storm"));
+        QCOMPARE(!w.audio().lastFile().isEmpty(), plays);
+        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+
+        // Once a game has been shown, the next one plays whichever list it came from.
+        select(w, QStringLiteral("Storm Turbo"));
+        QVERIFY(w.audio().lastFile().endsWith(QLatin1String("storm.mp3")));
+    }
+
+    void changeOfTabShowsTheGameAgainSilently()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Other"}});
+        app.writeRecords(QStringLiteral("data/Other.txt"),
+                         {CatalogueFixture::game("Else", "else", "else", "Console")});
+        app.touch(QStringLiteral("data/characters/Other.txt"));
+        app.touch(QStringLiteral("soundfx/storm.mp3"));
+        MainWindow w(app.root());
+        GamesPage &page = w.gamesPage();
+        w.selectTab(FrontendHub::GamesTab);
+        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
+        select(w, QStringLiteral("Storm"));
+        w.audio().play(QString()); // forget the sound of the first showing
+
+        w.findChild<QPushButton *>(QStringLiteral("Command13"))->click(); // Characters
+
+        QVERIFY(w.audio().lastFile().isEmpty());
+        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+        QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm"));
+        QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
+        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "SNES"}));
+        for (ChoiceBox *box : {w.charactersPage().categoryChoice(), w.stagesPage().categoryChoice(),
+                               w.playGuidesPage().categoryChoice()})
+            QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
+
+        // Another category leaves nothing selected: the game shown before is shown again, untitled.
+        w.selectTab(FrontendHub::GamesTab);
+        GamesHub::pick(page.categoryChoice(), QStringLiteral("Other"));
+        w.selectTab(FrontendHub::StagesTab);
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
+        QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QString());
+        QVERIFY(page.homeVersions()->entries().isEmpty());
+        QCOMPARE(page.emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
+        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
+        QVERIFY(w.audio().lastFile().isEmpty());
+        QCOMPARE(w.stagesPage().categoryChoice()->currentText(), QStringLiteral("Other"));
+    }
+
+    void beforeAnyListOnlyTheFirstStepsRun()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        GamesPage &page = hub.page();
+        page.emulatorChoice()->setEntries({"Stale"});
+        hub.emuSetupPage().gameTitleBox()->setText(QStringLiteral("Stale"));
+        hub.state().Label65 = QStringLiteral("1");
+
+        page.showSelectedGame();
+
+        QVERIFY(page.emulatorChoice()->entries().isEmpty());
+        QCOMPARE(page.emulatorChoice()->currentText(), QString());
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
+        QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(!page.picturesIfCreated());
+    }
+};
+
+QTEST_MAIN(TestGameDetails)
+#include "tst_gamedetails.moc"

@@ -1,0 +1,203 @@
+#include "CatalogueFixture.h"
+#include "GamesHub.h"
+#include "widgets/ListFill.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+using Game = QStringList;
+
+class TestGameLists : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Two categories and the availability file; "Twin" stands in both categories.
+    static void writeCatalogue(const CatalogueFixture &app)
+    {
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}});
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("zeta Fist", "zf", "zf", "Arcade"),
+                          CatalogueFixture::game("Twin", "tw", "tw", "Console", {"SNES"}),
+                          CatalogueFixture::game("alpha Strike", "as", "as", "Arcade")});
+        app.writeRecords(QStringLiteral("data/brawlers.txt"),
+                         {CatalogueFixture::game("Beta Brawl", "bb", "bb", "Arcade"),
+                          CatalogueFixture::game("Twin", "tw2", "tw", "Console")});
+        app.writeRecords(QStringLiteral("data/Available.txt"),
+                         {CatalogueFixture::game("Found Game", "fg", "fg", "Arcade", {"Saturn"})});
+    }
+
+    static QStringList listed(GamesHub &hub) { return listEntries(hub.page().gameList()); }
+
+private Q_SLOTS:
+    void categoryListsItsGamesAndHandsItOver()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        hub.state().Label65 = QStringLiteral("1");
+        GamesHub::pick(hub.page().systemChoice(), QStringLiteral("Arcade"));
+
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Twin", "zeta Fist"}));
+        QCOMPARE(hub.page().gameList()->selectedItems().size(), 0);
+        QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
+        QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(hub.state().Label65, QStringLiteral("0"));
+        QCOMPARE(hub.handOvers, QStringList{"Fighters"});
+    }
+
+    void allListsEveryGameOfEveryCategoryWithoutHandOver()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("All"));
+
+        QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Beta Brawl", "Twin", "Twin", "zeta Fist"}));
+        QVERIFY(hub.handOvers.isEmpty());
+    }
+
+    void availableReadsTheAvailabilityFile()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Available"));
+
+        QCOMPARE(listed(hub), QStringList{"Found Game"});
+        QCOMPARE(hub.handOvers, QStringList{"Available"});
+    }
+
+    void categoryFailureEndsTheChoiceQuietly_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("brawlersFile");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("handOvers");
+
+        const QString good =
+            QStringLiteral("\"Beta Brawl\",\"bb\",\"bb\",\"Arcade\"") + QString(15, u',') + u'\n';
+        const QString cutShort = good + QStringLiteral("\"Broken\",\"br\",\"br\"\n");
+        QTest::newRow("missing file") << "brawlers" << QString() << QStringList() << QStringList();
+        QTest::newRow("record cut short keeps the titles before it")
+            << "brawlers" << cutShort << QStringList{"Beta Brawl"} << QStringList();
+        QTest::newRow("empty file still hands over")
+            << "brawlers" << QString("") << QStringList() << QStringList{"brawlers"};
+        QTest::newRow("All stops at a missing category")
+            << "All" << QString() << QStringList{"alpha Strike", "Twin", "zeta Fist"} << QStringList();
+        QTest::newRow("All keeps what it read of a cut-short category")
+            << "All" << cutShort << QStringList{"alpha Strike", "Beta Brawl", "Twin", "zeta Fist"}
+            << QStringList();
+    }
+
+    void categoryFailureEndsTheChoiceQuietly()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, brawlersFile);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, handOvers);
+
+        CatalogueFixture app;
+        // A third category after the damaged one shows whether "All" went on past it.
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Later"}});
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("zeta Fist", "zf", "zf", "Arcade"),
+                          CatalogueFixture::game("Twin", "tw", "tw", "Console"),
+                          CatalogueFixture::game("alpha Strike", "as", "as", "Arcade")});
+        app.writeRecords(QStringLiteral("data/Later.txt"),
+                         {CatalogueFixture::game("Later Game", "lg", "lg", "Arcade")});
+        if (!brawlersFile.isNull())
+            app.write(QStringLiteral("data/brawlers.txt"), brawlersFile);
+        GamesHub hub(app.root());
+
+        GamesHub::pick(hub.page().categoryChoice(), choice);
+
+        QCOMPARE(listed(hub), expected);
+        QCOMPARE(hub.handOvers, handOvers);
+    }
+
+    void availableWithoutSearchListsNothing()
+    {
+        CatalogueFixture app;
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Available"));
+        QVERIFY(listed(hub).isEmpty());
+        QVERIFY(hub.handOvers.isEmpty());
+    }
+
+    void systemLists_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("emulator type") << "Arcade" << QStringList{"alpha Strike", "Beta Brawl", "zeta Fist"};
+        QTest::newRow("type no game names") << "Pinball" << QStringList();
+        QTest::newRow("type compared exactly") << "arcade" << QStringList();
+        QTest::newRow("home systems") << "Home Systems" << QStringList{"Last Slot", "Twin"};
+    }
+
+    void systemLists()
+    {
+        QFETCH(QString, system);
+        QFETCH(QStringList, expected);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        // A game whose only home version stands in the last of the fifteen slots.
+        QStringList lastSlot = CatalogueFixture::game("Last Slot", "ls", "ls", "Console");
+        lastSlot[18] = QStringLiteral("Dreamcast");
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Extra"}});
+        app.writeRecords(QStringLiteral("data/Extra.txt"), {lastSlot});
+        GamesHub hub(app.root());
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        hub.handOvers.clear();
+        hub.state().Label65 = QStringLiteral("1");
+
+        GamesHub::pick(hub.page().systemChoice(), system);
+
+        QCOMPARE(listed(hub), expected);
+        QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("By Category"));
+        QCOMPARE(hub.page().systemChoice()->currentText(), system);
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(hub.handOvers.isEmpty());
+    }
+
+    void systemListGoesPastDamagedCategories()
+    {
+        CatalogueFixture app;
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Missing"}, {"Cut"}, {"Fine"}});
+        app.write(QStringLiteral("data/Cut.txt"),
+                  QStringLiteral("\"Whole\",\"wh\",\"wh\",\"Arcade\"") + QString(15, u',') +
+                      QStringLiteral("\n\"Half\",\"hf\",\"hf\",\"Arcade\"\n"));
+        app.writeRecords(QStringLiteral("data/Fine.txt"),
+                         {CatalogueFixture::game("Fine Game", "fg", "fg", "Arcade")});
+        GamesHub hub(app.root());
+
+        GamesHub::pick(hub.page().systemChoice(), QStringLiteral("Arcade"));
+
+        QCOMPARE(listed(hub), (QStringList{"Fine Game", "Whole"}));
+    }
+
+    void typingIntoAChoiceDoesNothing()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        ChoiceBox *combo1 = hub.page().categoryChoice();
+        combo1->setEntries({"All", "Available", "Fighters", "brawlers"});
+
+        QTest::keyClicks(combo1, QStringLiteral("Fighters"));
+        QTest::keyClick(combo1, Qt::Key_Return);
+
+        QVERIFY(listed(hub).isEmpty());
+        QVERIFY(hub.handOvers.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestGameLists)
+#include "tst_gamelists.moc"

@@ -1,0 +1,163 @@
+#include "CatalogueFixture.h"
+#include "FileViewer.h"
+#include "GamesHub.h"
+#include "MainWindow.h"
+#include "games/GamePicsWindow.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+class TestGamePics : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void writeCatalogue(const CatalogueFixture &app)
+    {
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
+                          CatalogueFixture::game("Calm", "calm", "calm", "Arcade")});
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QDir().mkpath(app.path(QStringLiteral("screens/flyers")));
+        image.save(app.path(QStringLiteral("screens/flyers/storm.png")));
+    }
+
+    static void showGame(GamesHub &hub, const QString &title)
+    {
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        QListWidget *list = hub.page().gameList();
+        list->setCurrentItem(list->findItems(title, Qt::MatchExactly).constFirst());
+    }
+
+private Q_SLOTS:
+    void createdAsDesigned()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        GamePicsWindow &pics = hub.page().pictures();
+
+        QCOMPARE(pics.windowTitle(), QStringLiteral("Pics"));
+        QVERIFY(pics.isWindow());
+        QCOMPARE(pics.windowModality(), Qt::NonModal);
+        QVERIFY(pics.isHidden());
+        QVERIFY(pics.viewer()->isHidden());
+        const QStringList captions{"Cabinet", "Control Pnl", "Flyer", "Marquee"};
+        for (int k = 0; k < GamePicsWindow::KindCount; ++k) {
+            QPushButton *button = pics.button(GamePicsWindow::Kind(k));
+            QCOMPARE(button->text(), captions.at(k));
+            QVERIFY(!button->isEnabled());
+            QCOMPARE(button->y(), 4800 / 15);
+        }
+        QCOMPARE(pics.viewer()->width(), 7095 / 15);
+    }
+
+    void resizingMovesButtonsAndViewerEdge()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        GamePicsWindow &pics = hub.page().pictures();
+        pics.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&pics));
+        QPushButton *cabinet = pics.button(GamePicsWindow::Cabinet);
+        const int buttonTop = cabinet->y();
+        const QRect viewer = pics.viewer()->geometry();
+
+        pics.resize(pics.width() + 20, pics.height() + 600 / 15);
+        QTRY_COMPARE(cabinet->y(), buttonTop + 40);
+
+        QCOMPARE(pics.viewer()->geometry(), viewer.adjusted(0, 0, 20, 40));
+        QCOMPARE(cabinet->y() - pics.viewer()->geometry().bottom(), buttonTop - viewer.bottom());
+        for (int k = 1; k < GamePicsWindow::KindCount; ++k)
+            QCOMPARE(pics.button(GamePicsWindow::Kind(k))->y(), cabinet->y());
+
+        // A window too small for the rule keeps every size at zero or more.
+        pics.resize(50, 30);
+        QTRY_COMPARE(pics.viewer()->height(), 0);
+        QVERIFY(cabinet->y() >= 0);
+    }
+
+    void buttonOpensThePictureOfTheGameShown()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        showGame(hub, QStringLiteral("Storm"));
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+        QVERIFY(pics->button(GamePicsWindow::Flyer)->isEnabled());
+
+        pics->button(GamePicsWindow::Flyer)->click();
+
+        QVERIFY(!pics->viewer()->isHidden());
+        QCOMPARE(QFileInfo(pics->viewer()->currentFile()).canonicalFilePath(),
+                 QFileInfo(app.path(QStringLiteral("screens/flyers/storm.png"))).canonicalFilePath());
+        QVERIFY(pics->viewer()->isShowingPicture());
+
+        // The viewer keeps the picture when another game is shown.
+        showGame(hub, QStringLiteral("Calm"));
+        QVERIFY(!pics->button(GamePicsWindow::Flyer)->isEnabled());
+        QVERIFY(pics->viewer()->currentFile().endsWith(QLatin1String("storm.png")));
+    }
+
+    void buttonUsesTheRomNameAsTypedAndDoesNotTestTheFile()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        showGame(hub, QStringLiteral("Storm"));
+        hub.page().romNameBox()->setText(QStringLiteral("gone"));
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+
+        pics->button(GamePicsWindow::Flyer)->click();
+
+        QVERIFY(pics->viewer()->currentFile().endsWith(QLatin1String("flyers/gone.png")));
+        QVERIFY(!pics->viewer()->isShowingPicture());
+    }
+
+    void closeHidesAndMorePicsShowsItAgainAsItWas()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app.root());
+        showGame(hub, QStringLiteral("Storm"));
+        QPushButton *morePics = hub.page().morePicsButton();
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+
+        morePics->click();
+        QVERIFY(pics->isVisible());
+        QVERIFY(pics->close());
+        QVERIFY(pics->isHidden());
+        QCOMPARE(hub.page().picturesIfCreated(), pics);
+
+        morePics->click();
+        QVERIFY(pics->isVisible());
+        QVERIFY(pics->button(GamePicsWindow::Flyer)->isEnabled());
+        QVERIFY(!pics->button(GamePicsWindow::Cabinet)->isEnabled());
+        // Pressing it while the window is open changes nothing but its place in front.
+        morePics->click();
+        QVERIFY(pics->isVisible());
+    }
+
+    void closingTheMainWindowDestroysIt()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        MainWindow w(app.root());
+        QPointer<GamePicsWindow> pics = &w.gamesPage().pictures();
+        pics->open();
+
+        w.close();
+
+        QVERIFY(pics.isNull());
+    }
+};
+
+QTEST_MAIN(TestGamePics)
+#include "tst_gamepics.moc"

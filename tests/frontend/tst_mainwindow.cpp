@@ -1,0 +1,181 @@
+#include "CatalogueFixture.h"
+#include "FileViewer.h"
+#include "HomePage.h"
+#include "MainWindow.h"
+#include "WindowState.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/ListFill.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList entries(MainWindow &w, const char *name)
+    {
+        return w.findChild<ChoiceBox *>(QString::fromLatin1(name))->entries();
+    }
+    static QString text(MainWindow &w, const char *name)
+    {
+        return w.findChild<ChoiceBox *>(QString::fromLatin1(name))->currentText();
+    }
+    static int tab(MainWindow &w) { return w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex(); }
+    static void click(MainWindow &w, const char *name)
+    {
+        w.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    }
+
+private Q_SLOTS:
+    void startUpFillsListsSortedAndKeepsPrompts()
+    {
+        CatalogueFixture app;
+        app.write(QStringLiteral("skins/skinlist.txt"), QStringLiteral("\"(Default)\"\n\"Zed\"\n\"alpha\"\n"));
+        app.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"beta\"\n\"Alpha\"\n\"gamma, the third\"\n"));
+        app.write(QStringLiteral("data/emutype.txt"), QStringLiteral("\"Zeta\"\n\"arcade\"\n"));
+        app.write(QStringLiteral("cfg/romdirs.txt"), QStringLiteral("\"/roms/z/\"\n\"/roms/a/\"\n"));
+        app.write(QStringLiteral("cfg/picdir.txt"), QStringLiteral("\"/pics/\"\n"));
+
+        MainWindow w(app.root());
+        QVERIFY(w.missingFile().isEmpty());
+
+        QCOMPARE(entries(w, "Combo1"), (QStringList{"All", "Alpha", "Available", "beta", "gamma, the third"}));
+        QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All", "Alpha", "beta", "gamma, the third"}));
+        QCOMPARE(entries(w, "Combo3"), (QStringList{"Alpha", "beta", "gamma, the third"}));
+        QCOMPARE(entries(w, "Combo4"), (QStringList{"Alpha", "beta", "gamma, the third"}));
+        QCOMPARE(entries(w, "Combo5"), (QStringList{"arcade", "Home Systems", "Zeta"}));
+        QCOMPARE(entries(w, "Combo10"), (QStringList{"arcade", "Home Systems", "Zeta"}));
+        QCOMPARE(entries(w, "Combo8"), (QStringList{"Black", "White", "Red", "Blue", "Yellow", "Green", "Purple"}));
+
+        const QList<QPair<const char *, QString>> prompts = {
+            {"Combo1", "By Category"},     {"Combo10", "By System"},       {"Combo2", "Select Category"},
+            {"Combo3", "Select Category"}, {"Combo4", "Select Category"}, {"Combo5", "Select Category"},
+            {"Combo8", "Text Colour."},    {"Combo7", "Filter To Game"},  {"Combo9", "Home Versions"},
+        };
+        for (const auto &[name, prompt] : prompts)
+            QCOMPARE(text(w, name), prompt);
+
+        // Skins and ROM folders keep file order.
+        QCOMPARE(listEntries(w.findChild<QListWidget *>(QStringLiteral("List10"))),
+                 (QStringList{"(Default)", "Zed", "alpha"}));
+        QCOMPARE(listEntries(w.findChild<QListWidget *>(QStringLiteral("List11"))),
+                 (QStringList{"/roms/z/", "/roms/a/"}));
+
+        QCOMPARE(tab(w), 0);
+        QCOMPARE(w.state().Label65, QStringLiteral("1")); // start-up's move to the home page is a change of tab
+        QVERIFY(w.state().Label17.endsWith(QDir::separator()));
+        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(w.state().Label17)), QDir(app.root()).absolutePath());
+        QCOMPARE(w.state().GamePicsLabel1, QStringLiteral("/pics/"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("TOVRA"));
+    }
+
+    void emptyCategoryListLeavesSpecialEntries()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        MainWindow w(app.root());
+        QVERIFY(w.missingFile().isEmpty());
+        QCOMPARE(entries(w, "Combo1"), (QStringList{"All", "Available"}));
+        QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All"}));
+        QVERIFY(entries(w, "Combo3").isEmpty());
+        QCOMPARE(entries(w, "Combo10"), (QStringList{"Home Systems"}));
+        QCOMPARE(w.state().GamePicsLabel1, QStringLiteral("None"));
+        QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("List11"))->count(), 0);
+    }
+
+    void folderNamesIgnoreCase()
+    {
+        CatalogueFixture app;
+        app.touch(QStringLiteral("Skins/SkinList.TXT"));
+        app.write(QStringLiteral("DATA/Cats.txt"), QStringLiteral("\"One\"\n"));
+        app.touch(QStringLiteral("DATA/EMUTYPE.txt"));
+        MainWindow w(app.root());
+        QVERIFY(w.missingFile().isEmpty());
+        QVERIFY(entries(w, "Combo3").contains(QStringLiteral("One")));
+    }
+
+    void missingRequiredFileStopsStartUp_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("skin list") << QStringLiteral("skins/skinlist.txt");
+        QTest::newRow("categories") << QStringLiteral("data/cats.txt");
+        QTest::newRow("emulator types") << QStringLiteral("data/emutype.txt");
+    }
+    void missingRequiredFileStopsStartUp()
+    {
+        QFETCH(QString, missing);
+        CatalogueFixture app;
+        app.writeMinimal();
+        QFile::remove(app.path(missing));
+        MainWindow w(app.root());
+        QCOMPARE(QString(w.missingFile()).replace(QLatin1Char('\\'), QLatin1Char('/')), missing);
+    }
+
+    void navigationSelectsPagesAndHidesIntro_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("hidesIntro");
+        QTest::newRow("home") << "Command15" << 0 << false;
+        QTest::newRow("games") << "Command14" << 1 << true;
+        QTest::newRow("characters") << "Command13" << 2 << true;
+        QTest::newRow("stages") << "Command9" << 3 << false;
+        QTest::newRow("play guides") << "Command10" << 4 << true;
+        QTest::newRow("flash") << "Command11" << 5 << true;
+        QTest::newRow("emu setup") << "Command12" << 6 << true;
+    }
+    void navigationSelectsPagesAndHidesIntro()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        QFETCH(bool, hidesIntro);
+        CatalogueFixture app;
+        app.writeMinimal();
+        MainWindow w(app.root());
+        FileViewer *intro = w.findChild<FileViewer *>(QStringLiteral("WebBrowser1"));
+        QVERIFY(intro->isHidden());
+        intro->show();
+        click(w, button.toLatin1().constData());
+        QCOMPARE(tab(w), page);
+        QCOMPARE(intro->isHidden(), hidesIntro);
+    }
+
+    void sameTabAgainIsNoChangeOfTab()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        MainWindow w(app.root());
+        click(w, "Command14");
+        QCOMPARE(w.state().Label65, QStringLiteral("1"));
+        w.state().Label65 = QStringLiteral("0");
+        click(w, "Command14");
+        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+        click(w, "Command13");
+        QCOMPARE(w.state().Label65, QStringLiteral("1"));
+    }
+
+    void typingIntoAChoiceRunsNothing()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        MainWindow w(app.root());
+        ChoiceBox *combo1 = w.findChild<ChoiceBox *>(QStringLiteral("Combo1"));
+        QSignalSpy picked(combo1, &ChoiceBox::picked);
+        w.show();
+        combo1->setFocus();
+        combo1->lineEdit()->selectAll();
+        QTest::keyClicks(combo1, QStringLiteral("All"));
+        QTest::keyClick(combo1, Qt::Key_Return);
+        QCOMPARE(picked.count(), 0);
+        QCOMPARE(combo1->entries(), (QStringList{"All", "Available"}));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
