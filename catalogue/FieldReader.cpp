@@ -2,6 +2,10 @@
 
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <utility>
 
@@ -47,6 +51,31 @@ inline void assign(QString &value, const QChar *chars, qsizetype length, const Q
     } else {
         value = QString(chars, length);
     }
+}
+
+// The index of the first of the three characters at or after `i`, or `size`. Fields are read at
+// several hundred megabytes a second through here, eight characters at a time where SSE2 exists.
+inline qsizetype findAnyOf(const QChar *text, qsizetype i, qsizetype size, char16_t a, char16_t b, char16_t c)
+{
+    const auto *chars = reinterpret_cast<const char16_t *>(text);
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi16(short(a));
+    const __m128i vb = _mm_set1_epi16(short(b));
+    const __m128i vc = _mm_set1_epi16(short(c));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(block, va), _mm_cmpeq_epi16(block, vb)), _mm_cmpeq_epi16(block, vc));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t ch = chars[i];
+        if (ch == a || ch == b || ch == c)
+            return i;
+    }
+    return size;
 }
 
 } // namespace
@@ -97,17 +126,7 @@ bool FieldReader::atEnd()
     return true;
 }
 
-std::optional<QString> FieldReader::readField()
-{
-    QString value;
-    if (!nextField(value, nullptr))
-        return std::nullopt;
-    return value;
-}
-
-// One pass over the field's characters: most fields are a few characters long, so a plain loop
-// beats calling out to a search per field.
-bool FieldReader::nextField(QString &value, const QString *previous)
+Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previous)
 {
     const QChar *text = m_text.constData();
     const qsizetype size = m_text.size();
@@ -123,14 +142,13 @@ bool FieldReader::nextField(QString &value, const QString *previous)
     if (text[i] == u'"') {
         const int openLine = m_line;
         const qsizetype start = ++i;
-        for (; i < size; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c > u'"')
-                continue;
-            if (c == u'"')
+        for (;;) {
+            i = findAnyOf(text, i, size, u'"', u'\r', u'\n');
+            if (i >= size || text[i] == u'"')
                 break;
-            if (c == u'\n' || (c == u'\r' && (i + 1 >= size || text[i + 1] != u'\n')))
+            if (text[i] == u'\n' || i + 1 >= size || text[i + 1] != u'\n')
                 ++m_line;
+            ++i;
         }
         if (i >= size) {
             // An unclosed quote would swallow the rest of the file; the record is damaged, and is
@@ -142,13 +160,10 @@ bool FieldReader::nextField(QString &value, const QString *previous)
             return false;
         }
         assign(value, text + start, i - start, previous);
-        ++i;
-        while (i < size && text[i] != u',' && !isLineEnd(text[i]))
-            ++i;
+        i = findAnyOf(text, i + 1, size, u',', u'\r', u'\n');
     } else {
         const qsizetype start = i;
-        while (i < size && text[i] != u',' && !isLineEnd(text[i]))
-            ++i;
+        i = findAnyOf(text, i, size, u',', u'\r', u'\n');
         qsizetype end = i;
         while (end > start && isBlank(text[end - 1]))
             --end;
@@ -170,6 +185,14 @@ bool FieldReader::nextField(QString &value, const QString *previous)
     }
     m_pos = i;
     return true;
+}
+
+std::optional<QString> FieldReader::readField()
+{
+    QString value;
+    if (!nextField(value, nullptr))
+        return std::nullopt;
+    return value;
 }
 
 bool FieldReader::readRecord(int count, QStringList &fields)

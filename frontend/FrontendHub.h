@@ -41,6 +41,9 @@ public:
     // Starts the emulator of a home system (a home version of the game shown), without a rom name.
     virtual void startHomeVersion(const QString &system) = 0;
 
+    // Applies the stored skin choice (start-up's last step, and Apply).
+    virtual void SKINSETUP() = 0;
+
     virtual HomePage &homePage() = 0;
     virtual GamesPage &gamesPage() = 0;
     virtual CharactersPage &charactersPage() = 0;

@@ -12,6 +12,7 @@
 #include "games/GamesPage.h"
 #include "minigame/MiniGamePage.h"
 #include "skins/SkinPanel.h"
+#include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
 #include "widgets/ChoiceBox.h"
@@ -205,7 +206,7 @@ bool MainWindow::startUp()
     for (ChoiceBox *box : {types, systems})
         box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
 
-    skinSetup();
+    SKINSETUP();
     return true;
 }
 
@@ -249,8 +250,11 @@ void MainWindow::startHomeVersion(const QString &system)
     Launcher(m_app, m_mediaPlayer1).startHomeVersion(system);
 }
 
-void MainWindow::skinSetup()
+void MainWindow::SKINSETUP()
 {
+    if (!m_skinSetup)
+        m_skinSetup = std::make_unique<SkinSetup>(*this, this);
+    m_skinSetup->SKINSETUP();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class SkinSetup;
 
 // The front end's one main window: the navigation bar, the eight pages, the window state, start-up
 // and the change of tab. Each area lives in its page; this class only creates them and wires the
@@ -37,6 +38,7 @@ public:
     bool handOverCategory(const QString &category) override;
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
+    void SKINSETUP() override;
     HomePage &homePage() override { return *m_homePage; }
     GamesPage &gamesPage() override { return *m_gamesPage; }
     CharactersPage &charactersPage() override { return *m_charactersPage; }
@@ -54,11 +56,11 @@ private:
     void connectLayout();
     bool startUp();
     void changeOfTab();
-    void skinSetup();
 
     catalogue::AppFolder m_app;
     WindowState m_state;
     QString m_missingFile;
+    std::unique_ptr<SkinSetup> m_skinSetup;
 
     AudioPlayer *m_mediaPlayer1 = nullptr;
     QTabWidget *m_ssTab1 = nullptr;

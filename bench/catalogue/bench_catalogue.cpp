@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #ifdef Q_OS_UNIX
@@ -109,6 +111,45 @@ Pass raw(const QStringList &files)
     return pass;
 }
 
+struct Figure
+{
+    const char *name;
+    qint64 best = std::numeric_limits<qint64>::max();
+    qint64 bestCpu = std::numeric_limits<qint64>::max();
+    qint64 total = 0;
+    void add(const Pass &pass)
+    {
+        best = std::min(best, pass.nanoseconds);
+        bestCpu = std::min(bestCpu, pass.cpuNanoseconds);
+        total += pass.nanoseconds;
+    }
+};
+
+void measure(const AppFolder &app, const QStringList &categories, const QStringList &files, int repeat,
+             const char *heading)
+{
+    // One pass of each to warm the file cache, then the measured passes interleaved.
+    throughLayer(app, categories);
+    throughLayerKeeping(app, categories);
+    raw(files);
+    Figure dropping{"layer, records dropped per file"};
+    Figure keeping{"layer, records kept until the end"};
+    Figure bytes{"raw readAll"};
+    for (int i = 0; i < repeat; ++i) {
+        dropping.add(throughLayer(app, categories));
+        keeping.add(throughLayerKeeping(app, categories));
+        bytes.add(raw(files));
+    }
+    std::printf("-- %s\n", heading);
+    for (const Figure *figure : {&dropping, &keeping, &bytes}) {
+        std::printf(
+            "%-34s wall best %7.2f ms, mean %7.2f ms, best/raw %5.2fx | cpu best %7.2f ms, best/raw %5.2fx\n",
+            figure->name, figure->best / 1e6, figure->total / 1e6 / repeat,
+            double(figure->best) / double(std::max<qint64>(1, bytes.best)), figure->bestCpu / 1e6,
+            double(figure->bestCpu) / double(std::max<qint64>(1, bytes.bestCpu)));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,42 +187,20 @@ int main(int argc, char **argv)
         }
     }
 
-    // One pass of each to warm the file cache, then the measured passes interleaved.
-    const Pass layerWarm = throughLayer(app, categories.records);
-    const Pass rawWarm = raw(files);
-    throughLayerKeeping(app, categories.records);
-    struct Figure
-    {
-        const char *name;
-        qint64 best = std::numeric_limits<qint64>::max();
-        qint64 bestCpu = std::numeric_limits<qint64>::max();
-        qint64 total = 0;
-        void add(const Pass &pass)
-        {
-            best = std::min(best, pass.nanoseconds);
-            bestCpu = std::min(bestCpu, pass.cpuNanoseconds);
-            total += pass.nanoseconds;
-        }
-    };
-    Figure dropping{"layer, records dropped per file"};
-    Figure keeping{"layer, records kept until the end"};
-    Figure bytes{"raw readAll"};
-    for (int i = 0; i < repeat; ++i) {
-        dropping.add(throughLayer(app, categories.records));
-        keeping.add(throughLayerKeeping(app, categories.records));
-        bytes.add(raw(files));
-    }
-
-    std::printf("catalogue: %lld categories, %lld files, %lld records, %.1f MB, %d repetitions\n",
+    std::printf("catalogue: %lld categories, %lld files, %.1f MB, %d repetitions\n",
                 static_cast<long long>(categories.records.size()), static_cast<long long>(files.size()),
-                static_cast<long long>(layerWarm.units), rawWarm.units / 1e6, repeat);
-    for (const Figure *figure : {&dropping, &keeping, &bytes}) {
-        std::printf(
-            "%-36s wall best %7.2f ms, mean %7.2f ms, best/raw %5.2fx | cpu best %7.2f ms, best/raw %5.2fx\n",
-            figure->name, figure->best / 1e6, figure->total / 1e6 / repeat,
-            double(figure->best) / double(std::max<qint64>(1, bytes.best)), figure->bestCpu / 1e6,
-            double(figure->bestCpu) / double(std::max<qint64>(1, bytes.bestCpu)));
+                raw(files).units / 1e6, repeat);
+    measure(app, categories.records, files, repeat, "fresh heap");
+    // A running front end has long since freed picture buffers larger than glibc's mmap threshold,
+    // after which glibc stops handing the heap top back to the system after every free. A fresh
+    // benchmark process has not, and pays a brk shrink and new page faults for every file; this is
+    // the figure for the program as it runs.
+    {
+        void *volatile block = std::malloc(8 << 20);
+        std::memset(block, 1, 8 << 20);
+        std::free(block);
     }
+    measure(app, categories.records, files, repeat, "settled heap");
     std::printf("target: the layer within 3x of raw\n");
     return 0;
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <limits>
 
@@ -40,23 +41,36 @@ bool generate(const QString &folder)
            python.exitCode() == 0;
 }
 
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Wall-clock time, and the processor time of this thread: when other work shares the machine the
+// second shows what the action itself costs.
 struct Figure
 {
     qint64 best = std::numeric_limits<qint64>::max();
+    qint64 bestCpu = std::numeric_limits<qint64>::max();
     qint64 total = 0;
     int runs = 0;
 
     void time(const std::function<void()> &action)
     {
         QElapsedTimer timer;
+        const qint64 cpuStart = threadCpuNanoseconds();
         timer.start();
         action();
         const qint64 elapsed = timer.nsecsElapsed();
+        bestCpu = std::min(bestCpu, threadCpuNanoseconds() - cpuStart);
         best = std::min(best, elapsed);
         total += elapsed;
         ++runs;
     }
     double bestMs() const { return best / 1e6; }
+    double bestCpuMs() const { return bestCpu / 1e6; }
     double meanMs() const { return total / 1e6 / std::max(1, runs); }
 };
 
@@ -80,11 +94,12 @@ void pick(ChoiceBox *box, const QString &entry)
 
 void report(const char *name, const Figure &figure, const Figure &raw, double target)
 {
-    std::printf("%-34s best %7.2f ms, mean %7.2f ms  (raw read of its files: best %6.2f ms, ratio %5.1fx)  "
-                "target <= %.0f ms: %s\n",
-                name, figure.bestMs(), figure.meanMs(), raw.bestMs(),
+    std::printf("%s\n  wall: best %7.2f ms, mean %7.2f ms; thread cpu: best %7.2f ms\n"
+                "  raw read of the same files: best %6.2f ms; ratio (best wall) %5.1fx\n"
+                "  target <= %.0f ms: %s\n",
+                name, figure.bestMs(), figure.meanMs(), figure.bestCpuMs(), raw.bestMs(),
                 double(figure.best) / double(std::max<qint64>(1, raw.best)), target,
-                figure.bestMs() <= target ? "met" : "MISSED");
+                figure.bestMs() <= target ? "met" : "missed");
 }
 
 } // namespace

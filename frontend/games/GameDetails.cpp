@@ -5,6 +5,7 @@
 #include "FrontendHub.h"
 #include "GamePicsWindow.h"
 #include "GamesPage.h"
+#include "RecordScan.h"
 #include "RichTextView.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
@@ -17,8 +18,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -78,21 +77,23 @@ void GameDetails::findGame(const QString &title)
     QStringList homeVersions;
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
         // A missing or damaged category file gives what it can; the scan goes on with the next one.
-        for (const catalogue::GameRecord &game : catalogue::readGames(m_hub.app(), category).records) {
-            if (game.title != title)
-                continue;
-            m_page.parentRomLabel()->setText(game.parentRom);
-            m_page.romNameBox()->setText(game.romName);
-            state.Label66 = game.romName;
-            m_page.emuTypeLabel()->setText(game.emuType);
-            state.Label51 = game.romName;
-            for (const QString &version : game.homeVersions) {
-                if (!version.isEmpty())
-                    homeVersions.append(version);
-            }
-            // A failed hand-over skips the tabs after it for this match only.
-            m_hub.handOverCategory(category);
-        }
+        RecordScan::scan(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
+                         catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
+                             if (fields[0] != title)
+                                 return;
+                             const QString romName = fields[1].toString();
+                             m_page.parentRomLabel()->setText(fields[2].toString());
+                             m_page.romNameBox()->setText(romName);
+                             state.Label66 = romName;
+                             m_page.emuTypeLabel()->setText(fields[3].toString());
+                             state.Label51 = romName;
+                             for (int i = 4; i < catalogue::GameRecord::FieldCount; ++i) {
+                                 if (!fields[i].isEmpty())
+                                     homeVersions.append(fields[i].toString());
+                             }
+                             // A failed hand-over skips the tabs after it for this match only.
+                             m_hub.handOverCategory(category);
+                         });
     }
     m_page.homeVersions()->setEntries(homeVersions);
 }
@@ -163,13 +164,17 @@ void GameDetails::listFighters(const QString &parentRom)
     // An empty slot names no game, so a game without a parent rom name has no fighters.
     QStringList fighters;
     if (!parentRom.isEmpty()) {
-        for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-            for (const catalogue::RosterRecord &character :
-                 catalogue::readRoster(m_hub.app(), category).records) {
-                if (std::find(character.slots.begin(), character.slots.end(), parentRom) !=
-                    character.slots.end())
-                    fighters.append(character.displayName);
+        const auto visit = [&](const QStringView *fields) {
+            for (int i = 2; i < catalogue::RosterRecord::FieldCount; ++i) {
+                if (fields[i] == parentRom) {
+                    fighters.append(fields[0].toString());
+                    return;
+                }
             }
+        };
+        for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
+            RecordScan::scan(m_hub.app(), catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
+                             catalogue::RosterRecord::FieldCount, visit);
         }
     }
     setSortedEntries(m_page.fighterList(), fighters);

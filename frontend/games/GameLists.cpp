@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "FrontendHub.h"
 #include "GamesPage.h"
+#include "RecordScan.h"
 #include "WindowState.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/ListFill.h"
@@ -20,10 +21,10 @@ GameLists::GameLists(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(pag
 // keeping the titles read before that.
 bool GameLists::listCategory(const QString &category, QStringList &titles)
 {
-    const auto games = catalogue::readGames(m_hub.app(), category);
-    for (const catalogue::GameRecord &game : games.records)
-        titles.append(game.title);
-    return games.ok();
+    const auto end = RecordScan::scan(
+        m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"), catalogue::GameRecord::FieldCount,
+        [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
+    return end == RecordScan::End::Complete;
 }
 
 void GameLists::chooseCategory(const QString &category)
@@ -55,11 +56,20 @@ void GameLists::chooseSystem(const QString &system)
     // and the others are still listed.
     QStringList titles;
     const bool homeSystems = system == HomeSystems;
-    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-        for (const catalogue::GameRecord &game : catalogue::readGames(m_hub.app(), category).records) {
-            if (homeSystems ? game.hasHomeVersion() : game.emuType == system)
-                titles.append(game.title);
+    const auto visit = [&](const QStringView *fields) {
+        bool listed = false;
+        if (homeSystems) {
+            for (int i = 4; i < catalogue::GameRecord::FieldCount && !listed; ++i)
+                listed = !fields[i].isEmpty();
+        } else {
+            listed = fields[3] == system;
         }
+        if (listed)
+            titles.append(fields[0].toString());
+    };
+    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
+        RecordScan::scan(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
+                         catalogue::GameRecord::FieldCount, visit);
     }
     setSortedEntries(m_page.gameList(), titles);
     m_page.categoryChoice()->showPrompt();

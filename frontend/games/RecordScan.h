@@ -16,10 +16,11 @@ class AppFolder;
 class RecordScan
 {
 public:
-    enum class End {
+    enum class End
+    {
         Complete, // every record was read
         Missing,  // there is no such file
-        Damaged,  // a record was cut short (or the file could not be read); the records before it were visited
+        Damaged, // a record was cut short (or the file could not be read); the records before it were visited
     };
 
     // The fields of one record; valid only during the call that receives them.

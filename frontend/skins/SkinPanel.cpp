@@ -1,5 +1,6 @@
 #include "SkinPanel.h"
 
+#include "Catalogue.h"
 #include "FrontendHub.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/Controls.h"
@@ -7,9 +8,10 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
-SkinPanel::SkinPanel(FrontendHub &hub, QWidget *page) : QObject(page), m_hub(hub)
+SkinPanel::SkinPanel(FrontendHub &hub, QWidget *page) : QObject(page), m_hub(hub), m_page(page)
 {
     m_label55 = controls::pageLabel(page, QStringLiteral("Label55"), QStringLiteral("TOVRA Skin Select"), 240, 5160);
     m_label55->setForegroundRole(QPalette::BrightText);
@@ -19,4 +21,27 @@ SkinPanel::SkinPanel(FrontendHub &hub, QWidget *page) : QObject(page), m_hub(hub
     m_combo8 = new ChoiceBox(QStringLiteral("Combo8"), QStringLiteral("Text Colour."), false, page);
     placeTwips(m_combo8, 1920, 6360, 1575, 315);
     m_combo8->setEnabled(false);
+
+    connect(m_list10, &QListWidget::itemClicked, this, [this] { m_combo8->setEnabled(true); });
+    connect(m_combo8, &ChoiceBox::picked, this, [this] {
+        if (m_combo8->currentText().isEmpty())
+            m_combo8->showText(QStringLiteral("Black"));
+        m_command16->setEnabled(true);
+    });
+    connect(m_command16, &QPushButton::clicked, this, &SkinPanel::apply);
+}
+
+void SkinPanel::apply()
+{
+    const QListWidgetItem *selected = m_list10->currentItem();
+    const catalogue::SkinChoice choice{selected ? selected->text() : QString(), m_combo8->currentText()};
+    QString error;
+    if (!catalogue::writeSkinChoice(m_hub.app(), choice, &error)) {
+        QMessageBox::warning(m_page, QStringLiteral("TOVRA"),
+                             QStringLiteral("The skin choice could not be saved: %1").arg(error));
+        return;
+    }
+    m_command16->setEnabled(false);
+    m_hub.SKINSETUP();
+    QMessageBox::information(m_page, QStringLiteral("TOVRA"), QStringLiteral("For best results Please Restart TOVRA"));
 }

@@ -21,7 +21,10 @@ public:
     QPushButton *applyButton() const { return m_command16; }
 
 private:
+    void apply();
+
     FrontendHub &m_hub;
+    QWidget *m_page;
     QLabel *m_label55 = nullptr;
     QListWidget *m_list10 = nullptr;
     QPushButton *m_command16 = nullptr;

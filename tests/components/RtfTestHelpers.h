@@ -46,7 +46,8 @@ inline QString describeChar(const QTextCharFormat &format, const QFont *defaultF
 }
 
 // Paragraph formatting in twips, as RTF states it: "c li=720 ri=360 fi=-360 sb=120 sa=240".
-inline QString describeBlock(const QTextBlockFormat &format)
+// Qt's indent levels count into the left indent, as they are shown.
+inline QString describeBlock(const QTextBlockFormat &format, double indentWidth = 40)
 {
     QStringList words;
     const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
@@ -61,7 +62,7 @@ inline QString describeBlock(const QTextBlockFormat &format)
         if (value != 0)
             words << QLatin1String(name) + QLatin1Char('=') + QString::number(value);
     };
-    twips("li", format.leftMargin());
+    twips("li", format.leftMargin() + format.indent() * indentWidth);
     twips("ri", format.rightMargin());
     twips("fi", format.textIndent());
     twips("sb", format.topMargin());
@@ -77,25 +78,27 @@ inline QStringList describeDocument(const QTextDocument &doc, Describe how = Des
     const QFont defaultFont = doc.defaultFont();
     QStringList out;
     QString lastFormat;
+    bool afterRun = false; // the last entry is a run that equally formatted text may join
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        out << QLatin1Char('[') + describeBlock(block.blockFormat()) + QLatin1Char(']');
-        lastFormat.clear();
+        out << QLatin1Char('[') + describeBlock(block.blockFormat(), doc.indentWidth()) + QLatin1Char(']');
+        afterRun = false;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.charFormat().isImageFormat()) {
                 const QTextImageFormat image = fragment.charFormat().toImageFormat();
                 out << QStringLiteral("<image %1x%2>").arg(image.width()).arg(image.height());
-                lastFormat.clear();
+                afterRun = false;
                 continue;
             }
             const QString format =
                 describeChar(fragment.charFormat(), how == Describe::Shown ? &defaultFont : nullptr);
-            if (format == lastFormat && !out.isEmpty()) {
+            if (afterRun && format == lastFormat) {
                 out.last().insert(out.last().lastIndexOf(QLatin1Char('|')), fragment.text());
                 continue;
             }
             out << fragment.text() + QLatin1Char('|') + format;
             lastFormat = format;
+            afterRun = true;
         }
     }
     return out;

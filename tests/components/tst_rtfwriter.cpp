@@ -74,6 +74,7 @@ private Q_SLOTS:
         fill(original, source, content);
         const QByteArray written = rtf::write(&original);
         QTextDocument read;
+        read.setDefaultFont(original.defaultFont());
         QVERIFY(rtf::read(written, &read));
         QCOMPARE(documentText(read), documentText(original));
         QCOMPARE(describeDocument(read, Describe::Shown), describeDocument(original, Describe::Shown));

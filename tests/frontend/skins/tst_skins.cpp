@@ -1,0 +1,168 @@
+#include "AudioPlayer.h"
+#include "CatalogueFixture.h"
+#include "MainWindow.h"
+#include "skins/SkinColours.h"
+#include "widgets/ChoiceBox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestSkins : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void writePicture(const CatalogueFixture &app, const QString &relative)
+    {
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QDir().mkpath(QFileInfo(app.path(relative)).absolutePath());
+        // Qt writes no GIF; the reader goes by content, so a PNG under a .gif name serves.
+        QVERIFY(image.save(app.path(relative), "PNG"));
+    }
+    static QColor textColour(MainWindow &w, const char *label)
+    {
+        auto *l = w.findChild<QLabel *>(QString::fromLatin1(label));
+        return l->palette().color(l->foregroundRole());
+    }
+    static QPushButton *button(MainWindow &w, const char *name)
+    {
+        return w.findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+
+private Q_SLOTS:
+    void colourNamesAndNumbers_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QColor>("expected");
+        const QPalette system = QApplication::palette();
+        QTest::newRow("Red") << "Red" << QColor(255, 0, 0);
+        QTest::newRow("255 is red too") << "255" << QColor(255, 0, 0);
+        QTest::newRow("Yellow") << "Yellow" << QColor(255, 255, 128);
+        QTest::newRow("Purple") << "Purple" << QColor(192, 0, 192);
+        QTest::newRow("Green") << "Green" << QColor(0, 255, 0);
+        QTest::newRow("Blue follows the highlight") << "Blue" << system.color(QPalette::Highlight);
+        QTest::newRow("Black is button text") << "Black" << system.color(QPalette::ButtonText);
+        QTest::newRow("BGR order") << QString::number(0x00804020) << QColor(0x20, 0x40, 0x80);
+        QTest::newRow("system colour as a number") << QString::number(qlonglong(0x8000000E))
+                                                   << system.color(QPalette::HighlightedText);
+    }
+    void colourNamesAndNumbers()
+    {
+        QFETCH(QString, field);
+        QFETCH(QColor, expected);
+        const auto colour = skinTextColour(field, QApplication::palette());
+        QVERIFY(colour.has_value());
+        QCOMPARE(*colour, expected);
+    }
+
+    void unknownColourIsNone()
+    {
+        QVERIFY(!skinTextColour(QStringLiteral("Mauve"), QApplication::palette()));
+        QVERIFY(!skinTextColour(QString(), QApplication::palette()));
+    }
+
+    void storedSkinDressesTheWindow()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("cfg/skin.txt"), {{"Neon", "Red"}});
+        writePicture(app, QStringLiteral("skins/Neon/gamesbtn.gif"));
+        writePicture(app, QStringLiteral("skins/neon/GAMES.gif"));
+        app.write(QStringLiteral("skins/Neon/logo.txt"), QStringLiteral("\"off\"\n"));
+        app.touch(QStringLiteral("soundfx/intro.mp3"));
+
+        MainWindow w(app.root());
+        QVERIFY(button(w, "Command14")->text().isEmpty());
+        QVERIFY(!button(w, "Command14")->icon().isNull());
+        QCOMPARE(button(w, "Command13")->text(), QStringLiteral("Characters"));
+        QVERIFY(w.findChild<QLabel *>(QStringLiteral("Image5"))->isHidden());
+        QCOMPARE(textColour(w, "Label2"), QColor(255, 0, 0));
+        QCOMPARE(textColour(w, "label3"), QColor(255, 0, 0));
+        // No intro movie in the skin: the intro sound plays instead.
+        QCOMPARE(QFileInfo(w.audio().lastFile()).fileName(), QStringLiteral("intro.mp3"));
+    }
+
+    void logoRule_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<bool>("hiddenBefore");
+        QTest::addColumn<bool>("hiddenAfter");
+        QTest::newRow("other value leaves it hidden") << "\"on\"\n" << true << true;
+        QTest::newRow("missing file shows it") << QString() << true << false;
+        QTest::newRow("off hides it") << "\"off\"\n" << false << true;
+    }
+    void logoRule()
+    {
+        QFETCH(QString, logo);
+        QFETCH(bool, hiddenBefore);
+        QFETCH(bool, hiddenAfter);
+        CatalogueFixture app;
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("cfg/skin.txt"), {{"Plain", "White"}});
+        QDir().mkpath(app.path(QStringLiteral("skins/Plain")));
+        if (!logo.isNull())
+            app.write(QStringLiteral("skins/Plain/logo.txt"), logo);
+        MainWindow w(app.root());
+        auto *image5 = w.findChild<QLabel *>(QStringLiteral("Image5"));
+        image5->setHidden(hiddenBefore);
+        w.SKINSETUP();
+        QCOMPARE(image5->isHidden(), hiddenAfter);
+    }
+
+    void defaultLookChangesNothing()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("cfg/skin.txt"), {{"(Default)", "Red"}});
+        app.touch(QStringLiteral("soundfx/intro.mp3"));
+        MainWindow w(app.root());
+        QCOMPARE(button(w, "Command14")->text(), QStringLiteral("Games"));
+        QVERIFY(textColour(w, "Label2") != QColor(255, 0, 0));
+        QVERIFY(w.audio().lastFile().isEmpty());
+    }
+
+    void applyStoresTheChoiceAndAsksForARestart()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        app.write(QStringLiteral("skins/skinlist.txt"), QStringLiteral("\"(Default)\"\n\"Neon\"\n"));
+        writePicture(app, QStringLiteral("skins/Neon/gamesbtn.gif"));
+        MainWindow w(app.root());
+
+        auto *list10 = w.findChild<QListWidget *>(QStringLiteral("List10"));
+        auto *combo8 = w.findChild<ChoiceBox *>(QStringLiteral("Combo8"));
+        QPushButton *apply = button(w, "Command16");
+        QVERIFY(!combo8->isEnabled());
+        QVERIFY(!apply->isEnabled());
+
+        list10->setCurrentRow(1);
+        Q_EMIT list10->itemClicked(list10->item(1));
+        QVERIFY(combo8->isEnabled());
+        combo8->setCurrentIndex(4);
+        Q_EMIT combo8->activated(4);
+        QVERIFY(apply->isEnabled());
+
+        QString message;
+        QTimer::singleShot(0, this, [&message] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        apply->click();
+        QCOMPARE(message, QStringLiteral("For best results Please Restart TOVRA"));
+        QCOMPARE(app.read(QStringLiteral("cfg/skin.txt")), QByteArray("\"Neon\",\"Yellow\"\r\n"));
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(button(w, "Command14")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSkins)
+#include "tst_skins.moc"
