@@ -53,8 +53,8 @@ inline void assign(QString &value, const QChar *chars, qsizetype length, const Q
     }
 }
 
-// The index of the first of the three characters at or after `i`, or `size`. Fields are read at
-// several hundred megabytes a second through here, eight characters at a time where SSE2 exists.
+// The index of the first of the three characters at or after `i`, or `size`. Every character of a
+// catalogue passes through here, so it looks at eight at a time where SSE2 exists.
 inline qsizetype findAnyOf(const QChar *text, qsizetype i, qsizetype size, char16_t a, char16_t b, char16_t c)
 {
     const auto *chars = reinterpret_cast<const char16_t *>(text);
@@ -160,7 +160,10 @@ Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previ
             return false;
         }
         assign(value, text + start, i - start, previous);
-        i = findAnyOf(text, i + 1, size, u',', u'\r', u'\n');
+        // What follows a closing quote is nearly always the comma or line end itself.
+        ++i;
+        if (i < size && text[i] != u',' && !isLineEnd(text[i]))
+            i = findAnyOf(text, i, size, u',', u'\r', u'\n');
     } else {
         const qsizetype start = i;
         i = findAnyOf(text, i, size, u',', u'\r', u'\n');

@@ -71,8 +71,8 @@ void FileViewer::updatePicture()
         m_picture->setPixmap(m_pixmap);
         return;
     }
-    m_picture->setPixmap(m_pixmap.scaled(area.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation));
+    m_picture->setPixmap(
+        m_pixmap.scaled(area.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void FileViewer::resizeEvent(QResizeEvent *event)
@@ -115,6 +115,11 @@ void FileViewer::unload()
 bool FileViewer::isShowingPicture() const
 {
     return m_stack->currentWidget() == m_picture;
+}
+
+QSize FileViewer::shownPictureSize() const
+{
+    return isShowingPicture() ? m_picture->pixmap().size() : QSize();
 }
 
 bool FileViewer::isShowingMovie() const

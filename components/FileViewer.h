@@ -25,6 +25,8 @@ public:
     QString currentFile() const { return m_file; }
 
     bool isShowingPicture() const;
+    // The size the picture is drawn at; empty when no picture is shown.
+    QSize shownPictureSize() const;
     bool isShowingMovie() const;
     // The movie player, or null while no movie has ever been shown.
     FlashView *flashView() const { return m_flash; }

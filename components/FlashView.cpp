@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -30,6 +32,19 @@ QByteArray readMovie(const QString &path)
     return data;
 }
 
+// A JavaScript string literal holding text.
+QString jsString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out + QLatin1Char('"');
+}
+
 } // namespace
 
 FlashView::FlashView(QWidget *parent) : QWidget(parent)
@@ -45,6 +60,8 @@ FlashView::FlashView(QWidget *parent) : QWidget(parent)
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_view->page()->setBackgroundColor(Qt::transparent);
+    // The browser's own menu (reload, view source) means nothing here; the player shows its own.
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_view);
 
     connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -62,9 +79,24 @@ FlashView::FlashView(QWidget *parent) : QWidget(parent)
 
 FlashView::~FlashView() = default;
 
+namespace {
+QString &playerFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 QString FlashView::playerFolder()
 {
+    if (!playerFolderOverride().isEmpty())
+        return playerFolderOverride();
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruffle"));
+}
+
+void FlashView::setPlayerFolder(const QString &folder)
+{
+    playerFolderOverride() = folder;
 }
 
 void FlashView::prepareEngineEnvironment()
@@ -90,9 +122,11 @@ void FlashView::sendMovie()
         runScript(QStringLiteral("tovra.unload();"));
         return;
     }
-    runScript(QStringLiteral("tovra.load(\"%1\", %2);")
-                  .arg(QString::fromLatin1(data.toBase64()), m_playing ? QStringLiteral("true")
-                                                                       : QStringLiteral("false")));
+    // The movie's folder is its base, so that movies loading their neighbours find them.
+    const QString base = QUrl::fromLocalFile(QFileInfo(m_movie).absolutePath() + QLatin1Char('/')).toString();
+    runScript(QStringLiteral("tovra.load(\"%1\", %2, %3);")
+                  .arg(QString::fromLatin1(data.toBase64()), jsString(base),
+                       m_playing ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void FlashView::play()

@@ -24,8 +24,10 @@ public:
     // True once the player page has loaded (movies given before that wait for it).
     bool isPageReady() const { return m_pageReady; }
 
-    // Where the build put the Ruffle player: the "ruffle" folder beside the program.
+    // Where the build put the Ruffle player: the "ruffle" folder beside the program, unless a test
+    // has pointed elsewhere (tests do not run from the application folder).
     static QString playerFolder();
+    static void setPlayerFolder(const QString &folder);
     // Settings the web engine reads from the environment when it starts; idempotent.
     static void prepareEngineEnvironment();
 

@@ -87,7 +87,8 @@ void RtfParser::controlWord(Keyword word, bool hasParam, int param)
     if (word == Keyword::Unicode) {
         // A signed 16-bit number; anything outside that range names no character.
         const bool valid = hasParam && param >= -32768 && param <= 65535;
-        put(valid ? QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)) : QChar::ReplacementCharacter);
+        put(valid ? QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param))
+                  : QChar::ReplacementCharacter);
         m_fallbackToSkip = m_state.unicodeSkip;
         return;
     }

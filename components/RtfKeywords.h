@@ -5,7 +5,8 @@
 namespace rtf {
 
 // The control words the reader acts on; every other word is Unknown and ignored.
-enum class Keyword {
+enum class Keyword
+{
     Unknown,
     // destinations
     FontTable,

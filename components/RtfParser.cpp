@@ -258,7 +258,9 @@ void RtfParser::put(QChar c)
 
 void RtfParser::putText(QChar c)
 {
-    if (m_state.chr.hidden)
+    // Control characters and object marks (\u0, \u65532) would be taken for layout by the document.
+    if (m_state.chr.hidden || (c.unicode() < 0x20 && c != QLatin1Char('\t')) ||
+        c == QChar::ObjectReplacementCharacter)
         return;
     if (!m_run.isEmpty() && !(m_runState == m_state.chr))
         flushRun();
@@ -358,7 +360,8 @@ void RtfParser::finishPicture()
     QTextImageFormat format;
     format.setName(name.toString());
     const double width = picture.goalWidth > 0 ? double(picture.goalWidth) / twipsPerPixel : image.width();
-    const double height = picture.goalHeight > 0 ? double(picture.goalHeight) / twipsPerPixel : image.height();
+    const double height =
+        picture.goalHeight > 0 ? double(picture.goalHeight) / twipsPerPixel : image.height();
     format.setWidth(width * std::clamp(picture.scaleX, 1, 1000) / 100.0);
     format.setHeight(height * std::clamp(picture.scaleY, 1, 1000) / 100.0);
     flushRun();

@@ -24,7 +24,14 @@ inline constexpr int maxWordLength = 32;
 inline constexpr int maxMarginTwips = 31680; // 22 inches, more than any page
 inline constexpr int twipsPerPixel = 15;
 
-enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
+enum class Dest
+{
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    Picture
+};
 
 struct CharState
 {

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FieldReader reader(text, QStringLiteral("fuzz.txt"));
     QStringList fields;
     qsizetype records = 0;
+    QList<QStringList> listRecords;
     int lastLine = reader.line();
     while (!reader.atEnd()) {
         if (!reader.readRecord(fieldCount, fields)) {
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         check(fields.size() == fieldCount);
+        listRecords.append(fields);
         // Every record takes at least one character, so there are never more records than characters.
         check(++records <= text.size());
         check(reader.line() >= lastLine);
@@ -68,6 +70,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(name.isEmpty() != isSafeValue(field));
         }
     }
+
+    // Read again as the typed readers do, each record filled in place and sharing repeated values
+    // with the record before: the same records must come out.
+    FieldReader shared(text);
+    QList<QStringList> sharedRecords;
+    QList<QString *> targets(fieldCount);
+    QList<const QString *> previous(fieldCount);
+    while (!shared.atEnd()) {
+        QStringList record(fieldCount);
+        for (int i = 0; i < fieldCount; ++i)
+            targets[i] = &record[i];
+        if (!shared.readRecord(fieldCount, targets.data(),
+                               sharedRecords.isEmpty() ? nullptr : previous.data()))
+            break;
+        sharedRecords.append(record);
+        for (int i = 0; i < fieldCount; ++i)
+            previous[i] = &sharedRecords.last()[i];
+    }
+    check(sharedRecords == listRecords);
+    check(shared.problem().has_value() == reader.problem().has_value());
 
     // Field by field, the reader ends too.
     FieldReader single(text);

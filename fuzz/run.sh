@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds one libFuzzer target with AddressSanitizer and runs it for a while.
 # Usage: fuzz/run.sh <target> [seconds] [build dir]
-#   targets: field_reader
+#   targets: field_reader, rtf
 # The corpus and any crash inputs are kept in the build dir (default: build-fuzz next to the
 # sources), so a later run goes on from where the last one stopped.
 set -eu
@@ -21,6 +21,23 @@ field_reader)
         printf '\023Street Fighter, II,sf2\nX,"y" z\r\n  a ,\t"b\r\nc"\r' >"$1/shifted"
         printf '\001"never closed\r\n,,,,' >"$1/open-quote"
         printf '\002Pok\351mon,\223quoted\224,\357\273\277x\r\n' >"$1/cp1252"
+    }
+    ;;
+rtf)
+    sources="fuzz/rtf_fuzz.cpp components/RtfReader.cpp components/RtfParser.cpp
+             components/RtfControlWords.cpp components/RtfKeywords.cpp components/RtfCodePages.cpp
+             components/RtfWriter.cpp"
+    includes="-I$src/components"
+    modules=Qt6Gui
+    seed() {
+        cp "$src"/tests/components/data/*.rtf "$1/"
+        cat >"$1/mixed" <<'END'
+{\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 A;}}{\colortbl;\red1\green2\blue3;}
+\f0\cf1\b x\'e9\u8364?\uc2\u-3 ab{\*\x y}\bin2 zz\par\pard\qc\li-20\fs99999 a\line\tab\emdash}
+END
+        cat >"$1/open" <<'END'
+{\rtf1{\pict\pngblip\picwgoal20 89504e470d0a1a0a}{\*\shppict{\pict\jpegblip ffd8}}{\field{\*\fldinst x}{\fldrslt y
+END
     }
     ;;
 *)

@@ -125,8 +125,7 @@ struct Figure
     }
 };
 
-void measure(const AppFolder &app, const QStringList &categories, const QStringList &files, int repeat,
-             const char *heading)
+void measure(const AppFolder &app, const QStringList &categories, const QStringList &files, int repeat)
 {
     // One pass of each to warm the file cache, then the measured passes interleaved.
     throughLayer(app, categories);
@@ -140,7 +139,6 @@ void measure(const AppFolder &app, const QStringList &categories, const QStringL
         keeping.add(throughLayerKeeping(app, categories));
         bytes.add(raw(files));
     }
-    std::printf("-- %s\n", heading);
     for (const Figure *figure : {&dropping, &keeping, &bytes}) {
         std::printf(
             "%-34s wall best %7.2f ms, mean %7.2f ms, best/raw %5.2fx | cpu best %7.2f ms, best/raw %5.2fx\n",
@@ -190,17 +188,15 @@ int main(int argc, char **argv)
     std::printf("catalogue: %lld categories, %lld files, %.1f MB, %d repetitions\n",
                 static_cast<long long>(categories.records.size()), static_cast<long long>(files.size()),
                 raw(files).units / 1e6, repeat);
-    measure(app, categories.records, files, repeat, "fresh heap");
     // A running front end has long since freed picture buffers larger than glibc's mmap threshold,
-    // after which glibc stops handing the heap top back to the system after every free. A fresh
-    // benchmark process has not, and pays a brk shrink and new page faults for every file; this is
-    // the figure for the program as it runs.
+    // after which glibc stops handing the top of the heap back to the system on every free. A fresh
+    // process has not, and would pay a brk shrink and fresh page faults for every file read.
     {
         void *volatile block = std::malloc(8 << 20);
         std::memset(block, 1, 8 << 20);
         std::free(block);
     }
-    measure(app, categories.records, files, repeat, "settled heap");
+    measure(app, categories.records, files, repeat);
     std::printf("target: the layer within 3x of raw\n");
     return 0;
 }

@@ -23,25 +23,33 @@ namespace {
 
 const QString NoPlot = QStringLiteral("Game Background/plot");
 
+// The value labels size themselves to their text, as the design's labels do.
+void setLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
 } // namespace
 
 GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(page) {}
 
-QString GameDetails::selectedTitle() const
+std::optional<QString> GameDetails::selectedTitle() const
 {
     const QList<QListWidgetItem *> selected = m_page.gameList()->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst()->text();
 }
 
 void GameDetails::showSelectedGame()
 {
-    const QString title = selectedTitle();
-    const bool hasSelection = !m_page.gameList()->selectedItems().isEmpty();
+    const std::optional<QString> title = selectedTitle();
 
     ChoiceBox *emulators = m_page.emulatorChoice();
     emulators->setEntries({});
     emulators->showText(QString());
-    m_hub.emuSetupPage().gameTitleBox()->setText(title);
+    m_hub.emuSetupPage().gameTitleBox()->setText(title.value_or(QString()));
     m_page.plotBox()->setText(NoPlot);
     m_page.homeVersions()->setEntries({});
     m_page.homeVersions()->showPrompt();
@@ -51,10 +59,10 @@ void GameDetails::showSelectedGame()
     if (noListChosen)
         return;
 
-    // With nothing selected there is no title to look for: the game shown before stays. (An
-    // empty title would otherwise find a record whose title field is empty.)
-    if (hasSelection)
-        findGame(title);
+    // With nothing selected there is no title to look for and the game shown before stays; an
+    // empty title would otherwise find a record whose title field is empty.
+    if (title)
+        findGame(*title);
 
     const QString parentRom = m_page.parentRomLabel()->text();
     showPlayGuideButton(parentRom);
@@ -82,10 +90,10 @@ void GameDetails::findGame(const QString &title)
                              if (fields[0] != title)
                                  return;
                              const QString romName = fields[1].toString();
-                             m_page.parentRomLabel()->setText(fields[2].toString());
+                             setLabel(m_page.parentRomLabel(), fields[2].toString());
                              m_page.romNameBox()->setText(romName);
                              state.Label66 = romName;
-                             m_page.emuTypeLabel()->setText(fields[3].toString());
+                             setLabel(m_page.emuTypeLabel(), fields[3].toString());
                              state.Label51 = romName;
                              for (int i = 4; i < catalogue::GameRecord::FieldCount; ++i) {
                                  if (!fields[i].isEmpty())

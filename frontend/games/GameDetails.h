@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FrontendHub;
 class GamesPage;
 class QLabel;
@@ -16,7 +18,8 @@ public:
     void showSelectedGame();
 
 private:
-    QString selectedTitle() const;
+    // The title selected in the game list; nothing when no entry is selected.
+    std::optional<QString> selectedTitle() const;
     void findGame(const QString &title);
     void showPlayGuideButton(const QString &parentRom);
     void playSound(const QString &parentRom);

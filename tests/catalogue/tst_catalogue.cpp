@@ -36,6 +36,7 @@ private Q_SLOTS:
     void categoryFiles();
     void categoryNamesThatLeaveTheFolder();
     void cutShortCategoryKeepsWhatCameBefore();
+    void repeatedColumnValues();
     void rosterFiles();
     void smallLists();
     void onlyRegularFilesAreRead();
@@ -121,6 +122,19 @@ void TestCatalogue::cutShortCategoryKeepsWhatCameBefore()
     QVERIFY(games.problem);
     QCOMPARE(games.problem->line, 3);
     QVERIFY(games.problem->file.endsWith(QStringLiteral("shifted.txt")));
+}
+
+void TestCatalogue::repeatedColumnValues()
+{
+    // The readers share a string with the record before when a column repeats: values that differ
+    // only slightly, or only in length, must still come out as written.
+    writeFixture(root(), QStringLiteral("data/list.txt"),
+                 "a,SNES\r\nb,SNES\r\nc,SNEZ\r\nd,SNES \r\ne,SNE\r\nf,\r\ng,SNE\r\n");
+    const Records<QStringList> list = readRecords(AppFolder(root()), u"data\\list.txt", 2);
+    QVERIFY(list.ok());
+    const QList<QStringList> expected{{"a", "SNES"}, {"b", "SNES"}, {"c", "SNEZ"}, {"d", "SNES"},
+                                      {"e", "SNE"},  {"f", ""},     {"g", "SNE"}};
+    QCOMPARE(list.records, expected);
 }
 
 void TestCatalogue::rosterFiles()

@@ -70,7 +70,11 @@ inline QString describeBlock(const QTextBlockFormat &format, double indentWidth 
     return words.join(QLatin1Char(' '));
 }
 
-enum class Describe { Set, Shown };
+enum class Describe
+{
+    Set,
+    Shown
+};
 
 // Every run of equally formatted text as "text|formatting"; each paragraph as "[formatting]" first.
 inline QStringList describeDocument(const QTextDocument &doc, Describe how = Describe::Set)

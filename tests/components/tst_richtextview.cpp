@@ -44,9 +44,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi {\\b Ryu}\\par trains.\\par}")
                              << QStringLiteral("Ryu\ntrains.");
-        QTest::newRow("utf-8 text, CR LF") << QByteArray("caf\xc3\xa9\r\nline 2\r\n")
-                                          << QStringLiteral("café\nline 2\n");
-        QTest::newRow("windows-1252 text, CR") << QByteArray("caf\xe9 \x80\rline 2") << QStringLiteral("café €\nline 2");
+        QTest::newRow("utf-8 text, CR LF")
+            << QByteArray("caf\xc3\xa9\r\nline 2\r\n") << QStringLiteral("café\nline 2\n");
+        QTest::newRow("windows-1252 text, CR")
+            << QByteArray("caf\xe9 \x80\rline 2") << QStringLiteral("café €\nline 2");
         QTest::newRow("text starting with a brace") << QByteArray("{not rtf}") << QStringLiteral("{not rtf}");
         QTest::newRow("empty file") << QByteArray() << QString();
     }
@@ -63,8 +64,9 @@ private Q_SLOTS:
     void loadFileFormatting()
     {
         RichTextView view;
-        QVERIFY(view.loadFile(writeFile(QStringLiteral("fmt.rtf"), "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\fs20 "
-                                                                    "{\\b Ken}\\par}")));
+        QVERIFY(view.loadFile(writeFile(QStringLiteral("fmt.rtf"),
+                                        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\fs20 "
+                                        "{\\b Ken}\\par}")));
         QCOMPARE(describeDocument(*view.document()), (QStringList{"[c]", "Ken|b 10pt font=Arial"}));
     }
 

@@ -69,19 +69,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << QByteArray("Hello world") << QStringLiteral("Hello world");
         QTest::newRow("escaped symbols") << QByteArray("a\\\\b\\{c\\}") << QStringLiteral("a\\b{c}");
-        QTest::newRow("source line ends ignored") << QByteArray("Hel\r\nlo\rx\ny") << QStringLiteral("Helloxy");
+        QTest::newRow("source line ends ignored")
+            << QByteArray("Hel\r\nlo\rx\ny") << QStringLiteral("Helloxy");
         QTest::newRow("paragraphs") << QByteArray("one\\par two\\par") << QStringLiteral("one\ntwo");
-        QTest::newRow("last paragraph without par") << QByteArray("one\\par two") << QStringLiteral("one\ntwo");
+        QTest::newRow("last paragraph without par")
+            << QByteArray("one\\par two") << QStringLiteral("one\ntwo");
         QTest::newRow("empty last paragraph") << QByteArray("one\\par\\par") << QStringLiteral("one\n");
         QTest::newRow("only a par") << QByteArray("\\par") << QString();
-        QTest::newRow("backslash line end is par") << QByteArray("one\\\r\ntwo") << QStringLiteral("one\ntwo");
-        QTest::newRow("line and tab") << QByteArray("a\\line b\\tab c\td") << QStringLiteral("a\u2028b\tc\td");
+        QTest::newRow("backslash line end is par")
+            << QByteArray("one\\\r\ntwo") << QStringLiteral("one\ntwo");
+        QTest::newRow("line and tab")
+            << QByteArray("a\\line b\\tab c\td") << QStringLiteral("a\u2028b\tc\td");
         QTest::newRow("special characters")
             << QByteArray("\\~\\-\\_\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote")
             << QStringLiteral("\u00a0\u00ad\u2011\u2014\u2013\u2022\u2018\u2019\u201c\u201d");
-        QTest::newRow("hex in 1252") << QByteArray("caf\\'e9 \\'80 \\'93q\\'94") << QStringLiteral("café € “q”");
+        QTest::newRow("hex in 1252") << QByteArray("caf\\'e9 \\'80 \\'93q\\'94")
+                                     << QStringLiteral("café € “q”");
         QTest::newRow("hex in ansicpg 1251")
-            << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}") << QStringLiteral("Привет");
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}")
+            << QStringLiteral("Привет");
         QTest::newRow("hex in font charset 204")
             << QByteArray("\\f2 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2") << QStringLiteral("Привет");
         QTest::newRow("hex in font charset 238") << QByteArray("\\f3 \\'8a\\'e8") << QStringLiteral("Šč");
@@ -97,34 +103,40 @@ private Q_SLOTS:
         QTest::newRow("uc0") << QByteArray("\\uc0\\u8364 x") << QStringLiteral("€x");
         QTest::newRow("hex fallback counts once") << QByteArray("\\u233\\'e9x") << QStringLiteral("éx");
         QTest::newRow("control word fallback") << QByteArray("\\u8212\\emdash x") << QStringLiteral("—x");
-        QTest::newRow("uc belongs to its group") << QByteArray("{\\uc2 a}\\u8364??b") << QStringLiteral("a€?b");
+        QTest::newRow("uc belongs to its group")
+            << QByteArray("{\\uc2 a}\\u8364??b") << QStringLiteral("a€?b");
         QTest::newRow("fallback ends with group") << QByteArray("\\uc3{\\u8364}b") << QStringLiteral("€b");
-        QTest::newRow("unicode out of range") << QByteArray("a\\u99999999999999 b") << QStringLiteral("a\ufffd");
+        QTest::newRow("unicode out of range")
+            << QByteArray("a\\u99999999999999 b") << QStringLiteral("a\ufffd");
         QTest::newRow("destinations skipped")
             << QByteArray("{\\*\\generator Foo;}{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}"
                           "{\\header H}{\\footerr F}{\\*\\unknowndest x{y}}{\\footnote n}Body")
             << QStringLiteral("Body");
-        QTest::newRow("unknown words ignored") << QByteArray("\\foo\\bar12 a\\baz-3 b") << QStringLiteral("ab");
+        QTest::newRow("unknown words ignored")
+            << QByteArray("\\foo\\bar12 a\\baz-3 b") << QStringLiteral("ab");
         QTest::newRow("unknown group shown") << QByteArray("{\\unknown text}") << QStringLiteral("text");
         QTest::newRow("field result shown")
-            << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}") << QStringLiteral("link");
+            << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}")
+            << QStringLiteral("link");
         QTest::newRow("bin skipped") << QByteArray("a\\bin3 {}\\b") << QStringLiteral("ab");
         QTest::newRow("bin beyond end") << QByteArray("a\\bin999999999 xyz") << QStringLiteral("a");
         QTest::newRow("bin negative") << QByteArray("a\\bin-5 b") << QStringLiteral("ab");
         QTest::newRow("hidden text") << QByteArray("a{\\v hidden}b") << QStringLiteral("ab");
-        QTest::newRow("list text shown") << QByteArray("{\\listtext \\'95\\tab}Item") << QStringLiteral("•\tItem");
+        QTest::newRow("list text shown")
+            << QByteArray("{\\listtext \\'95\\tab}Item") << QStringLiteral("•\tItem");
         QTest::newRow("fallback picture skipped")
             << QByteArray("{\\nonshppict{\\pict\\wmetafile8 0102}}x") << QStringLiteral("x");
         QTest::newRow("table cells") << QByteArray("a\\cell b\\cell\\row c") << QStringLiteral("a\tb\t\nc");
-        QTest::newRow("text after the end ignored") << QByteArray("{\\rtf1 a}b{\\b c}") << QStringLiteral("a");
+        QTest::newRow("text after the end ignored")
+            << QByteArray("{\\rtf1 a}b{\\b c}") << QStringLiteral("a");
         QTest::newRow("white space before") << QByteArray("  \r\n{\\rtf1 a}") << QStringLiteral("a");
         QTest::newRow("long control word")
             << QByteArray("\\" + QByteArray(100, 'x') + "12 a") << QStringLiteral("a");
         QTest::newRow("truncated in a word") << QByteArray("{\\rtf1 abc\\b") << QStringLiteral("abc");
         QTest::newRow("truncated in a group") << QByteArray("{\\rtf1 {\\b x") << QStringLiteral("x");
         QTest::newRow("truncated in hex") << QByteArray("{\\rtf1 a\\'") << QStringLiteral("a");
-        QTest::newRow("truncated in destination") << QByteArray("{\\rtf1 a{\\fonttbl{\\f0 Ar")
-                                                   << QStringLiteral("a");
+        QTest::newRow("truncated in destination")
+            << QByteArray("{\\rtf1 a{\\fonttbl{\\f0 Ar") << QStringLiteral("a");
         QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
         QTest::newRow("binary bytes")
             << QByteArray("{\\rtf1 a\x00\x01\x7f\xff b}", 15) << QStringLiteral("a\u007fÿ b");
@@ -151,34 +163,40 @@ private Q_SLOTS:
         QTest::newRow("toggles off") << QByteArray("\\b\\ul a\\b0\\ul0 b\\ul c\\ulnone d")
                                      << QStringList{QStringLiteral("[]"), "a|b u " + t, "b|" + t, "c|u " + t,
                                                     "d|" + t};
-        QTest::newRow("underline styles") << QByteArray("\\uldb a\\ulwave b")
-                                          << QStringList{QStringLiteral("[]"), "ab|u " + t};
+        QTest::newRow("underline styles")
+            << QByteArray("\\uldb a\\ulwave b") << QStringList{QStringLiteral("[]"), "ab|u " + t};
         QTest::newRow("font and size")
             << QByteArray("{\\f1\\fs20 x}{\\fs31 y}{\\f2 z}{\\f9 w}")
             << QStringList{QStringLiteral("[]"), QStringLiteral("x|10pt font=Arial"),
                            QStringLiteral("y|15.5pt font=Times"), QStringLiteral("z|12pt font=Cyr"),
                            QStringLiteral("w|12pt")};
-        QTest::newRow("colours")
-            << QByteArray("{\\cf1 r}{\\cb2 b}{\\highlight1 h}{\\chcbpat2 p}{\\cf0 a}{\\cf9 z}")
-            << QStringList{QStringLiteral("[]"), "r|" + t + " fg=#ff0000", "b|" + t + " bg=#0000ff",
-                           "h|" + t + " bg=#ff0000", "p|" + t + " bg=#0000ff", "az|" + t};
+        QTest::newRow("colours") << QByteArray(
+                                        "{\\cf1 r}{\\cb2 b}{\\highlight1 h}{\\chcbpat2 p}{\\cf0 a}{\\cf9 z}")
+                                 << QStringList{QStringLiteral("[]"),     "r|" + t + " fg=#ff0000",
+                                                "b|" + t + " bg=#0000ff", "h|" + t + " bg=#ff0000",
+                                                "p|" + t + " bg=#0000ff", "az|" + t};
         QTest::newRow("plain resets")
             << QByteArray("\\b\\i\\f1\\fs40\\cf1 x\\plain y")
-            << QStringList{QStringLiteral("[]"), QStringLiteral("x|b i 20pt font=Arial fg=#ff0000"), "y|" + t};
-        QTest::newRow("groups restore") << QByteArray("\\b a{\\b0\\i b}c")
-                                        << QStringList{QStringLiteral("[]"), "a|b " + t, "b|i " + t, "c|b " + t};
-        QTest::newRow("super and sub") << QByteArray("{\\super 2}{\\sub 3}4\\super 5\\nosupersub 6")
-                                       << QStringList{QStringLiteral("[]"), "2|sup " + t, "3|sub " + t, "4|" + t,
-                                                      "5|sup " + t, "6|" + t};
-        QTest::newRow("huge size clamped") << QByteArray("\\fs99999999999 x")
-                                           << QStringList{QStringLiteral("[]"), QStringLiteral("x|1638pt font=Times")};
+            << QStringList{QStringLiteral("[]"), QStringLiteral("x|b i 20pt font=Arial fg=#ff0000"),
+                           "y|" + t};
+        QTest::newRow("groups restore")
+            << QByteArray("\\b a{\\b0\\i b}c")
+            << QStringList{QStringLiteral("[]"), "a|b " + t, "b|i " + t, "c|b " + t};
+        QTest::newRow("super and sub")
+            << QByteArray("{\\super 2}{\\sub 3}4\\super 5\\nosupersub 6")
+            << QStringList{QStringLiteral("[]"), "2|sup " + t, "3|sub " + t, "4|" + t,
+                           "5|sup " + t,         "6|" + t};
+        QTest::newRow("huge size clamped")
+            << QByteArray("\\fs99999999999 x")
+            << QStringList{QStringLiteral("[]"), QStringLiteral("x|1638pt font=Times")};
         QTest::newRow("default font") << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f0 A;}{\\f1 B;}}x}")
                                       << QStringList{QStringLiteral("[]"), QStringLiteral("x|12pt font=B")};
         QTest::newRow("font table without groups")
             << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fmodern Courier;}\\f1 x}")
             << QStringList{QStringLiteral("[]"), QStringLiteral("x|12pt font=Courier")};
         QTest::newRow("font names decoded")
-            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset204{\\*\\panose 0}\\'cc\\'d1 Sans{\\*\\falt X};}}x}")
+            << QByteArray(
+                   "{\\rtf1{\\fonttbl{\\f0\\fcharset204{\\*\\panose 0}\\'cc\\'d1 Sans{\\*\\falt X};}}x}")
             << QStringList{QStringLiteral("[]"), QStringLiteral("x|12pt font=МС Sans")};
     }
     void characterFormatting()
@@ -195,13 +213,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("alignments") << QByteArray("\\qc a\\par \\qr b\\par \\qj c\\par \\ql d\\par")
                                     << QStringList{"c", "r", "j", ""};
-        QTest::newRow("kept across par") << QByteArray("\\qc\\li720 a\\par b") << QStringList{"c li=720", "c li=720"};
-        QTest::newRow("pard resets") << QByteArray("\\qc\\li720 a\\par\\pard b") << QStringList{"c li=720", ""};
+        QTest::newRow("kept across par")
+            << QByteArray("\\qc\\li720 a\\par b") << QStringList{"c li=720", "c li=720"};
+        QTest::newRow("pard resets") << QByteArray("\\qc\\li720 a\\par\\pard b")
+                                     << QStringList{"c li=720", ""};
         QTest::newRow("indents and spacing") << QByteArray("\\li720\\ri360\\fi-360\\sb120\\sa240 a")
                                              << QStringList{"li=720 ri=360 fi=-360 sb=120 sa=240"};
         QTest::newRow("state at par decides") << QByteArray("a\\qr\\par b") << QStringList{"r", "r"};
-        QTest::newRow("huge values clamped") << QByteArray("\\li99999999999\\fi-99999999999\\sb-5 a")
-                                             << QStringList{"li=31680 fi=-31680"};
+        QTest::newRow("huge values clamped")
+            << QByteArray("\\li99999999999\\fi-99999999999\\sb-5 a") << QStringList{"li=31680 fi=-31680"};
     }
     void paragraphFormatting()
     {
@@ -222,25 +242,25 @@ private Q_SLOTS:
         const QByteArray rawPng = pictureBytes("PNG");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("png natural size") << "a{\\pict\\pngblip\\picw4\\pich3 " + png + "}b"
-                                          << QStringList{"[]", "a|12pt font=Times", "<image 4x3>",
-                                                         "b|12pt font=Times"};
+        QTest::newRow("png natural size")
+            << "a{\\pict\\pngblip\\picw4\\pich3 " + png + "}b"
+            << QStringList{"[]", "a|12pt font=Times", "<image 4x3>", "b|12pt font=Times"};
         QTest::newRow("jpeg goal size") << "{\\pict\\jpegblip\\picwgoal600\\pichgoal450\r\n" + jpeg + "}"
                                         << QStringList{"[]", "<image 40x30>"};
         QTest::newRow("scaled") << "{\\pict\\pngblip\\picwgoal600\\pichgoal450\\picscalex50\\picscaley200 " +
                                        png + "}"
                                 << QStringList{"[]", "<image 20x60>"};
         QTest::newRow("shape picture, not its fallback")
-            << "{\\*\\shppict{\\pict{\\*\\blipuid 0123}\\pngblip " + png + "}}{\\nonshppict{\\pict\\wmetafile8 " +
-                   png + "}}"
+            << "{\\*\\shppict{\\pict{\\*\\blipuid 0123}\\pngblip " + png +
+                   "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}"
             << QStringList{"[]", "<image 4x3>"};
-        QTest::newRow("binary picture") << "{\\pict\\pngblip\\bin" + QByteArray::number(rawPng.size()) + " " +
-                                               rawPng + "}"
-                                        << QStringList{"[]", "<image 4x3>"};
-        QTest::newRow("metafile skipped") << "{\\pict\\wmetafile8 " + png + "}x"
-                                          << QStringList{"[]", "x|12pt font=Times"};
-        QTest::newRow("damaged data") << QByteArray("{\\pict\\pngblip 89504e470d0a1a0a00}x")
-                                      << QStringList{"[]", "x|12pt font=Times"};
+        QTest::newRow("binary picture")
+            << "{\\pict\\pngblip\\bin" + QByteArray::number(rawPng.size()) + " " + rawPng + "}"
+            << QStringList{"[]", "<image 4x3>"};
+        QTest::newRow("metafile skipped")
+            << "{\\pict\\wmetafile8 " + png + "}x" << QStringList{"[]", "x|12pt font=Times"};
+        QTest::newRow("damaged data")
+            << QByteArray("{\\pict\\pngblip 89504e470d0a1a0a00}x") << QStringList{"[]", "x|12pt font=Times"};
         QTest::newRow("truncated") << "{\\pict\\pngblip " + png.left(40) << QStringList{"[]"};
     }
     void pictures()
@@ -287,7 +307,8 @@ private Q_SLOTS:
                            QStringLiteral("Café déjà vu – “quotes” € Привет ελληνικά ") + serif,
                            QStringLiteral("日本語|12pt font=DejaVu Serif")};
         QTest::newRow("picture") << QStringLiteral("picture.rtf")
-                                 << QStringList{"[sa=140]", "Before " + serif, "<image 16x12>", " after" + serif};
+                                 << QStringList{"[sa=140]", "Before " + serif, "<image 16x12>",
+                                                " after" + serif};
     }
     void wordProcessorFiles()
     {
@@ -314,14 +335,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("expected");
         const int depth = 100000;
-        QTest::newRow("balanced") << "{\\rtf1 a" + QByteArray(depth, '{') + "b" + QByteArray(depth, '}') + "c}"
+        QTest::newRow("balanced") << "{\\rtf1 a" + QByteArray(depth, '{') + "b" + QByteArray(depth, '}') +
+                                         "c}"
                                   << QStringLiteral("abc");
         QTest::newRow("unterminated") << "{\\rtf1 a" + QByteArray(depth, '{') + "b" << QStringLiteral("ab");
         QTest::newRow("destination past the cap")
             << "{\\rtf1 a" + QByteArray(300, '{') + "{\\*\\x hidden}" + QByteArray(300, '}') + "c}"
             << QStringLiteral("ac");
         QTest::newRow("formatting past the cap ends with the cap")
-            << "{\\rtf1 a" + QByteArray(300, '{') + "\\b b" + QByteArray(300, '}') + "c}" << QStringLiteral("abc");
+            << "{\\rtf1 a" + QByteArray(300, '{') + "\\b b" + QByteArray(300, '}') + "c}"
+            << QStringLiteral("abc");
     }
     void deepNesting()
     {
@@ -342,11 +365,11 @@ private Q_SLOTS:
     void randomInputEnds()
     {
         // A quick sweep over token soup; the fuzz target goes much further.
-        static const char *const tokens[] = {"{",    "}",      "\\",      "\\'",    "\\'4",    "\\'e9",   "\\u",
-                                             "-",    "9",      "\\bin",   "\\pict", "\\*",     "\\fonttbl",
-                                             "\\f",  "\\fs",   "\\par",   ";",      "\\colortbl", "\\red",
-                                             "\\uc", "\\b",    " ",       "\r\n",   "x",       "\\pngblip",
-                                             "ab",   "\\cf",   "\\li",    "\x00",   "\xff",    "\\~"};
+        static const char *const tokens[] = {
+            "{",         "}",          "\\",     "\\'",  "\\'4",      "\\'e9", "\\u",  "-",
+            "9",         "\\bin",      "\\pict", "\\*",  "\\fonttbl", "\\f",   "\\fs", "\\par",
+            ";",         "\\colortbl", "\\red",  "\\uc", "\\b",       " ",     "\r\n", "x",
+            "\\pngblip", "ab",         "\\cf",   "\\li", "\x00",      "\xff",  "\\~"};
         QRandomGenerator random(1234);
         for (int round = 0; round < 300; ++round) {
             QByteArray data = "{\\rtf1";

@@ -12,7 +12,11 @@
 
 namespace {
 
-enum class Source { Html, Plain };
+enum class Source
+{
+    Html,
+    Plain
+};
 
 void fill(QTextDocument &doc, Source source, const QString &content)
 {
@@ -47,13 +51,15 @@ private:
                               "y<sub>3</sub>");
         QTest::newRow("fonts and sizes")
             << Source::Html
-            << QStringLiteral("<span style='font-family:Arial; font-size:14pt'>a</span>"
-                              "<span style='font-family:Courier New; font-size:7.5pt'>b</span>"
-                              "<span style='font-family:Über Font'>c</span><span style='font-size:20px'>d</span>");
+            << QStringLiteral(
+                   "<span style='font-family:Arial; font-size:14pt'>a</span>"
+                   "<span style='font-family:Courier New; font-size:7.5pt'>b</span>"
+                   "<span style='font-family:Über Font'>c</span><span style='font-size:20px'>d</span>");
         QTest::newRow("colours")
             << Source::Html
-            << QStringLiteral("<span style='color:#ff0000'>r</span><span style='background-color:#00ff00'>g</span>"
-                              "<span style='color:#ff0000; background-color:#123456'>rb</span>");
+            << QStringLiteral(
+                   "<span style='color:#ff0000'>r</span><span style='background-color:#00ff00'>g</span>"
+                   "<span style='color:#ff0000; background-color:#123456'>rb</span>");
         QTest::newRow("alignment") << Source::Html
                                    << QStringLiteral("<p align=center>c</p><p align=right>r</p>"
                                                      "<p align=justify>j</p><p>l</p>");
@@ -152,8 +158,9 @@ private Q_SLOTS:
     void anotherReaderSeesTheSameText_data()
     {
         QTest::addColumn<QString>("html");
-        QTest::newRow("formatting") << QStringLiteral("<p align=center><b>Big</b> <i>small</i> <u>under</u></p>"
-                                                      "<p style='color:#ff0000'>red { braces } \\ back</p>");
+        QTest::newRow("formatting") << QStringLiteral(
+            "<p align=center><b>Big</b> <i>small</i> <u>under</u></p>"
+            "<p style='color:#ff0000'>red { braces } \\ back</p>");
         QTest::newRow("non-ASCII") << QStringLiteral("<p>café € “quotes” – Привет 日本語</p><p>ÿ ñ ß</p>");
         QTest::newRow("paragraphs") << QStringLiteral("<p>one</p><p>two</p><p>three</p>");
     }

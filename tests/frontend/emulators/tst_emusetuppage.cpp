@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,25 +37,38 @@ public:
     ModalAnswerer()
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
+            // Answered from a queued call: a box that the answer itself opens is then answered by a
+            // later tick instead of blocking this one for good.
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                messages << box->text();
-                anyIcon = anyIcon || box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1;
-                box->button(QMessageBox::Ok)->click();
-            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                if (fileToChoose.isEmpty()) {
-                    dialog->reject();
-                } else {
-                    dialog->selectFile(fileToChoose);
-                    static_cast<QDialog *>(dialog)->accept();
-                }
+            if (modal && modal != m_answering) {
+                m_answering = modal;
+                QMetaObject::invokeMethod(this, [this, modal = QPointer<QWidget>(modal)] { answer(modal); },
+                                          Qt::QueuedConnection);
             }
         });
         m_timer.start(10);
     }
 
 private:
+    void answer(QWidget *modal)
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            anyIcon = anyIcon || box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1;
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (fileToChoose.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(fileToChoose);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        }
+        m_answering = nullptr;
+    }
+
     QTimer m_timer;
+    QPointer<QWidget> m_answering;
 };
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "GamesHub.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
+#include "characters/CharactersPage.h"
+#include "emulators/EmuSetupPage.h"
 #include "games/GamePicsWindow.h"
+#include "stages/PlayGuidesPage.h"
+#include "stages/StagesPage.h"
 #include "widgets/ListFill.h"
 
 #include <QImage>
@@ -103,7 +107,7 @@ private Q_SLOTS:
         app.touch(QStringLiteral("data/tips/storm.txt"));
         app.touch(QStringLiteral("soundfx/storm.mp3"));
         app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 A storm is coming.}"));
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
         hub.handOvers.clear();
 
@@ -139,7 +143,7 @@ private Q_SLOTS:
             {CatalogueFixture::game("Storm", "stormc", "stormp", "Console", {"SNES", "Saturn"})});
         // A damaged category is read as far as it goes and the scan carries on past it.
         app.write(QStringLiteral("data/Cut.txt"), QStringLiteral("\"Storm\",\"stormx\""));
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("All"));
         // A failed hand-over does not end the scan either.
         hub.handOverResult = [](const QString &category) { return category != QLatin1String("Fighters"); };
@@ -160,7 +164,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
         select(hub, QStringLiteral("Storm"));
         // The title has gone from the catalogue since it was listed.
@@ -202,7 +206,7 @@ private Q_SLOTS:
             writePicture(app, QStringLiteral("screens/title/") + files.at(i), 21 + i);
             writePicture(app, QStringLiteral("screens/ingame/") + files.at(i), 21 + i);
         }
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
 
         select(hub, QStringLiteral("Storm Turbo"));
@@ -218,7 +222,7 @@ private Q_SLOTS:
         app.write(QStringLiteral("screens/title/stormt.jpg"), QStringLiteral("not a picture"));
         app.write(QStringLiteral("screens/ingame/stormt.jpg"), QStringLiteral("not a picture"));
         app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 Plot survives.}"));
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
 
         select(hub, QStringLiteral("Storm Turbo"));
@@ -232,7 +236,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
         select(hub, QStringLiteral("Storm"));
         QCOMPARE(hub.page().plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
@@ -265,7 +269,7 @@ private Q_SLOTS:
             writePicture(app, QStringLiteral("screens/%1/stormt.png").arg(folder), 30);
         // Pictures of the parent do not count for a clone.
         writePicture(app, QStringLiteral("screens/cpanels/storm.png"), 30);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
 
         select(hub, QStringLiteral("Storm Turbo"));
@@ -285,7 +289,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         writePicture(app, QStringLiteral("screens/icons/storm.ico"), 32);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
 
         select(hub, QStringLiteral("Storm"));
@@ -319,7 +323,7 @@ private Q_SLOTS:
         // Pictures below screens\ of the application folder no longer count.
         writePicture(app, QStringLiteral("screens/cabinets/stormt.png"), 30);
         writePicture(app, QStringLiteral("screens/title/stormt.jpg"), 23);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         QString folder = QDir::toNativeSeparators(other.root()).replace(u'/', u'\\');
         if (finalSeparator)
             folder += u'\\';
@@ -347,7 +351,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesPage &page = hub.page();
         GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
         select(hub, QStringLiteral("Storm"));
@@ -437,11 +441,36 @@ private Q_SLOTS:
         QCOMPARE(w.stagesPage().categoryChoice()->currentText(), QStringLiteral("Other"));
     }
 
+    // A record with an empty title or an empty parent rom name is a slip of the catalogue's authors:
+    // it must not stand in for "nothing selected", nor make every empty roster slot a match.
+    void emptyValuesMatchNothing()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
+                          CatalogueFixture::game("", "ghost", "ghost", "Console"),
+                          CatalogueFixture::game("Orphan", "orphan", "", "Arcade")});
+        GamesHub hub(app);
+        GamesPage &page = hub.page();
+        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
+        select(hub, QStringLiteral("Storm"));
+
+        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
+        page.showSelectedGame();
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
+        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
+
+        select(hub, QStringLiteral("Orphan"));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("orphan"));
+        QCOMPARE(page.fighterList()->count(), 0);
+    }
+
     void beforeAnyListOnlyTheFirstStepsRun()
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesPage &page = hub.page();
         page.emulatorChoice()->setEntries({"Stale"});
         hub.emuSetupPage().gameTitleBox()->setText(QStringLiteral("Stale"));

@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         hub.state().Label65 = QStringLiteral("1");
         GamesHub::pick(hub.page().systemChoice(), QStringLiteral("Arcade"));
 
@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
 
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("All"));
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
 
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Available"));
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
                          {CatalogueFixture::game("Later Game", "lg", "lg", "Arcade")});
         if (!brawlersFile.isNull())
             app.write(QStringLiteral("data/brawlers.txt"), brawlersFile);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
 
         GamesHub::pick(hub.page().categoryChoice(), choice);
 
@@ -124,7 +124,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Available"));
         QVERIFY(listed(hub).isEmpty());
         QVERIFY(hub.handOvers.isEmpty());
@@ -153,7 +153,7 @@ private Q_SLOTS:
         lastSlot[18] = QStringLiteral("Dreamcast");
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Extra"}});
         app.writeRecords(QStringLiteral("data/Extra.txt"), {lastSlot});
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
         hub.handOvers.clear();
         hub.state().Label65 = QStringLiteral("1");
@@ -176,18 +176,37 @@ private Q_SLOTS:
                       QStringLiteral("\n\"Half\",\"hf\",\"hf\",\"Arcade\"\n"));
         app.writeRecords(QStringLiteral("data/Fine.txt"),
                          {CatalogueFixture::game("Fine Game", "fg", "fg", "Arcade")});
-        GamesHub hub(app.root());
+        GamesHub hub(app);
 
         GamesHub::pick(hub.page().systemChoice(), QStringLiteral("Arcade"));
 
         QCOMPARE(listed(hub), (QStringList{"Fine Game", "Whole"}));
     }
 
+    void listOrderIgnoresCase()
+    {
+        const QStringList titles{"beta", "Beta",   "BETA",    "alpha",  "Ärger", "arm",         "Zed",
+                                 "zed",  "ß-Team", "SS-Team", "émile",  "Emile", "\U00010428x", "\U00010400y",
+                                 "a",    "",       "A",       "straße", "Straße"};
+        CatalogueFixture app;
+        QList<QStringList> records;
+        for (const QString &title : titles)
+            records.append(CatalogueFixture::game(title, "r", "r", "Arcade"));
+        app.writeRecords(QStringLiteral("data/Fighters.txt"), records);
+        GamesHub hub(app);
+
+        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+
+        QStringList expected = titles;
+        std::stable_sort(expected.begin(), expected.end(), lessIgnoringCase);
+        QCOMPARE(listed(hub), expected);
+    }
+
     void typingIntoAChoiceDoesNothing()
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         ChoiceBox *combo1 = hub.page().categoryChoice();
         combo1->setEntries({"All", "Available", "Fighters", "brawlers"});
 

@@ -40,7 +40,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamePicsWindow &pics = hub.page().pictures();
 
         QCOMPARE(pics.windowTitle(), QStringLiteral("Pics"));
@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         GamePicsWindow &pics = hub.page().pictures();
         pics.open();
         QVERIFY(QTest::qWaitForWindowExposed(&pics));
@@ -88,7 +88,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         showGame(hub, QStringLiteral("Storm"));
         GamePicsWindow *pics = hub.page().picturesIfCreated();
         QVERIFY(pics->button(GamePicsWindow::Flyer)->isEnabled());
@@ -110,7 +110,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         showGame(hub, QStringLiteral("Storm"));
         hub.page().romNameBox()->setText(QStringLiteral("gone"));
         GamePicsWindow *pics = hub.page().picturesIfCreated();
@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        GamesHub hub(app.root());
+        GamesHub hub(app);
         showGame(hub, QStringLiteral("Storm"));
         QPushButton *morePics = hub.page().morePicsButton();
         GamePicsWindow *pics = hub.page().picturesIfCreated();
