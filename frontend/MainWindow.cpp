@@ -71,6 +71,11 @@ void MainWindow::createLayout()
     setWindowTitle(QStringLiteral("TOVRA"));
     setWindowIcon(builtInArt::windowIcon());
     setFixedSize(twips(8745), twips(7425));
+    // The design places its captions for a small 8-point face; the desktop's larger default would
+    // run captions into the boxes beside them.
+    QFont designFont = font();
+    designFont.setPointSizeF(8);
+    setFont(designFont);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
