@@ -10,6 +10,14 @@
 
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace catalogue {
 
 namespace {
@@ -23,26 +31,72 @@ constexpr QStringView PicDirPath = u"cfg\\picdir.txt";
 constexpr QStringView SkinChoicePath = u"cfg\\skin.txt";
 constexpr QStringView SkinListPath = u"skins\\skinlist.txt";
 
+// Reads a whole file, refusing anything but a regular file: a folder, device or pipe in its place
+// could block or be read for ever. Whole-catalogue scans open hundreds of files per action, so on
+// Unix this costs one open, one fstat and the reads, and nothing more.
+bool readRegularFile(const QString &path, QByteArray &bytes, QString &error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = QStringLiteral("not a regular file");
+        return false;
+    }
+    bytes.resize(qsizetype(info.st_size));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(std::max<qsizetype>(4096, bytes.size() * 2)); // the file grew meanwhile
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            const bool failed = got < 0;
+            if (failed)
+                error = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            bytes.truncate(filled);
+            return !failed;
+        }
+        filled += got;
+    }
+#else
+    if (!QFileInfo(path).isFile()) {
+        error = QStringLiteral("not a regular file");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+#endif
+}
+
 // The whole text of an existing catalogue file, or nothing (with `found` or `problem` set).
-template<typename T>
-std::optional<FieldReader> openReader(const AppFolder &app, QStringView path, Records<T> &out)
+template<typename Result>
+std::optional<FieldReader> openReader(const AppFolder &app, QStringView path, Result &out)
 {
     const QString real = path.isEmpty() ? QString() : app.find(path);
     if (real.isEmpty()) {
         out.found = false;
         return std::nullopt;
     }
-    // A folder, device or pipe in place of a file could block or be read for ever.
-    if (!QFileInfo(real).isFile()) {
-        out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, QStringLiteral("not a regular file")};
+    QByteArray bytes;
+    QString error;
+    if (!readRegularFile(real, bytes, error)) {
+        out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, error};
         return std::nullopt;
     }
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, file.errorString()};
-        return std::nullopt;
-    }
-    return FieldReader(decodeText(file.readAll()), QDir::toNativeSeparators(real));
+    return FieldReader(decodeText(bytes), QDir::toNativeSeparators(real));
 }
 
 // Every complete record of the file. `bind` gives the addresses of a record's `fieldCount` strings,
@@ -124,6 +178,22 @@ bool writeTarget(const AppFolder &app, QStringView path, QString *target, QStrin
 }
 
 } // namespace
+
+ScanResult scanRecords(const AppFolder &app, QStringView path, int fieldCount, const RecordVisitor &visit)
+{
+    ScanResult out;
+    std::optional<FieldReader> reader = openReader(app, path, out);
+    if (!reader)
+        return out;
+    QVarLengthArray<QStringView, 32> fields(fieldCount);
+    while (!reader->atEnd()) {
+        if (!reader->readRecordViews(fieldCount, fields.data()))
+            break;
+        visit(fields.data());
+    }
+    out.problem = reader->problem();
+    return out;
+}
 
 Records<QStringList> readRecords(const AppFolder &app, QStringView path, int fieldCount)
 {

@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace catalogue {
@@ -22,6 +23,22 @@ struct Records
 
     bool ok() const { return found && !problem; }
 };
+
+// How a scan ended: `found` is false for a missing file; `problem` tells about a record cut short
+// (every record before it was visited).
+struct ScanResult
+{
+    bool found = true;
+    std::optional<ReadProblem> problem;
+
+    bool ok() const { return found && !problem; }
+};
+// Receives one record's fields as views into the file's text, valid only during the call.
+using RecordVisitor = std::function<void(const QStringView *fields)>;
+
+// Visits every complete record of a file without copying its fields: for scans over the whole
+// catalogue that keep only a few matches.
+ScanResult scanRecords(const AppFolder &app, QStringView path, int fieldCount, const RecordVisitor &visit);
 
 // Any catalogue file as records of `fieldCount` fields.
 Records<QStringList> readRecords(const AppFolder &app, QStringView path, int fieldCount);

@@ -126,7 +126,7 @@ bool FieldReader::atEnd()
     return true;
 }
 
-Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previous)
+Q_ALWAYS_INLINE bool FieldReader::nextFieldView(QStringView &value)
 {
     const QChar *text = m_text.constData();
     const qsizetype size = m_text.size();
@@ -159,7 +159,7 @@ Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previ
             m_pos = size;
             return false;
         }
-        assign(value, text + start, i - start, previous);
+        value = QStringView(text + start, i - start);
         // What follows a closing quote is nearly always the comma or line end itself.
         ++i;
         if (i < size && text[i] != u',' && !isLineEnd(text[i]))
@@ -170,7 +170,7 @@ Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previ
         qsizetype end = i;
         while (end > start && isBlank(text[end - 1]))
             --end;
-        assign(value, text + start, end - start, previous);
+        value = QStringView(text + start, end - start);
     }
 
     // Pass the comma or line end that closes the field.
@@ -187,6 +187,15 @@ Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previ
         }
     }
     m_pos = i;
+    return true;
+}
+
+Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previous)
+{
+    QStringView view;
+    if (!nextFieldView(view))
+        return false;
+    assign(value, view.data(), view.size(), previous);
     return true;
 }
 
@@ -213,16 +222,30 @@ bool FieldReader::readRecord(int count, QString *const *fields, const QString *c
 {
     const int startLine = m_line;
     for (int i = 0; i < count; ++i) {
-        if (!nextField(*fields[i], previous ? previous[i] : nullptr)) {
-            if (!m_problem) {
-                m_problem = ReadProblem{
-                    m_fileName, startLine,
-                    QStringLiteral("the file ends inside a record (%1 of %2 fields)").arg(i).arg(count)};
-            }
-            return false;
-        }
+        if (!nextField(*fields[i], previous ? previous[i] : nullptr))
+            return cutShort(startLine, i, count);
     }
     return true;
+}
+
+bool FieldReader::readRecordViews(int count, QStringView *fields)
+{
+    const int startLine = m_line;
+    for (int i = 0; i < count; ++i) {
+        if (!nextFieldView(fields[i]))
+            return cutShort(startLine, i, count);
+    }
+    return true;
+}
+
+bool FieldReader::cutShort(int startLine, int fieldsRead, int count)
+{
+    if (!m_problem) {
+        m_problem = ReadProblem{
+            m_fileName, startLine,
+            QStringLiteral("the file ends inside a record (%1 of %2 fields)").arg(fieldsRead).arg(count)};
+    }
+    return false;
 }
 
 } // namespace catalogue

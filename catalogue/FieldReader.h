@@ -36,13 +36,17 @@ public:
     // its counterpart there shares that string instead of allocating another (columns such as the
     // emulator type or a clone's parent repeat from line to line).
     bool readRecord(int count, QString *const *fields, const QString *const *previous = nullptr);
+    // The same as views into the file's text, valid while the reader lives; nothing is copied.
+    bool readRecordViews(int count, QStringView *fields);
 
     int line() const { return m_line; }
     const QString &fileName() const { return m_fileName; }
     const std::optional<ReadProblem> &problem() const { return m_problem; }
 
 private:
+    bool nextFieldView(QStringView &value);
     bool nextField(QString &value, const QString *previous);
+    bool cutShort(int startLine, int fieldsRead, int count);
 
     QString m_text;
     QString m_fileName;

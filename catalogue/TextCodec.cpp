@@ -1,6 +1,7 @@
 #include "TextCodec.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 namespace catalogue {
 
@@ -34,8 +35,11 @@ QString decodeText(const QByteArray &bytes)
     // A byte order mark says UTF-8 was meant; it is never part of the first field.
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    if (view.isValidUtf8())
-        return QString::fromUtf8(view);
+    // One decoding pass serves as the validity test too: catalogues are nearly always valid UTF-8.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(view);
+    if (!utf8.hasError())
+        return text;
     return decodeCp1252(view);
 }
 

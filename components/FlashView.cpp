@@ -14,8 +14,8 @@
 
 namespace {
 
-// Reads the movie only when it is one: Ruffle shows an error panel for anything else, and the area
-// must stay empty instead. The header check is cheap and rejects every non-movie file we meet.
+// The movie's bytes, or nothing for a file that is no movie: only the signature is checked here, and
+// the page keeps the area empty for a damaged one.
 QByteArray readMovie(const QString &path)
 {
     QFile file(path);
@@ -43,6 +43,12 @@ QString jsString(const QString &text)
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
     return out + QLatin1Char('"');
+}
+
+QString &playerFolderOverride()
+{
+    static QString folder;
+    return folder;
 }
 
 } // namespace
@@ -78,14 +84,6 @@ FlashView::FlashView(QWidget *parent) : QWidget(parent)
 }
 
 FlashView::~FlashView() = default;
-
-namespace {
-QString &playerFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
-} // namespace
 
 QString FlashView::playerFolder()
 {

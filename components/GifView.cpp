@@ -4,9 +4,8 @@
 
 GifView::GifView(QWidget *parent) : QLabel(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Only the GIF's own pixels are drawn; the page shows through everywhere else.
     setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("background: transparent;"));
     setScaledContents(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

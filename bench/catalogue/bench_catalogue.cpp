@@ -72,6 +72,23 @@ Pass throughLayer(const AppFolder &app, const QStringList &categories)
     return pass;
 }
 
+// The way scans over the whole catalogue read: every field looked at in place, nothing copied.
+Pass throughScan(const AppFolder &app, const QStringList &categories)
+{
+    QElapsedTimer timer;
+    const qint64 cpuStart = cpuNow();
+    timer.start();
+    Pass pass;
+    const RecordVisitor count = [&pass](const QStringView *fields) { pass.units += fields[0].isEmpty() ? 0 : 1; };
+    for (const QString &category : categories) {
+        scanRecords(app, joinName(u"data\\", {category}, u".txt"), GameRecord::FieldCount, count);
+        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount, count);
+    }
+    pass.nanoseconds = timer.nsecsElapsed();
+    pass.cpuNanoseconds = cpuNow() - cpuStart;
+    return pass;
+}
+
 // Every file's records are kept until all are read, as the "All" lists do; freeing them is timed too.
 Pass throughLayerKeeping(const AppFolder &app, const QStringList &categories)
 {
@@ -130,16 +147,19 @@ void measure(const AppFolder &app, const QStringList &categories, const QStringL
     // One pass of each to warm the file cache, then the measured passes interleaved.
     throughLayer(app, categories);
     throughLayerKeeping(app, categories);
+    throughScan(app, categories);
     raw(files);
+    Figure scanning{"layer, scan of every record"};
     Figure dropping{"layer, records dropped per file"};
     Figure keeping{"layer, records kept until the end"};
     Figure bytes{"raw readAll"};
     for (int i = 0; i < repeat; ++i) {
         dropping.add(throughLayer(app, categories));
         keeping.add(throughLayerKeeping(app, categories));
+        scanning.add(throughScan(app, categories));
         bytes.add(raw(files));
     }
-    for (const Figure *figure : {&dropping, &keeping, &bytes}) {
+    for (const Figure *figure : {&scanning, &dropping, &keeping, &bytes}) {
         std::printf(
             "%-34s wall best %7.2f ms, mean %7.2f ms, best/raw %5.2fx | cpu best %7.2f ms, best/raw %5.2fx\n",
             figure->name, figure->best / 1e6, figure->total / 1e6 / repeat,
@@ -197,6 +217,6 @@ int main(int argc, char **argv)
         std::free(block);
     }
     measure(app, categories.records, files, repeat);
-    std::printf("target: the layer within 3x of raw\n");
+    std::printf("target: the layer within 3x of raw (the scan is what whole-catalogue look-ups use)\n");
     return 0;
 }

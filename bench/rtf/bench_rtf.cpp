@@ -1,12 +1,14 @@
 // Loading a 1 MB RTF document into the rich-text view, against merely reading the file.
 // Prints the best of several runs of each and their ratio.
 #include "RichTextView.h"
+#include "RtfReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,6 +72,16 @@ int main(int argc, char **argv)
         if (file.open(QIODevice::ReadOnly))
             readBytes = file.readAll().size();
     });
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    const double parseMs = bestMilliseconds(5, [&] {
+        QTextDocument doc;
+        rtf::read(bytes, &doc);
+    });
     RichTextView view;
     view.resize(600, 400);
     int characters = 0;
@@ -80,7 +92,8 @@ int main(int argc, char **argv)
     std::printf("RTF document: %lld bytes, %d characters in %d paragraphs\n", static_cast<long long>(size),
                 characters, view.document()->blockCount());
     std::printf("read the file:        %9.2f ms (%lld bytes)\n", readMs, static_cast<long long>(readBytes));
-    std::printf("load into the view:   %9.2f ms\n", loadMs);
+    std::printf("read into a document: %9.2f ms (no view, no layout)\n", parseMs);
+    std::printf("load into the view:   %9.2f ms (%.1f MB/s)\n", loadMs, size / 1e3 / loadMs);
     std::printf("ratio load/read:      %9.1f\n", readMs > 0 ? loadMs / readMs : 0.0);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "FrontendHub.h"
 #include "GamePicsWindow.h"
 #include "GamesPage.h"
-#include "RecordScan.h"
 #include "RichTextView.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
@@ -85,7 +84,7 @@ void GameDetails::findGame(const QString &title)
     QStringList homeVersions;
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
         // A missing or damaged category file gives what it can; the scan goes on with the next one.
-        RecordScan::scan(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
+        catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
                          catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
                              if (fields[0] != title)
                                  return;
@@ -181,7 +180,7 @@ void GameDetails::listFighters(const QString &parentRom)
             }
         };
         for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-            RecordScan::scan(m_hub.app(), catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
+            catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
                              catalogue::RosterRecord::FieldCount, visit);
         }
     }

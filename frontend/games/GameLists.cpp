@@ -3,7 +3,6 @@
 #include "Catalogue.h"
 #include "FrontendHub.h"
 #include "GamesPage.h"
-#include "RecordScan.h"
 #include "WindowState.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/ListFill.h"
@@ -21,10 +20,10 @@ GameLists::GameLists(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(pag
 // keeping the titles read before that.
 bool GameLists::listCategory(const QString &category, QStringList &titles)
 {
-    const auto end = RecordScan::scan(
+    const auto end = catalogue::scanRecords(
         m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"), catalogue::GameRecord::FieldCount,
         [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
-    return end == RecordScan::End::Complete;
+    return end.ok();
 }
 
 void GameLists::chooseCategory(const QString &category)
@@ -68,7 +67,7 @@ void GameLists::chooseSystem(const QString &system)
             titles.append(fields[0].toString());
     };
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-        RecordScan::scan(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
+        catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
                          catalogue::GameRecord::FieldCount, visit);
     }
     setSortedEntries(m_page.gameList(), titles);

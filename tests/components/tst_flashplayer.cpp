@@ -56,6 +56,19 @@ private:
         return true;
     }
 
+    static bool isPlain(QWidget &widget)
+    {
+        const QImage image = widget.grab().toImage();
+        const QColor first = image.pixelColor(0, 0);
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7) {
+                if (image.pixelColor(x, y) != first)
+                    return false;
+            }
+        }
+        return true;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -91,19 +104,31 @@ private Q_SLOTS:
         QVERIFY(showsNothingOf(viewer, Qt::green));
     }
 
+    void fileThatIsNoMovieLeavesTheAreaEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray damaged = "CWS";
+        damaged += char(10);
+        damaged += QByteArray(300, '\x11');
+        QTest::newRow("text") << QByteArray("this is not a movie\r\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("damaged compressed movie") << damaged;
+    }
     void fileThatIsNoMovieLeavesTheAreaEmpty()
     {
+        QFETCH(QByteArray, bytes);
         FlashView view;
         view.resize(400, 200);
         view.show();
         QTRY_VERIFY_WITH_TIMEOUT(view.isPageReady(), 60000);
         view.load(writeMovie(QStringLiteral("good.swf"), Qt::blue, Qt::red));
         QTRY_VERIFY_WITH_TIMEOUT(shows(view, Qt::red, Qt::blue), 60000);
-        view.load(writeFile(QStringLiteral("text.swf"), "this is not a movie\r\n"));
-        QTRY_VERIFY_WITH_TIMEOUT(showsNothingOf(view, Qt::red) && showsNothingOf(view, Qt::blue), 30000);
-        view.load(writeFile(QStringLiteral("missing.swf"), {}));
-        QTest::qWait(500);
+        view.load(writeFile(QStringLiteral("bad.swf"), bytes));
+        // Give the player time to show whatever it would show, then expect one plain colour.
+        QTest::qWait(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlain(view), 30000);
         QVERIFY(showsNothingOf(view, Qt::red));
+        QVERIFY(showsNothingOf(view, Qt::blue));
     }
 };
 

@@ -1,11 +1,12 @@
 #include "Catalogue.h"
-#include "CatalogueFixture.h"
-#include "games/RecordScan.h"
+#include "Fixture.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
-// The quick scan of the game details must read every file exactly as the catalogue readers do.
-class TestRecordScan : public QObject
+// Scans over the whole catalogue read every file exactly as the record readers do.
+class TestScanRecords : public QObject
 {
     Q_OBJECT
 
@@ -40,18 +41,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(int, fieldCount);
 
-        CatalogueFixture app;
-        QDir().mkpath(app.path(QStringLiteral("data")));
-        QFile file(app.path(QStringLiteral("data/x.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        const catalogue::AppFolder folder(app.root());
+        QTemporaryDir app;
+        writeFixture(app.path(), QStringLiteral("data/x.txt"), bytes);
+        const catalogue::AppFolder folder(app.path());
 
         const auto expected = catalogue::readRecords(folder, u"data\\X.TXT", fieldCount);
         QList<QStringList> records;
-        const RecordScan::End end =
-            RecordScan::scan(folder, u"data\\X.TXT", fieldCount, [&](const QStringView *fields) {
+        const catalogue::ScanResult end =
+            catalogue::scanRecords(folder, u"data\\X.TXT", fieldCount, [&](const QStringView *fields) {
                 QStringList record;
                 for (int i = 0; i < fieldCount; ++i)
                     record.append(fields[i].toString());
@@ -59,19 +56,20 @@ private Q_SLOTS:
             });
 
         QCOMPARE(records, expected.records);
-        QCOMPARE(end == RecordScan::End::Complete, expected.ok());
+        QCOMPARE(end.ok(), expected.ok());
+        QCOMPARE(end.problem.has_value(), expected.problem.has_value());
     }
 
     void missingFile()
     {
-        CatalogueFixture app;
+        QTemporaryDir app;
         int visits = 0;
-        const auto end = RecordScan::scan(catalogue::AppFolder(app.root()), u"data\\none.txt", 3,
-                                          [&](const QStringView *) { ++visits; });
-        QCOMPARE(end, RecordScan::End::Missing);
+        const auto end = catalogue::scanRecords(catalogue::AppFolder(app.path()), u"data\\none.txt", 3,
+                                                [&](const QStringView *) { ++visits; });
+        QVERIFY(!end.found);
         QCOMPARE(visits, 0);
     }
 };
 
-QTEST_MAIN(TestRecordScan)
-#include "tst_recordscan.moc"
+QTEST_MAIN(TestScanRecords)
+#include "tst_scanrecords.moc"
