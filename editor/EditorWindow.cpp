@@ -1,10 +1,10 @@
 #include "EditorWindow.h"
 
-#include "widgets/TwipsSize.h"
+#include "Twips.h"
 
 EditorWindow::EditorWindow(const QString &appFolder, QWidget *parent) : QWidget(parent), m_app(appFolder)
 {
     setObjectName(QStringLiteral("MovelistCreator"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(twipsToPixels(11490), twipsToPixels(6210));
+    setFixedSize(twips(11490), twips(6210));
 }

@@ -3,7 +3,7 @@
 #include "BuiltInArt.h"
 #include "FileViewer.h"
 #include "widgets/Controls.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QLabel>
 

@@ -17,7 +17,7 @@
 #include "stages/StagesPage.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/Controls.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -11,7 +11,7 @@
 #include "widgets/ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "widgets/ListFill.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

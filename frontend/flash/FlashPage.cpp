@@ -7,7 +7,7 @@
 #include "WindowState.h"
 #include "widgets/Controls.h"
 #include "widgets/ListFill.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "GamesPage.h"
 #include "WindowState.h"
 #include "widgets/Controls.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QLineEdit>
 #include <QPixmap>

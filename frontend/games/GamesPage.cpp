@@ -8,7 +8,7 @@
 #include "RichTextView.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/Controls.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "FrontendHub.h"
 #include "widgets/Controls.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QFrame>
 #include <QLabel>

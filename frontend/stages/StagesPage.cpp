@@ -4,7 +4,7 @@
 #include "FrontendHub.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/Controls.h"
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QListWidget>

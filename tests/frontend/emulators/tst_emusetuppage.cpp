@@ -60,7 +60,10 @@ private:
             if (fileToChoose.isEmpty()) {
                 dialog->reject();
             } else {
-                dialog->selectFile(fileToChoose);
+                // selectFile() leaves the name box alone while it has the focus; type into it instead.
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(fileToChoose);
                 static_cast<QDialog *>(dialog)->accept();
             }
         }

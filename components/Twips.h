@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
-// The window design measures in twips; the screen in pixels, 15 twips to the pixel.
+// The window designs of both programs measure in twips; the screen in pixels, 15 twips to the pixel.
 constexpr int twips(int value)
 {
     return (value >= 0 ? value + 7 : value - 7) / 15;
