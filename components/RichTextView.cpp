@@ -16,6 +16,8 @@ RichTextView::RichTextView(QWidget *parent) : QTextEdit(parent)
 
 void RichTextView::setText(const QString &plain)
 {
+    // Plain text takes the cursor's format, which after a loaded document may be bold or coloured.
+    setCurrentCharFormat(QTextCharFormat());
     setPlainText(plain);
 }
 

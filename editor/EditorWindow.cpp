@@ -1,10 +1,377 @@
 #include "EditorWindow.h"
 
+#include "Catalogue.h"
+#include "ChoiceBox.h"
+#include "ListFill.h"
+#include "RichTextView.h"
+#include "SidewaysButton.h"
 #include "Twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr char16_t MovesFolder[] = u"data\\moves\\";
+constexpr char16_t BiographiesFolder[] = u"data\\biogs\\";
+constexpr char16_t TextExtension[] = u".txt";
+
+// The design stacks the game boxes in one column; its rows do not follow the box numbers, so the
+// box of each row is listed here (row 10 holds box 14, which the design added later).
+constexpr std::array<int, EditorWindow::GameBoxCount> BoxOfRow{1,  2,  3,  4,  5,  6,  7,  8,  9,  14,
+                                                               10, 11, 12, 13, 15, 16, 17, 18, 19, 20};
+
+QString initialGameBoxCaption(int box)
+{
+    // The design copied its first three boxes over and over, so most start with a repeated caption.
+    const int shown = box <= 18 ? (box - 1) % 3 + 1 : box;
+    return QStringLiteral("Check%1").arg(shown);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                  int height)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                       int width, int height)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    placeTwips(box, left, top, width, height);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                        int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace
 
 EditorWindow::EditorWindow(const QString &appFolder, QWidget *parent) : QWidget(parent), m_app(appFolder)
 {
     setObjectName(QStringLiteral("MovelistCreator"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(twips(11490), twips(6210));
+    // The design places its captions for a small 8-point face; the desktop's larger default would
+    // run captions into the boxes beside them.
+    QFont designFont = font();
+    designFont.setPointSizeF(8);
+    setFont(designFont);
+
+    createControls();
+    setFocusOrder();
+    loadCategories();
+    connectControls();
+    m_combo1->setFocus();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::createControls()
+{
+    m_label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Category"), 240, 120, 1095, 255);
+    m_combo1 = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select"), true, this);
+    placeTwips(m_combo1, 240, 480, 2535, 315);
+    // The file stem is read back from this label, so it must show the whole stem however long.
+    m_label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Label5"), 3600, 120, 975, 375);
+    m_label5->setMinimumWidth(m_label5->width());
+    m_label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Character:"), 240, 960, 975, 255);
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    placeTwips(m_list1, 240, 1320, 2535, 1620);
+    m_label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Move Name:"), 240, 3120, 1215, 255);
+    m_text1 = makeTextBox(this, QStringLiteral("Text1"), QString(), 240, 3360, 3495, 375);
+    m_label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Command"), 240, 3960, 1095, 255);
+    m_text2 = makeTextBox(this, QStringLiteral("Text2"), QString(), 240, 4200, 3495, 375);
+    m_command2 =
+        makeButton(this, QStringLiteral("Command2"), QStringLiteral("Save Move"), 360, 5160, 1095, 495);
+    m_command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Done"), 1920, 5160, 1215, 495);
+    createGameBoxes();
+    m_command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("All"), 5520, 5760, 1095, 375);
+    m_text3 = makeTextBox(this, QStringLiteral("Text3"), QStringLiteral("Text3"), 8040, 120, 2775, 735);
+    m_text3->setMaxLength(500);
+    m_label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Biography"), 8160, 1080, 2295, 255);
+    m_command5 = new SidewaysButton(QStringLiteral("Command5"), this);
+    m_command5->setObjectName(QStringLiteral("Command5"));
+    m_command5->setAutoDefault(false);
+    placeTwips(m_command5, 10920, 840, 255, 975);
+    m_command5->setToolTip(QStringLiteral("Copy the text above into the biography"));
+    m_richTextBox1 = new RichTextView(this);
+    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1->setReadOnly(false);
+    m_richTextBox1->setText(QStringLiteral("RichTextBox1"));
+    placeTwips(m_richTextBox1, 7800, 1560, 3015, 2175);
+    m_command4 =
+        makeButton(this, QStringLiteral("Command4"), QStringLiteral("Save Biog"), 8520, 4080, 1575, 495);
+    m_command4->setEnabled(false);
+}
+
+void EditorWindow::createGameBoxes()
+{
+    for (int row = 0; row < GameBoxCount; ++row) {
+        const int box = BoxOfRow[size_t(row)];
+        auto *check = new QCheckBox(this);
+        check->setObjectName(QStringLiteral("Check%1").arg(box));
+        placeTwips(check, 5400, 720 + row * 240, 2055, 255);
+        m_gameBoxes[size_t(box - 1)] = check;
+        setGameBoxCaption(box - 1, initialGameBoxCaption(box));
+    }
+}
+
+void EditorWindow::setFocusOrder()
+{
+    QList<QWidget *> order{m_combo1, m_list1};
+    for (QCheckBox *box : m_gameBoxes)
+        order.append(box);
+    order << m_text1 << m_text2 << m_command2 << m_command3 << m_command1 << m_richTextBox1 << m_command4
+          << m_text3 << m_command5;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void EditorWindow::loadCategories()
+{
+    const auto categories = catalogue::readCategoryList(m_app);
+    if (!categories.found) {
+        m_missingFile = QStringLiteral("data\\cats.txt");
+        return;
+    }
+    // A record cut short at the end of the list is dropped; every category before it is offered.
+    m_combo1->setEntries(categories.records);
+}
+
+void EditorWindow::connectControls()
+{
+    connect(m_combo1, &ChoiceBox::picked, this, &EditorWindow::categoryPicked);
+    // A pick by mouse is the click, which also picks the entry that is already current; a pick by
+    // keyboard is the change of the current entry. The change that a mouse press makes waits for
+    // its click, so one pick runs once.
+    m_list1->viewport()->installEventFilter(this);
+    connect(m_list1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item && !m_listPressed)
+            characterPicked(item->text());
+    });
+    connect(m_list1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { characterPicked(item->text()); });
+    connect(m_command1, &QPushButton::clicked, this, &EditorWindow::toggleAllGames);
+    connect(m_command2, &QPushButton::clicked, this, &EditorWindow::saveMove);
+    connect(m_command3, &QPushButton::clicked, this, &EditorWindow::done);
+    connect(m_command4, &QPushButton::clicked, this, &EditorWindow::saveBiography);
+    connect(m_command5, &QPushButton::clicked, this, &EditorWindow::pasteIntoBiography);
+}
+
+bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            m_listPressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_listPressed = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditorWindow::categoryPicked(const QString &)
+{
+    const QString category = m_combo1->currentText();
+    const QSignalBlocker blocker(m_list1);
+    m_list1->clear();
+    const auto roster = catalogue::readRoster(m_app, category);
+    if (!roster.found) {
+        report(QStringLiteral("There is no character list for the category \"%1\".").arg(category));
+        return;
+    }
+    QStringList names;
+    names.reserve(roster.records.size());
+    for (const catalogue::RosterRecord &character : roster.records)
+        names.append(character.displayName);
+    setSortedEntries(m_list1, names);
+}
+
+void EditorWindow::characterPicked(const QString &name)
+{
+    m_richTextBox1->setText(QString());
+    // The category is whatever Combo1 shows now, also a name typed into it after the last pick.
+    const QString category = m_combo1->currentText();
+    const auto roster = catalogue::readRoster(m_app, category);
+    if (!roster.found) {
+        report(QStringLiteral("There is no character list for the category \"%1\".").arg(category));
+        return;
+    }
+    // Every record is visited: when a name occurs twice, the last record decides.
+    for (const catalogue::RosterRecord &character : roster.records) {
+        if (character.displayName != name)
+            continue;
+        for (int k = 0; k < GameBoxCount; ++k)
+            setGameBoxCaption(k, character.slots[size_t(k)]);
+        m_label5->setText(character.fileStem);
+        m_label5->adjustSize();
+    }
+
+    if (!openMoveFile(m_label5->text())) {
+        // Without a move file the character is not being edited; "Save Biog" must not write to a
+        // biography whose presence was never checked.
+        m_command4->setEnabled(false);
+        return;
+    }
+    m_combo1->setEnabled(false);
+    m_list1->setEnabled(false);
+
+    const QString biography = biographyPath();
+    const QString existing = biography.isEmpty() ? QString() : m_app.find(biography);
+    if (existing.isEmpty()) {
+        m_command4->setEnabled(true);
+        return;
+    }
+    m_command4->setEnabled(false);
+    if (!m_richTextBox1->loadFile(existing))
+        report(QStringLiteral("The biography \"%1\" could not be read.").arg(biography));
+}
+
+bool EditorWindow::openMoveFile(const QString &fileStem)
+{
+    m_moveFile.close();
+    const QString path = catalogue::joinName(MovesFolder, {fileStem}, TextExtension);
+    if (path.isEmpty()) {
+        report(QStringLiteral("The file stem \"%1\" cannot be used as a file name, so no moves can be saved "
+                              "for this character.")
+                   .arg(fileStem));
+        return false;
+    }
+    const QString target = m_app.target(path);
+    const QString folder = QFileInfo(target).absolutePath();
+    m_moveFile.setFileName(target);
+    // Unbuffered, so each record reaches the file as it is written and a failure shows at once.
+    if (!QDir().mkpath(folder) ||
+        !m_moveFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        report(QStringLiteral("The move file \"%1\" could not be opened: %2.")
+                   .arg(path, m_moveFile.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void EditorWindow::saveMove()
+{
+    // The text boxes are emptied only once the move is safely in the file.
+    if (!m_moveFile.isOpen()) {
+        report(QStringLiteral("No character is being edited. Pick a category and a character before saving "
+                              "a move; the move name and command stay in their boxes."));
+        return;
+    }
+    QStringList fields{m_text1->text(), m_text2->text()};
+    for (int k = 0; k < GameBoxCount; ++k)
+        fields.append(m_gameBoxes[size_t(k)]->isChecked() ? m_gameCaptions[size_t(k)] : QString());
+    if (!m_gameBoxes[0]->isEnabled())
+        fields[2] = QStringLiteral("all");
+
+    // A quote would end its field early and shift every later move of the file.
+    if (fields.at(0).contains(QLatin1Char('"')) || fields.at(1).contains(QLatin1Char('"'))) {
+        report(QStringLiteral("A move name or command cannot hold a double quote (\"). Remove it and press "
+                              "\"Save Move\" again."));
+        return;
+    }
+
+    const QByteArray record = catalogue::formatRecord(fields);
+    const qint64 end = m_moveFile.isSequential() ? -1 : m_moveFile.size();
+    if (m_moveFile.write(record) != record.size() || !m_moveFile.flush()) {
+        const QString why = m_moveFile.errorString();
+        // Part of a record would shift every move saved after it; take it back.
+        if (end >= 0)
+            m_moveFile.resize(end);
+        report(QStringLiteral("The move could not be saved to \"%1\": %2.\nThe move name and command stay in "
+                              "their boxes; press \"Save Move\" again once the problem is solved.")
+                   .arg(QDir::toNativeSeparators(m_moveFile.fileName()), why));
+        return;
+    }
+    m_text1->clear();
+    m_text2->clear();
+}
+
+void EditorWindow::toggleAllGames()
+{
+    // The state is told by the first box alone, as the buttons' captions follow from it.
+    const bool enterAllGames = m_gameBoxes[0]->isEnabled();
+    for (QCheckBox *box : m_gameBoxes) {
+        box->setEnabled(!enterAllGames);
+        box->setChecked(enterAllGames);
+    }
+    m_command1->setText(enterAllGames ? QStringLiteral("Clear") : QStringLiteral("All"));
+}
+
+QString EditorWindow::biographyPath() const
+{
+    return catalogue::joinName(BiographiesFolder, {m_label5->text()}, TextExtension);
+}
+
+void EditorWindow::saveBiography()
+{
+    const QString path = biographyPath();
+    if (path.isEmpty()) {
+        report(QStringLiteral("The file stem \"%1\" cannot be used as a file name, so the biography cannot "
+                              "be saved.")
+                   .arg(m_label5->text()));
+        return;
+    }
+    const QString target = m_app.target(path);
+    QString error;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        error = QStringLiteral("its folder cannot be created");
+    else if (m_richTextBox1->saveFile(target, &error))
+        return;
+    report(QStringLiteral("The biography could not be saved to \"%1\": %2.\nIt stays in the biography box.")
+               .arg(path, error));
+}
+
+void EditorWindow::pasteIntoBiography()
+{
+    m_richTextBox1->setText(m_text3->text());
+}
+
+void EditorWindow::done()
+{
+    m_combo1->setEnabled(true);
+    m_list1->setEnabled(true);
+    m_moveFile.close();
+    m_text1->clear();
+    m_text2->clear();
+    m_richTextBox1->setText(QString());
+}
+
+void EditorWindow::setGameBoxCaption(int index, const QString &caption)
+{
+    m_gameCaptions[size_t(index)] = caption;
+    // A caption is a catalogue value, not a mnemonic: '&' is shown as it stands.
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    m_gameBoxes[size_t(index)]->setText(shown);
+}
+
+void EditorWindow::report(const QString &message)
+{
+    if (m_reporter) {
+        m_reporter(message);
+        return;
+    }
+    QMessageBox::warning(this, windowTitle(), message);
 }

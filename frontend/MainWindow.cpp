@@ -15,7 +15,7 @@
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "Twips.h"
 

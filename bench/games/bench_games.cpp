@@ -9,7 +9,7 @@
 #include "Catalogue.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "RichTextView.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "Twips.h"
 

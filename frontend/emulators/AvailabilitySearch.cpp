@@ -5,7 +5,8 @@
 
 #include <QDirIterator>
 #include <QList>
-#include <QSet>
+
+#include <vector>
 
 using namespace catalogue;
 
@@ -13,33 +14,116 @@ namespace {
 
 constexpr QStringView AvailabilityPath = u"data\\Available.txt";
 
-// The base names of the .zip and .img files of one ROM folder, case-folded. Both extensions count
-// the same, so one set answers for both.
-QSet<QString> romFilesIn(const AppFolder &app, const QString &folder)
+// The hash of a name with its case folded the way QStringView::compare(Qt::CaseInsensitive) folds
+// it, code point by code point, so names that compare equal hash equal.
+quint64 foldedHash(QStringView name)
 {
-    QSet<QString> names;
+    quint64 hash = 1469598103934665603ull;
+    const qsizetype size = name.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = name[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < size && name[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
+            c = QChar::toCaseFolded(c);
+        }
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// The names looked for, numbered in the order they were added, found again from a view of a listed
+// file name without copying it. Open addressing over a table of twice the names keeps a lookup to
+// one or two probes; the stored hash is compared before the names are.
+class WantedNames
+{
+public:
+    explicit WantedNames(qsizetype expected)
+    {
+        qsizetype capacity = 16;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_slots.assign(size_t(capacity), -1);
+    }
+
+    int size() const { return int(m_names.size()); }
+
+    // The number of `name`, added when it is new.
+    int insert(const QString &name)
+    {
+        const quint64 hash = foldedHash(name);
+        size_t slot = find(name, hash);
+        if (m_slots[slot] >= 0)
+            return m_slots[slot];
+        const int id = size();
+        m_names.push_back(name);
+        m_hashes.push_back(hash);
+        m_slots[slot] = id;
+        if (m_names.size() * 2 > m_slots.size())
+            grow();
+        return id;
+    }
+
+    // The number of `name`, or -1.
+    int indexOf(QStringView name) const { return m_slots[find(name, foldedHash(name))]; }
+
+private:
+    size_t find(QStringView name, quint64 hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
+            const int id = m_slots[slot];
+            if (id < 0 || (m_hashes[size_t(id)] == hash &&
+                           QStringView(m_names[size_t(id)]).compare(name, Qt::CaseInsensitive) == 0)) {
+                return slot;
+            }
+        }
+    }
+
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, -1);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t id = 0; id < m_names.size(); ++id) {
+            size_t slot = size_t(m_hashes[id]) & mask;
+            while (m_slots[slot] >= 0)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = int(id);
+        }
+    }
+
+    std::vector<QString> m_names;
+    std::vector<quint64> m_hashes;
+    std::vector<int> m_slots;
+};
+
+// Which of the wanted names have a .zip or .img file in `folder`: both extensions count the same.
+std::vector<bool> romFilesIn(const AppFolder &app, const QString &folder, const WantedNames &wanted)
+{
+    std::vector<bool> present(size_t(wanted.size()));
     const QString real = app.find(folder);
     if (real.isEmpty())
-        return names;
+        return present;
     QDirIterator it(real, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
         if (name.size() < 4)
             continue;
-        const QStringView extension = QStringView(name).last(4);
-        if (extension.compare(u".zip", Qt::CaseInsensitive) == 0 ||
-            extension.compare(u".img", Qt::CaseInsensitive) == 0) {
-            names.insert(name.first(name.size() - 4).toCaseFolded());
+        const QStringView view(name);
+        const QStringView extension = view.last(4);
+        if (extension.compare(u".zip", Qt::CaseInsensitive) != 0 &&
+            extension.compare(u".img", Qt::CaseInsensitive) != 0) {
+            continue;
         }
+        const int id = wanted.indexOf(view.first(name.size() - 4));
+        if (id >= 0)
+            present[size_t(id)] = true;
     }
-    return names;
-}
-
-bool present(const QSet<QString> &files, const QString &name)
-{
-    // A name that would leave its folder names no file, as for every other catalogue file name.
-    return isSafeValue(name) && files.contains(name.toCaseFolded());
+    return present;
 }
 
 } // namespace
@@ -61,30 +145,54 @@ AvailabilitySearch::Result AvailabilitySearch::run(RomLayout layout, const Progr
 {
     Result result;
 
-    // Nothing can change the folder list while the search runs, so it is read and listed once.
-    QList<QSet<QString>> folders;
-    for (const QString &folder : readRomDirs(m_app).records)
-        folders.append(romFilesIn(m_app, folder));
-
     // A category whose file is missing or damaged adds what could be read of it and the search goes on.
     QList<GameRecord> games;
     for (const QString &category : readCategoryList(m_app).records)
         games += readGames(m_app, category).records;
     result.games = int(games.size());
 
+    // Nothing can change the folder list while the search runs, so it is read once.
+    const QStringList folders = readRomDirs(m_app).records;
+    const bool searching = layout != RomLayout::None && !folders.isEmpty();
+
+    // The name each game is looked for under; -1 for none (no search, or a name that would leave its
+    // folder and so names no file).
+    std::vector<int> wantedOf(size_t(games.size()), -1);
+    WantedNames wanted(games.size());
+    if (searching) {
+        for (qsizetype i = 0; i < games.size(); ++i) {
+            const GameRecord &game = games.at(i);
+            const QString &name =
+                layout == RomLayout::Merged || standsForParent(game.romName) ? game.parentRom : game.romName;
+            if (isSafeValue(name))
+                wantedOf[size_t(i)] = wanted.insert(name);
+        }
+    }
+
+    // Each folder is listed once; the games are then found in memory.
+    std::vector<std::vector<bool>> present;
+    for (const QString &folder : searching ? folders : QStringList())
+        present.push_back(romFilesIn(m_app, folder, wanted));
+
     QList<QStringList> available;
-    for (int i = 0; i < games.size(); ++i) {
-        GameRecord &game = games[i];
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        const GameRecord &game = games.at(i);
         if (progress)
-            progress(game.romName, i, result.games);
-        if (folders.isEmpty() || layout == RomLayout::None)
+            progress(game.romName, int(i), result.games);
+        const int id = wantedOf[size_t(i)];
+        if (id < 0)
             continue;
-        if (standsForParent(game.romName))
-            game.romName = game.parentRom;
-        const QString &wanted = layout == RomLayout::Split ? game.romName : game.parentRom;
-        for (const QSet<QString> &files : folders) {
-            if (present(files, wanted))
-                available.append(game.fields());
+        QStringList fields;
+        for (const std::vector<bool> &files : present) {
+            if (!files[size_t(id)])
+                continue;
+            if (fields.isEmpty()) {
+                fields = game.fields();
+                // A game that stands for its parent is listed under the parent's rom name.
+                if (standsForParent(game.romName))
+                    fields[1] = game.parentRom;
+            }
+            available.append(fields);
         }
     }
     result.found = int(available.size());

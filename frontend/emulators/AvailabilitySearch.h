@@ -10,7 +10,12 @@ class AppFolder;
 
 // How the user's ROM files are organised: one file a game ("Split") or one file a parent set that
 // holds its clones too ("Merged"). None finds nothing.
-enum class RomLayout { None, Merged, Split };
+enum class RomLayout
+{
+    None,
+    Merged,
+    Split
+};
 
 // The availability search: every game of every category whose ROM file lies in one of the folders of
 // cfg\romdirs.txt is copied to data\Available.txt, once for every folder it lies in, in the order of
@@ -29,8 +34,8 @@ public:
 
     struct Result
     {
-        int games = 0;    // game records searched
-        int found = 0;    // records written
+        int games = 0; // game records searched
+        int found = 0; // records written
         bool written = false;
     };
 

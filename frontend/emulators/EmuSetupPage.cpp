@@ -3,15 +3,15 @@
 #include "AvailabilitySearch.h"
 #include "BuiltInArt.h"
 #include "Catalogue.h"
+#include "ChoiceBox.h"
 #include "EmulatorSettings.h"
 #include "FolderChooser.h"
 #include "FrontendHub.h"
+#include "ListFill.h"
+#include "Twips.h"
 #include "WindowState.h"
 #include "skins/SkinPanel.h"
-#include "widgets/ChoiceBox.h"
 #include "widgets/Controls.h"
-#include "widgets/ListFill.h"
-#include "Twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -52,41 +52,55 @@ void EmuSetupPage::createLayout()
 
     m_combo5 = new ChoiceBox(QStringLiteral("Combo5"), QStringLiteral("Select Category"), true, this);
     placeTwips(m_combo5, 240, 960, 2535, 315);
-    m_label27 = controls::pageLabel(this, QStringLiteral("Label27"), QStringLiteral("Select Emu:"), 240, 1380);
+    m_label27 =
+        controls::pageLabel(this, QStringLiteral("Label27"), QStringLiteral("Select Emu:"), 240, 1380);
     m_list9 = controls::list(this, QStringLiteral("List9"), 240, 1620, 2535, 2535);
 
-    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"), QStringLiteral("Lauches Selected Game:"), 3000, 960);
+    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"), QStringLiteral("Lauches Selected Game:"),
+                                    3000, 960);
     m_label29 = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5040, 960);
     QFont bold = m_label29->font();
     bold.setBold(true);
     m_label29->setFont(bold);
     m_label35 = controls::pageLabel(this, QStringLiteral("Label35"), QStringLiteral("Emu:"), 3000, 1440);
     m_text2 = controls::textBox(this, QStringLiteral("Text2"), 3720, 1380, 3615, 315);
-    m_command31 = controls::button(this, QStringLiteral("Command31"), QStringLiteral("Browse"), 7440, 1350, 1095, 375);
-    m_label34 = controls::pageLabel(this, QStringLiteral("Label34"), QStringLiteral("Command Line:"), 3000, 1920);
+    m_command31 =
+        controls::button(this, QStringLiteral("Command31"), QStringLiteral("Browse"), 7440, 1350, 1095, 375);
+    m_label34 =
+        controls::pageLabel(this, QStringLiteral("Label34"), QStringLiteral("Command Line:"), 3000, 1920);
     m_text1 = controls::textBox(this, QStringLiteral("Text1"), 4320, 1860, 4215, 315);
-    m_command2 = controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save"), 3000, 2400, 1095, 495);
-    m_command6 = controls::button(this, QStringLiteral("Command6"), QStringLiteral("Save As Default"), 4200, 2400, 1575, 495);
-    m_command32 = controls::button(this, QStringLiteral("Command32"), QStringLiteral("Save For This Game"), 5880, 2400, 1935, 495);
+    m_command2 =
+        controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save"), 3000, 2400, 1095, 495);
+    m_command6 = controls::button(this, QStringLiteral("Command6"), QStringLiteral("Save As Default"), 4200,
+                                  2400, 1575, 495);
+    m_command32 = controls::button(this, QStringLiteral("Command32"), QStringLiteral("Save For This Game"),
+                                   5880, 2400, 1935, 495);
     m_text3 = controls::textBox(this, QStringLiteral("Text3"), 5880, 3000, 2655, 315);
 
-    m_label36 = controls::pageLabel(this, QStringLiteral("Label36"), QStringLiteral("Rom Directories"), 3720, 4320);
+    m_label36 =
+        controls::pageLabel(this, QStringLiteral("Label36"), QStringLiteral("Rom Directories"), 3720, 4320);
     m_drive2 = new QComboBox(this);
     m_drive2->setObjectName(QStringLiteral("Drive2"));
-    placeTwips(m_drive2, 3720, 4560, 2055, 315);
+    placeTwips(m_drive2, 3720, 4560, 2295, 315);
     m_dir2 = new QTreeView(this);
     m_dir2->setObjectName(QStringLiteral("Dir2"));
-    placeTwips(m_dir2, 3720, 4920, 2055, 1695);
-    m_list11 = controls::list(this, QStringLiteral("List11"), 5880, 4560, 2655, 1215);
-    m_command19 = controls::button(this, QStringLiteral("Command19"), QStringLiteral("Add Dir"), 5880, 5880, 855, 375);
-    m_command20 = controls::button(this, QStringLiteral("Command20"), QStringLiteral("Clear List"), 6780, 5880, 855, 375);
-    m_command21 = controls::button(this, QStringLiteral("Command21"), QStringLiteral("Search"), 7680, 5880, 855, 375);
-    m_option13 = controls::option(this, QStringLiteral("Option13"), QStringLiteral("Merged"), 5880, 6360, 855, 315);
-    m_option14 = controls::option(this, QStringLiteral("Option14"), QStringLiteral("Split"), 6780, 6360, 855, 315);
+    placeTwips(m_dir2, 3720, 4920, 2295, 1695);
+    m_list11 = controls::list(this, QStringLiteral("List11"), 6120, 4560, 2415, 1215);
+    m_command19 =
+        controls::button(this, QStringLiteral("Command19"), QStringLiteral("Add Dir"), 6120, 5880, 795, 375);
+    m_command20 = controls::button(this, QStringLiteral("Command20"), QStringLiteral("Clear List"), 6930,
+                                   5880, 795, 375);
+    m_command21 =
+        controls::button(this, QStringLiteral("Command21"), QStringLiteral("Search"), 7740, 5880, 795, 375);
+    m_option13 =
+        controls::option(this, QStringLiteral("Option13"), QStringLiteral("Merged"), 6120, 6360, 1155, 315);
+    m_option14 =
+        controls::option(this, QStringLiteral("Option14"), QStringLiteral("Split"), 7380, 6360, 1155, 315);
     auto *organisation = new QButtonGroup(this);
     organisation->addButton(m_option13);
     organisation->addButton(m_option14);
-    m_label56 = controls::pageLabel(this, QStringLiteral("Label56"), QStringLiteral("Searching For:"), 3720, 6720);
+    m_label56 =
+        controls::pageLabel(this, QStringLiteral("Label56"), QStringLiteral("Searching For:"), 3720, 6720);
     m_label57 = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 4920, 6720);
     m_label57->setFixedWidth(twips(2400));
     m_searchProgress = new QProgressBar(this);

@@ -29,7 +29,12 @@ public:
     FolderChooser *folderChooser() const { return m_folderChooser; }
 
 private:
-    enum class SaveKind { ForEmulator, AsDefault, ForThisGame };
+    enum class SaveKind
+    {
+        ForEmulator,
+        AsDefault,
+        ForThisGame
+    };
 
     void createLayout();
     void connectLayout();

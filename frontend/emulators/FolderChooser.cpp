@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-FolderChooser::FolderChooser(QComboBox *drives, QTreeView *folders, const QString &startFolder, QObject *parent)
+FolderChooser::FolderChooser(QComboBox *drives, QTreeView *folders, const QString &startFolder,
+                             QObject *parent)
     : QObject(parent), m_drives(drives), m_folders(folders), m_model(new QFileSystemModel(this))
 {
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -19,7 +20,11 @@ FolderChooser::FolderChooser(QComboBox *drives, QTreeView *folders, const QStrin
     m_folders->setModel(m_model);
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_folders->hideColumn(column);
+    // Deep folders stay readable: the names keep their width and the list scrolls sideways.
     m_folders->header()->hide();
+    m_folders->header()->setStretchLastSection(false);
+    m_folders->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_folders->setIndentation(12);
 
     QStringList roots;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
@@ -50,7 +55,8 @@ FolderChooser::FolderChooser(QComboBox *drives, QTreeView *folders, const QStrin
 QString FolderChooser::selectedFolder() const
 {
     const QModelIndex current = m_folders->currentIndex();
-    const QString path = current.isValid() ? m_model->filePath(current) : m_lastFolder.value(m_volume, m_volume);
+    const QString path =
+        current.isValid() ? m_model->filePath(current) : m_lastFolder.value(m_volume, m_volume);
     return QDir::toNativeSeparators(path);
 }
 

@@ -18,7 +18,8 @@ class FolderChooser : public QObject
     Q_OBJECT
 public:
     // Fills `drives`, shows `startFolder` in `folders` and takes over both controls' signals.
-    FolderChooser(QComboBox *drives, QTreeView *folders, const QString &startFolder, QObject *parent = nullptr);
+    FolderChooser(QComboBox *drives, QTreeView *folders, const QString &startFolder,
+                  QObject *parent = nullptr);
 
     // The folder chosen in the folder list, in native form without a trailing separator (except a root).
     QString selectedFolder() const;
@@ -35,6 +36,6 @@ private:
     QComboBox *m_drives;
     QTreeView *m_folders;
     QFileSystemModel *m_model;
-    QString m_volume;                // root of the volume shown, '/'-separated
+    QString m_volume;                     // root of the volume shown, '/'-separated
     QHash<QString, QString> m_lastFolder; // volume root -> folder last chosen on it
 };

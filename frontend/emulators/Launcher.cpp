@@ -27,7 +27,8 @@ bool Launcher::launchGame(const QString &romName, const QString &emuType, const 
 bool Launcher::startHomeVersion(const QString &system) const
 {
     haltAudio();
-    const std::optional<EmulatorSettings> settings = readEmulatorSettings(m_app, homeSystemSettingsPath(system));
+    const std::optional<EmulatorSettings> settings =
+        readEmulatorSettings(m_app, homeSystemSettingsPath(system));
     if (!settings)
         return false;
     return start(*settings, splitCommandLine(settings->options));

@@ -6,7 +6,7 @@
 #include "FrontendHub.h"
 #include "WindowState.h"
 #include "widgets/Controls.h"
-#include "widgets/ListFill.h"
+#include "ListFill.h"
 #include "Twips.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "RichTextView.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
-#include "widgets/ChoiceBox.h"
-#include "widgets/ListFill.h"
+#include "ChoiceBox.h"
+#include "ListFill.h"
 
 #include <QImageReader>
 #include <QLabel>

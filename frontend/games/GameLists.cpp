@@ -4,8 +4,8 @@
 #include "FrontendHub.h"
 #include "GamesPage.h"
 #include "WindowState.h"
-#include "widgets/ChoiceBox.h"
-#include "widgets/ListFill.h"
+#include "ChoiceBox.h"
+#include "ListFill.h"
 
 namespace {
 

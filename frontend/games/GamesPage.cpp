@@ -6,7 +6,7 @@
 #include "GameLists.h"
 #include "GamePicsWindow.h"
 #include "RichTextView.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "Twips.h"
 

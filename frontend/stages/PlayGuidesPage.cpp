@@ -3,7 +3,7 @@
 #include "BuiltInArt.h"
 #include "FrontendHub.h"
 #include "RichTextView.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "Twips.h"
 

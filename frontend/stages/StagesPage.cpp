@@ -2,7 +2,7 @@
 
 #include "BuiltInArt.h"
 #include "FrontendHub.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "Twips.h"
 

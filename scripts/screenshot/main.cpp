@@ -3,7 +3,7 @@
 // [category] [game].
 #include "MainWindow.h"
 #include "games/GamesPage.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "HomePage.h"
 #include "MainWindow.h"
 #include "WindowState.h"
-#include "widgets/ChoiceBox.h"
-#include "widgets/ListFill.h"
+#include "ChoiceBox.h"
+#include "ListFill.h"
 
 #include <QLineEdit>
 #include <QListWidget>

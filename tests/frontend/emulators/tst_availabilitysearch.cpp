@@ -1,7 +1,7 @@
 #include "AppFolder.h"
-#include "emulators/AvailabilitySearch.h"
 #include "Catalogue.h"
 #include "CatalogueFixture.h"
+#include "emulators/AvailabilitySearch.h"
 
 #include <QtTest>
 
@@ -63,8 +63,9 @@ private Q_SLOTS:
             << RomLayout::Split << QList<Game>{{"1", "p"}, {"12", "p"}, {"33", "p"}} << parentOnly
             << QStringList{"p/p", "p/p", "p/p"};
         QTest::newRow("0, 012, 34 and the like are ordinary names")
-            << RomLayout::Split << QList<Game>{{"012", "p"}, {"34", "p"}, {"0", "p"}, {" 12", "p"}, {"12a", "p"}}
-            << parentOnly << QStringList{"012/p", "34/p", "0/p"};
+            << RomLayout::Split
+            << QList<Game>{{"012", "p"}, {"34", "p"}, {"0", "p"}, {" 12", "p"}, {"12a", "p"}} << parentOnly
+            << QStringList{"012/p", "34/p", "0/p"};
         QTest::newRow("a name that would leave the folder finds nothing")
             << RomLayout::Split << QList<Game>{{"../p", "p"}} << QStringList{"p.zip"} << QStringList{};
     }
@@ -121,7 +122,8 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Second"}, {"Missing"}, {"First"}});
-        const QStringList b = CatalogueFixture::game("B, the game", "12", "bp", "Hexa", {"Orbit 16", "", "Pulsar CD"});
+        const QStringList b =
+            CatalogueFixture::game("B, the game", "12", "bp", "Hexa", {"Orbit 16", "", "Pulsar CD"});
         const QStringList a = CatalogueFixture::game("A", "a", "a", "Arcade");
         app.writeRecords(QStringLiteral("data/Second.txt"), {b});
         app.writeRecords(QStringLiteral("data/First.txt"), {a});
@@ -143,7 +145,8 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
-        app.writeRecords(QStringLiteral("data/Fighters.txt"), {CatalogueFixture::game("A", "a", "a", "Arcade")});
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("A", "a", "a", "Arcade")});
         app.write(QStringLiteral("data/Available.txt"), QStringLiteral("\"old\"\n"));
 
         QVERIFY(AvailabilitySearch(AppFolder(app.root())).run(RomLayout::Merged).written);
@@ -156,13 +159,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("record");
 #ifdef Q_OS_WIN
-        QTest::newRow("folder") << "C:\\roms" << "C:\\roms\\";
-        QTest::newRow("listed root") << "c:\\" << "c:\\";
-        QTest::newRow("listed root in capitals") << "C:\\" << "C:\\\\";
-        QTest::newRow("other root") << "f:\\" << "f:\\\\";
+        QTest::newRow("folder") << "C:\\roms"
+                                << "C:\\roms\\";
+        QTest::newRow("listed root") << "c:\\"
+                                     << "c:\\";
+        QTest::newRow("listed root in capitals") << "C:\\"
+                                                 << "C:\\\\";
+        QTest::newRow("other root") << "f:\\"
+                                    << "f:\\\\";
 #else
-        QTest::newRow("folder") << "/home/me/roms" << "/home/me/roms/";
-        QTest::newRow("root stays the root") << "/" << "/";
+        QTest::newRow("folder") << "/home/me/roms"
+                                << "/home/me/roms/";
+        QTest::newRow("root stays the root") << "/"
+                                             << "/";
 #endif
     }
 

@@ -18,16 +18,17 @@ private Q_SLOTS:
         QTest::newRow("nothing at all") << "" << QStringList{};
         QTest::newRow("leading blank of the options field") << " -a -b" << QStringList{"-a", "-b"};
         QTest::newRow("runs of blanks and tabs") << "  -a \t  -b  " << QStringList{"-a", "-b"};
-        QTest::newRow("quotes group blanks") << " -cfg \"my file.ini\" -x"
-                                             << QStringList{"-cfg", "my file.ini", "-x"};
-        QTest::newRow("quotes in the middle join the word") << " -rompath=\"C:\\My Roms\"\\sub"
-                                                            << QStringList{"-rompath=C:\\My Roms\\sub"};
-        QTest::newRow("backslash before a quote is a backslash") << " \"C:\\My Roms\\\" -x"
-                                                                 << QStringList{"C:\\My Roms\\", "-x"};
-        QTest::newRow("empty quotes are an empty argument") << " -name \"\" -x" << QStringList{"-name", "", "-x"};
+        QTest::newRow("quotes group blanks")
+            << " -cfg \"my file.ini\" -x" << QStringList{"-cfg", "my file.ini", "-x"};
+        QTest::newRow("quotes in the middle join the word")
+            << " -rompath=\"C:\\My Roms\"\\sub" << QStringList{"-rompath=C:\\My Roms\\sub"};
+        QTest::newRow("backslash before a quote is a backslash")
+            << " \"C:\\My Roms\\\" -x" << QStringList{"C:\\My Roms\\", "-x"};
+        QTest::newRow("empty quotes are an empty argument")
+            << " -name \"\" -x" << QStringList{"-name", "", "-x"};
         QTest::newRow("unclosed quote runs to the end") << " -t \"a b" << QStringList{"-t", "a b"};
-        QTest::newRow("shell characters are plain text") << " ;rm -rf x|$(id) `id` &"
-                                                         << QStringList{";rm", "-rf", "x|$(id)", "`id`", "&"};
+        QTest::newRow("shell characters are plain text")
+            << " ;rm -rf x|$(id) `id` &" << QStringList{";rm", "-rf", "x|$(id)", "`id`", "&"};
         QTest::newRow("single quotes do not group") << " 'a b'" << QStringList{"'a", "b'"};
     }
 

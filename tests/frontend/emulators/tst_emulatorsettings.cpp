@@ -38,21 +38,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("path");
 
-        QTest::newRow("per emulator, parts joined directly")
-            << "emulator" << "Arcade Board" << "Mame Plus" << "cfg\\Arcade BoardMame Plus.txt";
-        QTest::newRow("type default") << "default" << "Arcade Board" << "" << "cfg\\Arcade BoardDefault.txt";
-        QTest::newRow("emulator named Default shares the default's file")
-            << "emulator" << "Arcade Board" << "Default" << "cfg\\Arcade BoardDefault.txt";
-        QTest::newRow("per game") << "game" << "sf2" << "" << "cfg\\sf2.txt";
-        QTest::newRow("home system") << "home" << "Orbit 16" << "" << "cfg\\Home SystemsOrbit 16.txt";
-        QTest::newRow("home system saved from the type list")
-            << "emulator" << "Home Systems" << "Orbit 16" << "cfg\\Home SystemsOrbit 16.txt";
-        QTest::newRow("rom name leaving the folder") << "game" << "..\\data\\cats" << "" << "";
-        QTest::newRow("rom name with a slash") << "game" << "a/b" << "" << "";
-        QTest::newRow("rom name of the ROM folder list") << "game" << "romdirs" << "" << "";
-        QTest::newRow("rom name of the skin choice, any case") << "game" << "SKIN" << "" << "";
-        QTest::newRow("type and emulator spelling the picture folder file")
-            << "emulator" << "pic" << "dir" << "";
+        QTest::newRow("per emulator, parts joined directly") << "emulator"
+                                                             << "Arcade Board"
+                                                             << "Mame Plus"
+                                                             << "cfg\\Arcade BoardMame Plus.txt";
+        QTest::newRow("type default") << "default"
+                                      << "Arcade Board"
+                                      << ""
+                                      << "cfg\\Arcade BoardDefault.txt";
+        QTest::newRow("emulator named Default shares the default's file") << "emulator"
+                                                                          << "Arcade Board"
+                                                                          << "Default"
+                                                                          << "cfg\\Arcade BoardDefault.txt";
+        QTest::newRow("per game") << "game"
+                                  << "sf2"
+                                  << ""
+                                  << "cfg\\sf2.txt";
+        QTest::newRow("home system") << "home"
+                                     << "Orbit 16"
+                                     << ""
+                                     << "cfg\\Home SystemsOrbit 16.txt";
+        QTest::newRow("home system saved from the type list") << "emulator"
+                                                              << "Home Systems"
+                                                              << "Orbit 16"
+                                                              << "cfg\\Home SystemsOrbit 16.txt";
+        QTest::newRow("rom name leaving the folder") << "game"
+                                                     << "..\\data\\cats"
+                                                     << ""
+                                                     << "";
+        QTest::newRow("rom name with a slash") << "game"
+                                               << "a/b"
+                                               << ""
+                                               << "";
+        QTest::newRow("rom name of the ROM folder list") << "game"
+                                                         << "romdirs"
+                                                         << ""
+                                                         << "";
+        QTest::newRow("rom name of the skin choice, any case") << "game"
+                                                               << "SKIN"
+                                                               << ""
+                                                               << "";
+        QTest::newRow("type and emulator spelling the picture folder file") << "emulator"
+                                                                            << "pic"
+                                                                            << "dir"
+                                                                            << "";
     }
 
     void names()
@@ -80,7 +109,8 @@ private Q_SLOTS:
         const AppFolder app(dir.path());
         const QString path = perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Mame"));
 
-        QVERIFY(writeEmulatorSettings(app, path, {QStringLiteral("C:\\old\\"), QStringLiteral("old.exe"), QStringLiteral(" ")}));
+        QVERIFY(writeEmulatorSettings(
+            app, path, {QStringLiteral("C:\\old\\"), QStringLiteral("old.exe"), QStringLiteral(" ")}));
         const EmulatorSettings settings{QStringLiteral("C:\\Emus\\Mame, 0.1\\"), QStringLiteral("mame.exe"),
                                         QStringLiteral(" -skip_gameinfo")};
         QVERIFY(writeEmulatorSettings(app, path, settings));
@@ -100,7 +130,8 @@ private Q_SLOTS:
         writeFile(dir.filePath(QStringLiteral("CFG/arcademame.TXT")),
                   "\"/emus/\",\"first\",\" -a\"\r\n\"/other/\",\"second\",\" -b\"\r\n");
         const AppFolder app(dir.path());
-        const auto read = readEmulatorSettings(app, perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Mame")));
+        const auto read = readEmulatorSettings(
+            app, perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Mame")));
         QVERIFY(read);
         QCOMPARE(read->programFile, QStringLiteral("first"));
     }
@@ -138,7 +169,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  makeCfg ? QStringList{"cfg"} : QStringList{});
         if (makeCfg)
-            QVERIFY(QDir(dir.filePath(QStringLiteral("cfg"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+            QVERIFY(QDir(dir.filePath(QStringLiteral("cfg")))
+                        .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "Catalogue.h"
 #include "CatalogueFixture.h"
+#include "ChoiceBox.h"
+#include "ListFill.h"
 #include "MainWindow.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
 #include "emulators/FolderChooser.h"
-#include "widgets/ChoiceBox.h"
-#include "widgets/ListFill.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,8 +42,8 @@ public:
             QWidget *modal = QApplication::activeModalWidget();
             if (modal && modal != m_answering) {
                 m_answering = modal;
-                QMetaObject::invokeMethod(this, [this, modal = QPointer<QWidget>(modal)] { answer(modal); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, modal = QPointer<QWidget>(modal)] { answer(modal); }, Qt::QueuedConnection);
             }
         });
         m_timer.start(10);
@@ -128,10 +128,10 @@ private Q_SLOTS:
         m_app->writeMinimal();
         m_app->writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}, {"Hexa"}});
         m_app->writeRecords(QStringLiteral("data/emus.txt"), {{"Arcade", "Zed", "note z"},
-                                                             {"Arcade", "mame", "first note"},
-                                                             {"Hexa", "Other", "hexa note"},
-                                                             {"Arcade", "Mame Plus", ""},
-                                                             {"Arcade", "mame", "last note"}});
+                                                              {"Arcade", "mame", "first note"},
+                                                              {"Hexa", "Other", "hexa note"},
+                                                              {"Arcade", "Mame Plus", ""},
+                                                              {"Arcade", "mame", "last note"}});
         m_app->writeRecords(QStringLiteral("data/hsemus.txt"), {{"Pulsar CD"}, {"Orbit 16"}});
         m_app->touch(QStringLiteral("emus/My Emu/mame.exe"));
         m_app->touch(QStringLiteral("emus/Other/other.exe"));
@@ -174,32 +174,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("emulator"); // empty: none chosen
         QTest::addColumn<bool>("browse");
-        QTest::addColumn<QString>("game");     // rom name shown on the Games tab
+        QTest::addColumn<QString>("game"); // rom name shown on the Games tab
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("file");     // the one file written to cfg, or none
+        QTest::addColumn<QString>("file"); // the one file written to cfg, or none
 
         const QStringList none;
-        QTest::newRow("Save: type and emulator joined")
-            << "Command2" << "Arcade" << "Mame Plus" << true << "" << "-skip" << none << "ArcadeMame Plus.txt";
-        QTest::newRow("Save As Default") << "Command6" << "Arcade" << "mame" << true << "" << "-x -y" << none
-                                         << "ArcadeDefault.txt";
-        QTest::newRow("Save For This Game") << "Command32" << "Arcade" << "mame" << true << "sf2" << "" << none
-                                            << "sf2.txt";
-        QTest::newRow("Save for a home system")
-            << "Command2" << "Home Systems" << "Orbit 16" << true << "" << "-cd" << none
-            << "Home SystemsOrbit 16.txt";
+        QTest::newRow("Save: type and emulator joined") << "Command2"
+                                                        << "Arcade"
+                                                        << "Mame Plus" << true << ""
+                                                        << "-skip" << none << "ArcadeMame Plus.txt";
+        QTest::newRow("Save As Default") << "Command6"
+                                         << "Arcade"
+                                         << "mame" << true << ""
+                                         << "-x -y" << none << "ArcadeDefault.txt";
+        QTest::newRow("Save For This Game") << "Command32"
+                                            << "Arcade"
+                                            << "mame" << true << "sf2"
+                                            << "" << none << "sf2.txt";
+        QTest::newRow("Save for a home system") << "Command2"
+                                                << "Home Systems"
+                                                << "Orbit 16" << true << ""
+                                                << "-cd" << none << "Home SystemsOrbit 16.txt";
         for (const char *button : {"Command2", "Command6", "Command32"}) {
             QTest::addRow("%s: emulator asked for first", button)
-                << button << "Arcade" << "" << false << "sf2" << "" << QStringList{"Please Select Emu First"} << "";
+                << button << "Arcade"
+                << "" << false << "sf2"
+                << "" << QStringList{"Please Select Emu First"} << "";
             QTest::addRow("%s: then the program", button)
-                << button << "Arcade" << "mame" << false << "sf2" << "" << QStringList{"Please Select EXE First"}
-                << "";
+                << button << "Arcade"
+                << "mame" << false << "sf2"
+                << "" << QStringList{"Please Select EXE First"} << "";
         }
-        QTest::newRow("Save For This Game without a game: nothing at all")
-            << "Command32" << "Arcade" << "" << false << "" << "" << none << "";
+        QTest::newRow("Save For This Game without a game: nothing at all") << "Command32"
+                                                                           << "Arcade"
+                                                                           << "" << false << ""
+                                                                           << "" << none << "";
         QTest::newRow("Save For This Game for a rom name that is the skin choice's file")
-            << "Command32" << "Arcade" << "mame" << true << "skin" << "" << none << "";
+            << "Command32"
+            << "Arcade"
+            << "mame" << true << "skin"
+            << "" << none << "";
     }
 
     void saves()
@@ -231,7 +246,8 @@ private Q_SLOTS:
         QVERIFY(!answerer.anyIcon);
         QCOMPARE(cfgFiles(), file.isEmpty() ? QStringList{} : QStringList{file});
         if (!file.isEmpty()) {
-            const QString folder = QDir::toNativeSeparators(QFileInfo(program).absolutePath()) + QDir::separator();
+            const QString folder =
+                QDir::toNativeSeparators(QFileInfo(program).absolutePath()) + QDir::separator();
             QCOMPARE(m_app->read(QStringLiteral("cfg/") + file),
                      formatRecord({folder, QStringLiteral("mame.exe"), u' ' + commandLine}));
         }
@@ -248,7 +264,8 @@ private Q_SLOTS:
         child<QPushButton>("Command31")->click();
         QCOMPARE(text2->text(), QDir::toNativeSeparators(other));
         QCOMPARE(m_window->state().Label63, QStringLiteral("other.exe"));
-        QCOMPARE(m_window->state().Label64, QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator());
+        QCOMPARE(m_window->state().Label64,
+                 QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator());
 
         // Typing into the box stores nothing; a cancelled dialog puts the earlier choice back.
         text2->setText(QStringLiteral("typed"));
@@ -303,7 +320,8 @@ private Q_SLOTS:
         folders->showFolder(second);
         child<QPushButton>("Command19")->click();
         // The list shows the folder as chosen; the file gets it with a separator to append names to.
-        QCOMPARE(listEntries(list11), (QStringList{QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
+        QCOMPARE(listEntries(list11),
+                 (QStringList{QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
         QCOMPARE(readRomDirs(m_window->app()).records,
                  (QStringList{QDir::toNativeSeparators(first) + QDir::separator(),
                               QDir::toNativeSeparators(second) + QDir::separator()}));
@@ -313,7 +331,8 @@ private Q_SLOTS:
         QVERIFY(!m_app->exists(QStringLiteral("cfg/romdirs.txt")));
 
         child<QPushButton>("Command19")->click();
-        QCOMPARE(readRomDirs(m_window->app()).records, QStringList{QDir::toNativeSeparators(second) + QDir::separator()});
+        QCOMPARE(readRomDirs(m_window->app()).records,
+                 QStringList{QDir::toNativeSeparators(second) + QDir::separator()});
     }
 
     void driveListStartsAtTheApplicationFolder()

@@ -1,12 +1,15 @@
 #include "AppFolder.h"
 #include "Catalogue.h"
 #include "CatalogueFixture.h"
-#include "emulators/Launcher.h"
+#include "ChoiceBox.h"
+#include "EmulatorSettings.h"
 #include "MainWindow.h"
+#include "emulators/Launcher.h"
 #include "games/GamesPage.h"
-#include "widgets/ChoiceBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace catalogue;
@@ -97,20 +100,28 @@ private Q_SLOTS:
 
         const QStringList all{"sf2", " -pergame", "ArcadeMame", " -mame", "ArcadeDefault", " -default"};
         QTest::newRow("per-game settings win over the chosen emulator")
-            << all << "sf2" << "Mame" << QStringList{"sf2", "-pergame"};
-        QTest::newRow("chosen emulator") << all << "sf2x" << "Mame" << QStringList{"sf2x", "-mame"};
-        QTest::newRow("Default") << all << "sf2x" << "Default" << QStringList{"sf2x", "-default"};
-        QTest::newRow("settings file name in another case")
-            << QStringList{"arcademame", " -mame"} << "sf2x" << "Mame" << QStringList{"sf2x", "-mame"};
-        QTest::newRow("ki starts with -auto only") << all << "ki" << "Mame" << QStringList{"-auto"};
-        QTest::newRow("ki2 starts with -auto only") << all << "ki2" << "Default" << QStringList{"-auto"};
-        QTest::newRow("KI is an ordinary rom name") << all << "KI" << "Mame" << QStringList{"KI", "-mame"};
-        QTest::newRow("Ki2 is an ordinary rom name") << all << "Ki2" << "Mame" << QStringList{"Ki2", "-mame"};
+            << all << "sf2"
+            << "Mame" << QStringList{"sf2", "-pergame"};
+        QTest::newRow("chosen emulator") << all << "sf2x"
+                                         << "Mame" << QStringList{"sf2x", "-mame"};
+        QTest::newRow("Default") << all << "sf2x"
+                                 << "Default" << QStringList{"sf2x", "-default"};
+        QTest::newRow("settings file name in another case") << QStringList{"arcademame", " -mame"} << "sf2x"
+                                                            << "Mame" << QStringList{"sf2x", "-mame"};
+        QTest::newRow("ki starts with -auto only") << all << "ki"
+                                                   << "Mame" << QStringList{"-auto"};
+        QTest::newRow("ki2 starts with -auto only") << all << "ki2"
+                                                    << "Default" << QStringList{"-auto"};
+        QTest::newRow("KI is an ordinary rom name") << all << "KI"
+                                                    << "Mame" << QStringList{"KI", "-mame"};
+        QTest::newRow("Ki2 is an ordinary rom name") << all << "Ki2"
+                                                     << "Mame" << QStringList{"Ki2", "-mame"};
         QTest::newRow("empty command line box: the rom name alone")
-            << QStringList{"ArcadeDefault", " "} << "sf2" << "Default" << QStringList{"sf2"};
+            << QStringList{"ArcadeDefault", " "} << "sf2"
+            << "Default" << QStringList{"sf2"};
         QTest::newRow("options split like a command line")
-            << QStringList{"ArcadeDefault", " -cfg 'my file.ini'  -x\t-y"} << "sf2" << "Default"
-            << QStringList{"sf2", "-cfg", "'my", "file.ini'", "-x", "-y"};
+            << QStringList{"ArcadeDefault", " -cfg 'my file.ini'  -x\t-y"} << "sf2"
+            << "Default" << QStringList{"sf2", "-cfg", "'my", "file.ini'", "-x", "-y"};
         QTest::newRow("shell characters in the rom name and options reach the emulator as text")
             << QStringList{"ArcadeDefault", " -a;touch pwned |cat $(id) `id`"} << "sf2; touch pwned | $(id)"
             << "Default"
@@ -139,8 +150,9 @@ private Q_SLOTS:
         // A field cannot hold a double quote when quoted, but a hand-made file may leave the options
         // unquoted, and then the quotes group.
         const QString folder = QDir::toNativeSeparators(m_app->path(EmulatorFolder));
-        m_app->write(QStringLiteral("cfg/ArcadeDefault.txt"),
-                     QStringLiteral("\"%1\",\"fakeemu\", -cfg \"my file.ini\" -rompath=\"a b\"/c \"\"\n").arg(folder));
+        m_app->write(
+            QStringLiteral("cfg/ArcadeDefault.txt"),
+            QStringLiteral("\"%1\",\"fakeemu\", -cfg \"my file.ini\" -rompath=\"a b\"/c \"\"\n").arg(folder));
 
         QVERIFY(Launcher(AppFolder(m_app->root()), nullptr)
                     .launchGame(QStringLiteral("sf2"), QStringLiteral("Arcade"), QStringLiteral("Default")));
@@ -153,7 +165,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("program");
 
-        QTest::newRow("no settings for the game, type or choice") << QStringList{"ArcadeOther", " -x"} << "fakeemu";
+        QTest::newRow("no settings for the game, type or choice")
+            << QStringList{"ArcadeOther", " -x"} << "fakeemu";
         QTest::newRow("program missing") << QStringList{"ArcadeMame", " -x"} << "nosuchemu";
         QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMame", " -x"} << "";
         QTest::newRow("settings file cut short") << QStringList{} << "";
@@ -166,7 +179,8 @@ private Q_SLOTS:
         for (int i = 0; i + 1 < settings.size(); i += 2)
             writeSettings(*m_app, settings.at(i), settings.at(i + 1), program);
         if (settings.isEmpty())
-            m_app->write(QStringLiteral("cfg/ArcadeMame.txt"), QStringLiteral("\"%1\",\"fakeemu\"\n").arg(m_app->path(EmulatorFolder)));
+            m_app->write(QStringLiteral("cfg/ArcadeMame.txt"),
+                         QStringLiteral("\"%1\",\"fakeemu\"\n").arg(m_app->path(EmulatorFolder)));
 
         QVERIFY(!Launcher(AppFolder(m_app->root()), nullptr)
                      .launchGame(QStringLiteral("sf2"), QStringLiteral("Arcade"), QStringLiteral("Mame")));
@@ -204,6 +218,35 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), before);
         QVERIFY(w.app().exists(u"data\\cats.txt"));
         QVERIFY(readCategoryList(w.app()).found);
+    }
+
+    void launchOnTheDemoStartsTheDemoEmulator()
+    {
+        // The built application folder: its demo settings point at the demo emulator, which logs each
+        // start in its own folder.
+        const QString appDir = QStringLiteral(TOVRA_APP_DIR);
+        const AppFolder app(appDir);
+        const auto settings =
+            readEmulatorSettings(app, typeDefaultSettingsPath(QStringLiteral("Arcade Board")));
+        const QFileInfo program(settings ? app.find(settings->programPath()) : QString());
+        if (!program.isExecutable())
+            QSKIP("the demo application folder has not been built");
+        const QString emulatorFolder = program.canonicalPath();
+        QFile log(emulatorFolder + QStringLiteral("/demoemu.log"));
+        const qint64 before = log.exists() ? log.size() : 0;
+
+        MainWindow w(appDir);
+        QVERIFY(w.missingFile().isEmpty());
+        w.gamesPage().romNameBox()->setText(QStringLiteral("sfury"));
+        w.gamesPage().emuTypeLabel()->setText(QStringLiteral("Arcade Board"));
+        w.gamesPage().emulatorChoice()->showText(QStringLiteral("Default"));
+        w.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+
+        QTRY_VERIFY_WITH_TIMEOUT(log.exists() && log.size() > before, 10000);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(before);
+        QCOMPARE(QString::fromUtf8(log.readAll()).trimmed(),
+                 QStringLiteral("cwd=\"%1\" args=\"sfury\" \"-board\" \"arcade\"").arg(emulatorFolder));
     }
 };
 

@@ -3,7 +3,7 @@
 #include "CatalogueFixture.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 
 #include <QStringList>
 

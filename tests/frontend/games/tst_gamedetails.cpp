@@ -9,7 +9,7 @@
 #include "games/GamePicsWindow.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "widgets/ListFill.h"
+#include "ListFill.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 #include "GamesHub.h"
-#include "widgets/ListFill.h"
+#include "ListFill.h"
 
 #include <QListWidget>
 #include <QtTest>

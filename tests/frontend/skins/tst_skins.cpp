@@ -2,7 +2,7 @@
 #include "CatalogueFixture.h"
 #include "MainWindow.h"
 #include "skins/SkinColours.h"
-#include "widgets/ChoiceBox.h"
+#include "ChoiceBox.h"
 
 #include <QApplication>
 #include <QImage>
