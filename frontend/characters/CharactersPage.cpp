@@ -1,5 +1,8 @@
 #include "CharactersPage.h"
 
+#include "CharacterMoves.h"
+#include "CharacterPictures.h"
+
 #include "BuiltInArt.h"
 #include "FrontendHub.h"
 #include "GifView.h"
@@ -18,6 +21,8 @@
 CharactersPage::CharactersPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
 {
     createLayout();
+    m_pictures = new CharacterPictures(m_hub, *this);
+    m_moves = new CharacterMoves(m_hub, *this);
 }
 
 void CharactersPage::createLayout()

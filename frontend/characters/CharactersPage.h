@@ -4,6 +4,8 @@
 
 #include <array>
 
+class CharacterMoves;
+class CharacterPictures;
 class ChoiceBox;
 class FrontendHub;
 class GifView;
@@ -28,6 +30,24 @@ public:
     ChoiceBox *categoryChoice() const { return m_combo2; }
     ChoiceBox *gameFilter() const { return m_combo7; }
     QListWidget *characterList() const { return m_list2; }
+    RichTextView *biographyBox() const { return m_richTextBox2; }
+    QListWidget *moveList() const { return m_list4; }
+    QPushButton *showMeButton() const { return m_command26; }
+    QCheckBox *showAllBox() const { return m_check1; }
+    QLabel *commandLabel() const { return m_label21; }
+    QLabel *pictureBox() const { return m_image7; }
+    GifView *animationView() const { return m_dxAnimatedGif1; }
+    QLabel *namePicture() const { return m_image15; }
+    QPushButton *previousButton() const { return m_command5; }
+    QPushButton *nextButton() const { return m_command4; }
+    QLabel *previousNumberLabel() const { return m_label49; }
+    QLabel *nextNumberLabel() const { return m_label50; }
+    // Option1 to Option12, by their number.
+    QRadioButton *option(int number) const { return m_options.at(number - 1); }
+    QListWidget *gameList() const { return m_list3; }
+
+    CharacterPictures &pictures() { return *m_pictures; }
+    CharacterMoves &moves() { return *m_moves; }
 
 private:
     void createLayout();
@@ -54,4 +74,6 @@ private:
     std::array<QRadioButton *, 12> m_options{};
     QLabel *m_label4 = nullptr;
     QListWidget *m_list3 = nullptr;
+    CharacterPictures *m_pictures = nullptr;
+    CharacterMoves *m_moves = nullptr;
 };
