@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "FileViewer.h"
 #include "HomePage.h"
+#include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
 #include "emulators/EmuSetupPage.h"
 #include "emulators/Launcher.h"
@@ -265,6 +266,7 @@ void MainWindow::SKINSETUP()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_gamesPage->closePictures();
+    m_charactersPage->moves().closeKey();
     event->accept();
     QCoreApplication::exit(0);
 }

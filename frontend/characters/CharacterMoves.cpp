@@ -1,8 +1,179 @@
 #include "CharacterMoves.h"
 
+#include "AudioPlayer.h"
+#include "CharacterFiles.h"
 #include "CharactersPage.h"
+#include "ChoiceBox.h"
 #include "FrontendHub.h"
+#include "KeyWindow.h"
+#include "ListFill.h"
+#include "RichTextView.h"
+#include "WindowState.h"
+#include "games/GamesPage.h"
 
-CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page) : QObject(&page), m_hub(hub), m_page(page)
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace catalogue;
+
+namespace {
+
+// The text of the one selected entry; a list that only moved its cursor has picked nothing.
+void onPick(QListWidget *list, QObject *context, std::function<void(const QString &)> handler)
 {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, context, [list, handler] {
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        if (!selected.isEmpty())
+            handler(selected.constFirst()->text());
+    });
+}
+
+void setCommand(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page)
+    : QObject(&page), m_hub(hub), m_page(page)
+{
+    onPick(m_page.moveList(), this, [this](const QString &move) { pickMove(move); });
+    onPick(m_page.gameList(), this, [this](const QString &title) { pickGame(title); });
+    connect(m_page.gameList(), &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { launchGame(item->text()); });
+}
+
+CharacterMoves::~CharacterMoves()
+{
+    // The legend lives no longer than the main window.
+    delete m_key.data();
+}
+
+void CharacterMoves::characterShown()
+{
+    // Nothing to do yet: the character display fills both lists itself, and the game last picked
+    // (Label1) is meant to outlive the character, so a move picked now is still matched against it.
+}
+
+void CharacterMoves::pickMove(const QString &move)
+{
+    WindowState &state = m_hub.state();
+    const AppFolder &app = m_hub.app();
+    const QString &stem = state.Label8;
+    m_page.showMeButton()->hide();
+
+    const bool showAll = m_page.showAllBox()->isChecked();
+    std::optional<QString> command;
+    for (const MoveRecord &record : readMoves(app, stem).records) {
+        if (record.name != move)
+            continue;
+        const auto namesGame = [&record](const QString &value) {
+            return std::find(record.slots.cbegin(), record.slots.cend(), value) != record.slots.cend();
+        };
+        if (state.Label1.isEmpty() || record.isForAllGames() || namesGame(state.Label1) ||
+            (!state.Label51.isEmpty() && namesGame(state.Label51)) || showAll)
+            command = record.command;
+    }
+    // A move file that has gone or changed since the list was filled must not leave the command of
+    // the move picked before standing under this one.
+    setCommand(m_page.commandLabel(), command.value_or(QString()));
+
+    const QString sound = moveSoundPath(move, stem);
+    if (fileExists(app, sound))
+        m_hub.audio().play(app.find(sound));
+    if (fileExists(app, moveAnimationPath(move, stem)))
+        m_page.showMeButton()->show();
+}
+
+void CharacterMoves::pickGame(const QString &title)
+{
+    WindowState &state = m_hub.state();
+    const AppFolder &app = m_hub.app();
+    setCommand(m_page.commandLabel(), QString());
+    {
+        // Switching "Show All" off here must not show the character again.
+        const QSignalBlocker blocker(m_page.showAllBox());
+        m_page.showAllBox()->setChecked(false);
+    }
+    m_hub.gamesPage().emulatorChoice()->showText(QStringLiteral("Default"));
+    setSortedEntries(m_page.moveList(), {});
+
+    // Whatever fails from here ends the pick quietly with what was set so far.
+    if (!findGame(title))
+        return;
+
+    const Records<MoveRecord> moves = readMoves(app, state.Label8);
+    QStringList names;
+    for (const MoveRecord &move : moves.records) {
+        if (moveBelongsToGame(move, state.Label1, state.Label51))
+            names.append(move.name);
+    }
+    setSortedEntries(m_page.moveList(), names);
+    if (!moves.ok())
+        return;
+
+    const QString biography = gameBiographyPath(state.Label8, state.Label1);
+    if (fileExists(app, biography))
+        m_page.biographyBox()->loadFile(app.find(biography));
+}
+
+// Visits the games of every category in the order of the category list, as the games list was
+// built; the last record with this title decides. False when a category file could not be read.
+bool CharacterMoves::findGame(const QString &title)
+{
+    WindowState &state = m_hub.state();
+    const AppFolder &app = m_hub.app();
+    QLabel *emuType = m_hub.gamesPage().emuTypeLabel();
+    const Records<QString> categories = readCategoryList(app);
+    if (!categories.ok())
+        return false;
+    for (const QString &category : categories.records) {
+        const QString path = joinName(u"data\\", {category}, u".txt");
+        const ScanResult end = scanRecords(app, path, GameRecord::FieldCount, [&](const QStringView *fields) {
+            if (fields[0] != title)
+                return;
+            state.Label51 = fields[1].toString();
+            emuType->setText(fields[3].toString());
+            emuType->adjustSize();
+            state.Label1 = fields[2].toString();
+        });
+        if (path.isEmpty() || !end.ok())
+            return false;
+    }
+    return true;
+}
+
+void CharacterMoves::launchGame(const QString &title)
+{
+    pickGame(title);
+    m_hub.launchGame(m_hub.state().Label51);
+}
+
+KeyWindow &CharacterMoves::key()
+{
+    if (!m_key)
+        m_key = new KeyWindow();
+    return *m_key;
+}
+
+KeyWindow *CharacterMoves::keyIfCreated() const
+{
+    return m_key;
+}
+
+void CharacterMoves::closeKey()
+{
+    if (!m_key)
+        return;
+    m_key->hide();
+    delete m_key.data();
 }

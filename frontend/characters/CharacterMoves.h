@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class CharactersPage;
 class FrontendHub;
+class KeyWindow;
 
 // The moves list of the character shown on the Characters tab, its games and the notation legend.
 class CharacterMoves : public QObject
@@ -11,8 +13,29 @@ class CharacterMoves : public QObject
     Q_OBJECT
 public:
     CharacterMoves(FrontendHub &hub, CharactersPage &page);
+    ~CharacterMoves() override;
+
+    // Runs at the end of showing a character, with the character's state labels already set.
+    void characterShown();
+
+    // The click handler of List4: the move's command, its sound, and "Show Me" when it has an animation.
+    void pickMove(const QString &move);
+    // The click handler of List3: narrows the moves to the game, loads the character's biography
+    // for it and makes it the game to launch.
+    void pickGame(const QString &title);
+    // The double-click handler of List3: picks the game again, then launches it.
+    void launchGame(const QString &title);
+
+    // The legend window, created hidden the first time it is asked for.
+    KeyWindow &key();
+    KeyWindow *keyIfCreated() const;
+    // Hides and destroys the legend, as the main window does when it closes.
+    void closeKey();
 
 private:
+    bool findGame(const QString &title);
+
     FrontendHub &m_hub;
     CharactersPage &m_page;
+    QPointer<KeyWindow> m_key;
 };

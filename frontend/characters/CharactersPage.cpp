@@ -1,15 +1,17 @@
 #include "CharactersPage.h"
 
+#include "CharacterDetails.h"
+#include "CharacterList.h"
 #include "CharacterMoves.h"
 #include "CharacterPictures.h"
 
 #include "BuiltInArt.h"
+#include "ChoiceBox.h"
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "RichTextView.h"
-#include "ChoiceBox.h"
-#include "widgets/Controls.h"
 #include "Twips.h"
+#include "widgets/Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +25,12 @@ CharactersPage::CharactersPage(FrontendHub &hub, QWidget *parent) : QWidget(pare
     createLayout();
     m_pictures = new CharacterPictures(m_hub, *this);
     m_moves = new CharacterMoves(m_hub, *this);
+    m_list = std::make_unique<CharacterList>(m_hub, *this);
+    m_details = std::make_unique<CharacterDetails>(m_hub, *this);
+    connectLayout();
 }
+
+CharactersPage::~CharactersPage() = default;
 
 void CharactersPage::createLayout()
 {
@@ -43,7 +50,8 @@ void CharactersPage::createLayout()
     m_richTextBox2->setText(QStringLiteral("Biography"));
     m_label5 = controls::pageLabel(this, QStringLiteral("Label5"), QStringLiteral("Moves List:"), 240, 5040);
     m_list4 = controls::list(this, QStringLiteral("List4"), 240, 5280, 3615, 1230);
-    m_command26 = controls::button(this, QStringLiteral("Command26"), QStringLiteral("Show Me"), 240, 6600, 900, 300);
+    m_command26 =
+        controls::button(this, QStringLiteral("Command26"), QStringLiteral("Show Me"), 240, 6600, 900, 300);
     m_command26->hide();
     m_check1 = new QCheckBox(QStringLiteral("Show All"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
@@ -64,8 +72,10 @@ void CharactersPage::createLayout()
     QFont arrows = font();
     arrows.setBold(true);
     arrows.setPointSizeF(13.5);
-    m_command5 = controls::button(this, QStringLiteral("Command5"), QStringLiteral("<"), 3840, 2160, 495, 495);
-    m_command4 = controls::button(this, QStringLiteral("Command4"), QStringLiteral(">"), 8160, 2160, 495, 495);
+    m_command5 =
+        controls::button(this, QStringLiteral("Command5"), QStringLiteral("<"), 3840, 2160, 495, 495);
+    m_command4 =
+        controls::button(this, QStringLiteral("Command4"), QStringLiteral(">"), 8160, 2160, 495, 495);
     for (QPushButton *arrow : {m_command5, m_command4}) {
         arrow->setFont(arrows);
         arrow->hide();
@@ -88,20 +98,43 @@ void CharactersPage::createLayout()
     };
     auto *group = new QButtonGroup(this);
     for (const OptionPlace &place : places) {
-        QRadioButton *option = controls::option(this, QStringLiteral("Option%1").arg(place.number),
-                                                QString::fromLatin1(place.caption), place.left, place.top, 900, 300);
+        QRadioButton *option =
+            controls::option(this, QStringLiteral("Option%1").arg(place.number),
+                             QString::fromLatin1(place.caption), place.left, place.top, 900, 300);
         option->setEnabled(false);
         group->addButton(option, place.number);
         m_options[place.number - 1] = option;
     }
     m_options[2]->setChecked(true);
 
-    m_label4 = controls::pageLabel(this, QStringLiteral("Label4"), QStringLiteral("Games They Appear in:"), 4320, 5280);
+    m_label4 = controls::pageLabel(this, QStringLiteral("Label4"), QStringLiteral("Games They Appear in:"),
+                                   4320, 5280);
     m_list3 = controls::list(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+}
+
+void CharactersPage::connectLayout()
+{
+    connect(m_combo2, &ChoiceBox::picked, this,
+            [this](const QString &category) { chooseCategory(category); });
+    connect(m_combo7, &ChoiceBox::picked, this,
+            [this](const QString &entry) { m_list->chooseFilter(entry); });
+    // A click or a key that selects an entry shows the character; so does selecting an entry from
+    // code, which is how the Stages and Play Guides tabs open a character here. Focus alone, which
+    // moves the cursor without selecting, shows nothing.
+    connect(m_list2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_list2->selectedItems().isEmpty())
+            showSelectedCharacter();
+    });
+    // Only the user's click runs the display again; switching the toggle off from code does not.
+    connect(m_check1, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
 }
 
 bool CharactersPage::chooseCategory(const QString &category)
 {
-    Q_UNUSED(category);
-    return true;
+    return m_list->chooseCategory(category);
+}
+
+void CharactersPage::showSelectedCharacter()
+{
+    m_details->showSelectedCharacter();
 }

@@ -3,7 +3,10 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class CharacterDetails;
+class CharacterList;
 class CharacterMoves;
 class CharacterPictures;
 class ChoiceBox;
@@ -22,10 +25,13 @@ class CharactersPage : public QWidget
     Q_OBJECT
 public:
     explicit CharactersPage(FrontendHub &hub, QWidget *parent = nullptr);
+    ~CharactersPage() override;
 
     // The character category choice, run by hand-overs from the Games tab with Combo2 already set.
     // False when it failed, so that the hand-overs after it do not run.
     bool chooseCategory(const QString &category);
+    // The character display for the entry selected in List2 (or the character shown last).
+    void showSelectedCharacter();
 
     ChoiceBox *categoryChoice() const { return m_combo2; }
     ChoiceBox *gameFilter() const { return m_combo7; }
@@ -51,6 +57,7 @@ public:
 
 private:
     void createLayout();
+    void connectLayout();
 
     FrontendHub &m_hub;
     QLabel *m_image6 = nullptr;
@@ -76,4 +83,6 @@ private:
     QListWidget *m_list3 = nullptr;
     CharacterPictures *m_pictures = nullptr;
     CharacterMoves *m_moves = nullptr;
+    std::unique_ptr<CharacterList> m_list;
+    std::unique_ptr<CharacterDetails> m_details;
 };

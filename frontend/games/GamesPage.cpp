@@ -9,6 +9,7 @@
 #include "ChoiceBox.h"
 #include "widgets/Controls.h"
 #include "Twips.h"
+#include "stages/PlayGuidesPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,11 @@ void GamesPage::connectLayout()
     connect(m_combo9, &ChoiceBox::picked, this,
             [this](const QString &system) { m_hub.startHomeVersion(system); });
     connect(m_command27, &QPushButton::clicked, this, [this] { pictures().open(); });
+    connect(m_command8, &QPushButton::clicked, this,
+            [this] { m_hub.playGuidesPage().openGuideOfSelectedGame(); });
+    // The name is taken at once: the change of tab that follows refills this list.
+    connect(m_list5, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem *item) { m_hub.playGuidesPage().openFighter(item->text()); });
 }
 
 void GamesPage::showSelectedGame()

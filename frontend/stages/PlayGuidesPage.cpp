@@ -1,16 +1,64 @@
 #include "PlayGuidesPage.h"
 
 #include "BuiltInArt.h"
-#include "FrontendHub.h"
-#include "RichTextView.h"
+#include "Catalogue.h"
 #include "ChoiceBox.h"
-#include "widgets/Controls.h"
+#include "FrontendHub.h"
+#include "ListFill.h"
+#include "RichTextView.h"
 #include "Twips.h"
+#include "WindowState.h"
+#include "characters/CharactersPage.h"
+#include "games/GamesPage.h"
+#include "widgets/Controls.h"
 
+#include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
+#include <QSet>
+#include <QSignalBlocker>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString NoGuide = QStringLiteral("Play Guide");
+const QString NoneAvailable = QStringLiteral("None Available");
+const QString TipsFolder = QStringLiteral("data\\tips\\");
+
+// The names in data\tips, case-folded, read once per category choice: a category of thousands of
+// games would otherwise read the whole folder again for every game that has no guide.
+QSet<QString> guideNames(const catalogue::AppFolder &app)
+{
+    QSet<QString> names;
+    const QString folder = app.find(TipsFolder);
+    if (folder.isEmpty())
+        return names;
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &entry : entries)
+        names.insert(entry.toCaseFolded());
+    return names;
+}
+
+QListWidgetItem *findEntry(const QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return items.isEmpty() ? nullptr : items.constFirst();
+}
+
+} // namespace
 
 PlayGuidesPage::PlayGuidesPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
+{
+    createLayout();
+    connectLayout();
+}
+
+void PlayGuidesPage::createLayout()
 {
     m_image12 = controls::picture(this, QStringLiteral("Image12"), 0, 840, 9480, 7110, false, false);
     m_image12->setPixmap(builtInArt::pageBackground(4, tr("Guides")));
@@ -24,11 +72,126 @@ PlayGuidesPage::PlayGuidesPage(FrontendHub &hub, QWidget *parent) : QWidget(pare
     m_richTextBox3->setReadOnly(true);
     QFont system(QStringLiteral("System"), 12);
     m_richTextBox3->setFont(system);
-    m_richTextBox3->setText(QStringLiteral("Play Guide"));
+    m_richTextBox3->setText(NoGuide);
+}
+
+void PlayGuidesPage::connectLayout()
+{
+    connect(m_combo4, &ChoiceBox::picked, this,
+            [this](const QString &category) { chooseCategory(category); });
+    connect(m_list8, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            chooseGame();
+    });
 }
 
 bool PlayGuidesPage::chooseCategory(const QString &category)
 {
-    Q_UNUSED(category);
+    m_listedCategory = category;
+    m_richTextBox3->setText(NoGuide);
+
+    // A game is listed when its parent's guide exists, by the same case-blind name match as every
+    // other catalogue file, so this list and the Games tab's "Play Guide" button agree.
+    const QSet<QString> guides = guideNames(m_hub.app());
+    QStringList titles;
+    const auto end = catalogue::scanRecords(
+        m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"), catalogue::GameRecord::FieldCount,
+        [&](const QStringView *fields) {
+            const QString guide = catalogue::joinName(TipsFolder, {fields[2]}, u".txt");
+            if (!guide.isEmpty() && guides.contains(guide.sliced(TipsFolder.size()).toCaseFolded()))
+                titles.append(fields[0].toString());
+        });
+
+    // A missing or damaged file ends the choice quietly with the games read so far, and without
+    // "None Available", which would claim that the whole category was looked at.
+    if (end.ok() && titles.isEmpty())
+        titles.append(NoneAvailable);
+    setSortedEntries(m_list8, titles);
+    return end.ok();
+}
+
+void PlayGuidesPage::chooseGame()
+{
+    m_richTextBox3->setText(NoGuide);
+    const QListWidgetItem *item = m_list8->currentItem();
+    if (!item)
+        return;
+    const QString title = item->text();
+
+    std::optional<std::pair<QString, QString>> found; // rom name, parent rom name; the last match wins
+    catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {m_listedCategory}, u".txt"),
+                           catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
+                               if (fields[0] == title)
+                                   found.emplace(fields[1].toString(), fields[2].toString());
+                           });
+    // "None Available", or a game gone from the file since it was listed: the labels keep the game
+    // chosen before, and that game's screen and guide are not shown again under another entry.
+    if (!found)
+        return;
+
+    WindowState &state = m_hub.state();
+    state.Label53 = found->first;
+    state.Label26 = found->second;
+
+    showInGameScreen(state.Label53, state.Label26);
+
+    const QString guideName = catalogue::joinName(TipsFolder, {state.Label26}, u".txt");
+    const QString guide = guideName.isEmpty() ? QString() : m_hub.app().find(guideName);
+    // A guide that cannot be read leaves "Play Guide" in the box.
+    if (!guide.isEmpty() && m_richTextBox3->loadFile(guide))
+        m_richTextBox3->repaintNow();
+}
+
+void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &parentRom)
+{
+    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\ingame\\", romName, parentRom);
+    // A picture that exists but cannot be read is shown as missing: the placeholder, else nothing.
+    if (!showPicture(picture) && !showPicture(QString::fromUtf16(catalogue::PlaceholderPicture)))
+        m_image3->clear();
+}
+
+bool PlayGuidesPage::showPicture(const QString &path)
+{
+    const QString file = m_hub.app().find(path);
+    if (file.isEmpty())
+        return false;
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    m_image3->setPixmap(QPixmap::fromImage(image));
     return true;
+}
+
+void PlayGuidesPage::openGuideOfSelectedGame()
+{
+    const QList<QListWidgetItem *> selected = m_hub.gamesPage().gameList()->selectedItems();
+    const QString title = selected.isEmpty() ? QString() : selected.constFirst()->text();
+
+    // The change of tab shows the Games tab's game again, which hands its category over and
+    // refills List8; only then can the game be selected there.
+    m_hub.selectTab(FrontendHub::PlayGuidesTab);
+    if (selected.isEmpty())
+        return;
+    QListWidgetItem *entry = findEntry(m_list8, title);
+    if (!entry)
+        return;
+    {
+        // Selected quietly and shown here, so the guide is shown also when the entry was current already.
+        const QSignalBlocker blocker(m_list8);
+        m_list8->setCurrentItem(entry);
+    }
+    chooseGame();
+}
+
+void PlayGuidesPage::openFighter(const QString &name)
+{
+    // The change of tab refills the fighters list, so the name is kept before the tab changes.
+    m_hub.state().Label54 = name;
+    m_hub.selectTab(FrontendHub::CharactersTab);
+
+    // The character list's own selection handler shows the character.
+    QListWidget *characters = m_hub.charactersPage().characterList();
+    if (QListWidgetItem *entry = findEntry(characters, m_hub.state().Label54))
+        characters->setCurrentItem(entry);
 }

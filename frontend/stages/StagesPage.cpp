@@ -1,15 +1,59 @@
 #include "StagesPage.h"
 
+#include "AudioPlayer.h"
 #include "BuiltInArt.h"
-#include "FrontendHub.h"
+#include "Catalogue.h"
 #include "ChoiceBox.h"
-#include "widgets/Controls.h"
+#include "FrontendHub.h"
+#include "ListFill.h"
 #include "Twips.h"
+#include "WindowState.h"
+#include "characters/CharactersPage.h"
+#include "games/GamesPage.h"
+#include "widgets/Controls.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int StageEntryFields = 2;
+
+QString stageListPath(const QString &romName)
+{
+    return catalogue::joinName(u"screens\\stages\\", {romName}, u".txt");
+}
+
+QString categoryPath(const QString &category)
+{
+    return catalogue::joinName(u"data\\", {category}, u".txt");
+}
+
+QString rosterPath(const QString &category)
+{
+    return catalogue::joinName(u"data\\characters\\", {category}, u".txt");
+}
+
+// A variant character is filed under another character's stem followed by "c" or "o", and fights
+// on that character's stage.
+bool isVariantStem(const QString &variant, QStringView stem)
+{
+    return variant.size() == stem.size() + 1 && variant.startsWith(stem) &&
+           (variant.back() == u'c' || variant.back() == u'o');
+}
+
+} // namespace
 
 StagesPage::StagesPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
+{
+    createLayout();
+    connectLayout();
+}
+
+void StagesPage::createLayout()
 {
     m_image11 = controls::picture(this, QStringLiteral("Image11"), 0, 840, 9480, 7110, false, false);
     m_image11->setPixmap(builtInArt::pageBackground(3, tr("Stages")));
@@ -22,8 +66,222 @@ StagesPage::StagesPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_h
     m_image4 = controls::picture(this, QStringLiteral("Image4"), 3120, 1080, 5415, 4575, true, true);
 }
 
+void StagesPage::connectLayout()
+{
+    connect(m_combo3, &ChoiceBox::picked, this,
+            [this](const QString &category) { chooseCategory(category); });
+    // A click or a key that moves the selection chooses the entry; the lists are filled with their
+    // signals blocked, so filling chooses nothing.
+    connect(m_list7, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            chooseGame(m_list7->item(row)->text());
+    });
+    connect(m_list7, &QListWidget::itemDoubleClicked, this, &StagesPage::launchGame);
+    connect(m_list6, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            chooseStage(m_list6->item(row)->text());
+    });
+    connect(m_list6, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { openCharacter(item->text()); });
+}
+
 bool StagesPage::chooseCategory(const QString &category)
 {
-    Q_UNUSED(category);
+    {
+        const QSignalBlocker games(m_list7);
+        const QSignalBlocker stages(m_list6);
+        m_list7->clear();
+        m_list6->clear();
+    }
+    QStringList titles;
+    const catalogue::ScanResult end =
+        catalogue::scanRecords(m_hub.app(), categoryPath(category), catalogue::GameRecord::FieldCount,
+                               [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
+    setSortedEntries(m_list7, titles);
+    return end.ok();
+}
+
+void StagesPage::chooseGame(const QString &title)
+{
+    m_image4->clear();
+    recordGame(title);
+    const QStringList entries = stagesOrFighters();
+    setSortedEntries(m_list6, entries);
+}
+
+// Records the game as the one last chosen in any list, so that a launch takes its rom name and its
+// own emulator type with the default emulator. With no record of that title the values of the game
+// chosen before stay.
+void StagesPage::recordGame(const QString &title)
+{
+    GamesPage &games = m_hub.gamesPage();
+    games.emulatorChoice()->showText(QStringLiteral("Default"));
+
+    WindowState &state = m_hub.state();
+    std::optional<QString> emuType;
+    catalogue::scanRecords(m_hub.app(), categoryPath(m_combo3->currentText()),
+                           catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
+                               if (fields[0] != title)
+                                   return;
+                               state.Label24 = fields[2].toString();
+                               state.Label51 = fields[1].toString();
+                               state.Label25 = state.Label51;
+                               emuType = fields[3].toString();
+                           });
+    if (emuType) {
+        QLabel *label38 = games.emuTypeLabel();
+        label38->setText(*emuType);
+        label38->adjustSize();
+    }
+}
+
+// The stage names of the game's own stage list, else of its parent's, else the fighters of the
+// game. An existing list counts even when it is empty or damaged: it keeps what it could read.
+QStringList StagesPage::stagesOrFighters() const
+{
+    const WindowState &state = m_hub.state();
+    const auto readStages = [this](const QString &romName, QStringList &names) {
+        return catalogue::scanRecords(
+                   m_hub.app(), stageListPath(romName), StageEntryFields,
+                   [&names](const QStringView *fields) { names.append(fields[0].toString()); })
+            .found;
+    };
+    QStringList parentStages;
+    const bool parentListed = readStages(state.Label24, parentStages);
+    QStringList ownStages;
+    if (readStages(state.Label51, ownStages))
+        return ownStages;
+    if (parentListed)
+        return parentStages;
+    return fightersOf(state.Label24);
+}
+
+// Every character whose game slots name the parent rom, from the rosters of all categories; one
+// listed in two rosters is listed twice. A missing or damaged roster gives what it can and the scan
+// goes on with the next category.
+QStringList StagesPage::fightersOf(const QString &parentRom) const
+{
+    QStringList names;
+    // An empty slot names no game, so a game without a parent rom name has no fighters; matching it
+    // would list nearly every character of the catalogue.
+    if (parentRom.isEmpty())
+        return names;
+    const auto visit = [&](const QStringView *fields) {
+        for (int i = 2; i < catalogue::RosterRecord::FieldCount; ++i) {
+            if (fields[i] == parentRom) {
+                names.append(fields[0].toString());
+                return;
+            }
+        }
+    };
+    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records)
+        catalogue::scanRecords(m_hub.app(), rosterPath(category), catalogue::RosterRecord::FieldCount, visit);
+    return names;
+}
+
+// The picture and music of an entry are named by a prefix and a picture name: a character's stage
+// by its stem (or the stem it is a variant of), a listed stage by its picture name, which wins.
+void StagesPage::chooseStage(const QString &entry)
+{
+    const QString parentRom = m_hub.state().Label24;
+    QString prefix;
+    QString pictureName;
+
+    // A roster missing for the category (as for "Available") has no matching records.
+    const QString roster = rosterPath(m_combo3->currentText());
+    catalogue::scanRecords(m_hub.app(), roster, catalogue::RosterRecord::FieldCount,
+                           [&](const QStringView *fields) {
+                               if (fields[0] == entry) {
+                                   prefix = parentRom;
+                                   pictureName = fields[1].toString();
+                               }
+                           });
+    // The name may change during this pass; later records are compared with the new one.
+    catalogue::scanRecords(m_hub.app(), roster, catalogue::RosterRecord::FieldCount,
+                           [&](const QStringView *fields) {
+                               if (isVariantStem(pictureName, fields[1])) {
+                                   prefix = parentRom;
+                                   pictureName = fields[1].toString();
+                               }
+                           });
+    catalogue::scanRecords(m_hub.app(), stageListPath(parentRom), StageEntryFields,
+                           [&](const QStringView *fields) {
+                               if (fields[0] == entry) {
+                                   prefix = parentRom;
+                                   pictureName = fields[1].toString();
+                               }
+                           });
+
+    showStagePicture(prefix, pictureName);
+    playStageMusic(prefix, pictureName);
+}
+
+void StagesPage::showStagePicture(const QString &prefix, const QString &pictureName)
+{
+    if (!pictureName.isEmpty()) {
+        for (const QStringView extension : {u".gif", u".jpg"}) {
+            const QString path = catalogue::joinName(u"screens\\stages\\", {prefix, pictureName}, extension);
+            if (!path.isEmpty() && m_hub.app().exists(path)) {
+                if (showPicture(path))
+                    return;
+                break; // a picture that cannot be read is shown as missing
+            }
+        }
+    }
+    if (!showPicture(QString::fromUtf16(catalogue::PlaceholderPicture)))
+        m_image4->clear();
+}
+
+bool StagesPage::showPicture(const QString &path)
+{
+    const QString file = m_hub.app().find(path);
+    if (file.isEmpty())
+        return false;
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    m_image4->setPixmap(QPixmap::fromImage(image));
     return true;
+}
+
+// Without a music file whatever plays goes on playing.
+void StagesPage::playStageMusic(const QString &prefix, const QString &pictureName)
+{
+    if (pictureName.isEmpty())
+        return;
+    const QString path = catalogue::joinName(u"soundfx\\", {prefix, pictureName}, u".mp3");
+    const QString file = path.isEmpty() ? QString() : m_hub.app().find(path);
+    if (!file.isEmpty())
+        m_hub.audio().play(file);
+}
+
+void StagesPage::launchGame(QListWidgetItem *item)
+{
+    // A double-click on the entry already chosen moves no selection, and the rom name recorded by
+    // that earlier choice may since have been replaced by another tab's; the entry double-clicked
+    // is recorded again so the launch always starts that game.
+    recordGame(item->text());
+    m_hub.launchGame(m_hub.state().Label51);
+}
+
+void StagesPage::openCharacter(const QString &name)
+{
+    // The change of tab shows the Games tab's game again, which hands its category to this tab and
+    // empties these lists; the category browsed here is taken before that.
+    const QString category = m_combo3->currentText();
+    m_hub.selectTab(FrontendHub::CharactersTab);
+
+    CharactersPage &characters = m_hub.charactersPage();
+    characters.categoryChoice()->showText(category);
+    // A category the Characters tab cannot list fully still leaves what it listed to choose from.
+    characters.chooseCategory(category);
+
+    // Selecting the entry runs the Characters tab's display of the character; when the list does
+    // not hold it (a stage name was double-clicked) the tab shows the category's list only.
+    QListWidget *list2 = characters.characterList();
+    const QList<QListWidgetItem *> matches =
+        list2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!matches.isEmpty())
+        list2->setCurrentItem(matches.constFirst());
 }

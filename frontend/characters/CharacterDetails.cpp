@@ -1,0 +1,195 @@
+#include "CharacterDetails.h"
+
+#include "CharacterMoves.h"
+#include "CharacterPictures.h"
+#include "CharactersPage.h"
+
+#include "AudioPlayer.h"
+#include "CharacterFiles.h"
+#include "FrontendHub.h"
+#include "GifView.h"
+#include "ListFill.h"
+#include "RichTextView.h"
+#include "Twips.h"
+#include "WindowState.h"
+
+#include <QCheckBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace {
+
+// The x position, in twips, on which the name picture is centred.
+constexpr int NameCentre = 6127;
+
+void emptyLabel(QLabel *label)
+{
+    label->clear();
+    label->adjustSize();
+}
+
+} // namespace
+
+CharacterDetails::CharacterDetails(FrontendHub &hub, CharactersPage &page) : m_hub(hub), m_page(page) {}
+
+void CharacterDetails::showSelectedCharacter()
+{
+    clearDisplay();
+
+    const QList<QListWidgetItem *> selected = m_page.characterList()->selectedItems();
+    if (!selected.isEmpty())
+        findCharacter(selected.constFirst()->text());
+    const QString stem = m_hub.state().Label8;
+
+    showNamePicture(stem);
+    playSound(stem);
+    offerPictures(stem);
+    listGames();
+    showBiography(stem);
+    m_page.pictures().characterShown();
+    listMoves(stem);
+    m_page.moves().characterShown();
+}
+
+void CharacterDetails::clearDisplay()
+{
+    WindowState &state = m_hub.state();
+    m_page.namePicture()->clear();
+    emptyLabel(m_page.previousNumberLabel());
+    emptyLabel(m_page.nextNumberLabel());
+    state.Label51.clear();
+    m_page.moveList()->clear();
+    emptyLabel(m_page.commandLabel());
+    m_page.biographyBox()->setText(QStringLiteral("Biography"));
+    m_page.gameList()->clear();
+    state.Label47 = QStringLiteral("0");
+
+    m_page.animationView()->setFile(QString());
+    m_page.animationView()->hide();
+    m_page.pictureBox()->hide();
+}
+
+// Every roster of the catalogue is read to its end: the last record of that name decides. A name
+// that no roster holds any more leaves the character shown last in place.
+void CharacterDetails::findCharacter(const QString &name)
+{
+    WindowState &state = m_hub.state();
+    const auto slots = state.gameSlots();
+    const auto visit = [&](const QStringView *fields) {
+        if (fields[0] != name)
+            return;
+        state.Label8 = fields[1].toString();
+        state.Label48 = state.Label8;
+        for (int i = 0; i < catalogue::RosterRecord::SlotCount; ++i)
+            *slots[i] = fields[2 + i].toString();
+    };
+    const catalogue::AppFolder &app = m_hub.app();
+    for (const QString &category : catalogue::readCategoryList(app).records) {
+        catalogue::scanRecords(app, catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
+                               catalogue::RosterRecord::FieldCount, visit);
+    }
+}
+
+void CharacterDetails::showNamePicture(const QString &stem)
+{
+    const QString file = m_hub.app().find(catalogue::namePicturePath(stem));
+    if (file.isEmpty())
+        return;
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    QLabel *picture = m_page.namePicture();
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->resize(image.size());
+    // Centred on a fixed line whatever its width; the half width is taken in whole twips.
+    const int widthTwips = image.width() * 15;
+    picture->move(twips(NameCentre - widthTwips / 2), picture->y());
+}
+
+void CharacterDetails::playSound(const QString &stem)
+{
+    const QString file = m_hub.app().find(catalogue::characterSoundPath(stem));
+    if (!file.isEmpty())
+        m_hub.audio().play(file);
+}
+
+void CharacterDetails::offerPictures(const QString &stem)
+{
+    const catalogue::AppFolder &app = m_hub.app();
+    // Only animations 0 to 9 decide whether "Anim" is offered.
+    bool animated = false;
+    for (int n = 0; n <= 9 && !animated; ++n)
+        animated = catalogue::fileExists(app, catalogue::animationPath(stem, n));
+    m_page.option(1)->setEnabled(animated);
+
+    using catalogue::CharacterPicture;
+    const auto offer = [&](int option, CharacterPicture role) {
+        m_page.option(option)->setEnabled(catalogue::hasCharacterPicture(app, role, stem));
+    };
+    offer(2, CharacterPicture::ComicArt);
+    offer(3, CharacterPicture::Still);
+    for (int n = 1; n <= 4; ++n)
+        offer(3 + n, catalogue::outfit(n)); // Option4 to Option7
+    offer(8, CharacterPicture::HeadShot);
+    for (int n = 5; n <= 8; ++n)
+        offer(4 + n, catalogue::outfit(n)); // Option9 to Option12
+}
+
+// A game is listed when one of the character's slots names its parent, unless a slot leaves out
+// its own rom name with a leading minus sign.
+void CharacterDetails::listGames()
+{
+    WindowState &state = m_hub.state();
+    QStringList slots;
+    for (const QString *slot : state.gameSlots())
+        slots.append(*slot);
+
+    QStringList titles;
+    const auto visit = [&](const QStringView *fields) {
+        const QStringView parent = fields[2];
+        // An empty slot names no game: a game without a parent rom name is nobody's.
+        if (parent.isEmpty())
+            return;
+        bool named = false;
+        for (const QString &slot : slots) {
+            if (slot == parent) {
+                named = true;
+                break;
+            }
+        }
+        if (!named)
+            return;
+        const QString leftOut = QLatin1Char('-') + fields[1].toString();
+        if (slots.contains(leftOut))
+            return;
+        titles.append(fields[0].toString());
+    };
+    const catalogue::AppFolder &app = m_hub.app();
+    for (const QString &category : catalogue::readCategoryList(app).records) {
+        catalogue::scanRecords(app, catalogue::joinName(u"data\\", {category}, u".txt"),
+                               catalogue::GameRecord::FieldCount, visit);
+    }
+    setSortedEntries(m_page.gameList(), titles);
+}
+
+void CharacterDetails::showBiography(const QString &stem)
+{
+    const QString file = m_hub.app().find(catalogue::biographyPath(stem));
+    if (!file.isEmpty())
+        m_page.biographyBox()->loadFile(file);
+}
+
+void CharacterDetails::listMoves(const QString &stem)
+{
+    const bool showAll = m_page.showAllBox()->isChecked();
+    QStringList names;
+    for (const catalogue::MoveRecord &move : catalogue::readMoves(m_hub.app(), stem).records) {
+        if (showAll || move.isForAllGames())
+            names.append(move.name);
+    }
+    setSortedEntries(m_page.moveList(), names);
+}

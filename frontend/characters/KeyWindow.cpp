@@ -1,0 +1,36 @@
+#include "KeyWindow.h"
+
+#include "Twips.h"
+#include "widgets/Controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Key"));
+    setWindowTitle(QStringLiteral("Key"));
+    // "Close" frees the window; closing it must never end the program.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(twips(5340), twips(5085));
+
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(8.25);
+    // The runs of blanks line the three columns up as the legend was typed.
+    m_label1 =
+        controls::label(this, QStringLiteral("Label1"),
+                        QStringLiteral("jp: Jab Punch     sp: Strong Punch    fp: Fierce Punch"), 240, 480);
+    m_label2 = controls::label(this, QStringLiteral("Label2"),
+                               QStringLiteral("sk: Short Kick     fk: Forward Kick    rk: Roundhouse Kick"),
+                               240, 1080);
+    for (QLabel *label : {m_label1, m_label2}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(bold);
+        label->adjustSize();
+    }
+    m_command1 =
+        controls::button(this, QStringLiteral("Command1"), QStringLiteral("Close"), 4200, 4440, 975, 495);
+    connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+}
