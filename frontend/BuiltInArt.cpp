@@ -27,7 +27,8 @@ void paintSlashes(QPainter &p, const QRect &r, const QColor &colour)
         p.setBrush(c);
         const int x = r.width() * 55 / 100 + i * 70;
         QPolygon slash;
-        slash << QPoint(x, r.height()) << QPoint(x + 60, r.height()) << QPoint(x + 260, 0) << QPoint(x + 200, 0);
+        slash << QPoint(x, r.height()) << QPoint(x + 60, r.height()) << QPoint(x + 260, 0)
+              << QPoint(x + 200, 0);
         p.drawPolygon(slash);
     }
     p.restore();
@@ -97,7 +98,8 @@ QPixmap logo(int width, int height)
     QPainterPath title;
     title.addText(0, 0, font, QStringLiteral("T.O.V.R.A."));
     const QRectF bounds = title.boundingRect();
-    title.translate((width - bounds.width()) / 2 - bounds.left(), height * 0.52 - bounds.bottom() + bounds.height() / 2);
+    title.translate((width - bounds.width()) / 2 - bounds.left(),
+                    height * 0.52 - bounds.bottom() + bounds.height() / 2);
 
     QLinearGradient fill(0, height * 0.25, 0, height * 0.6);
     fill.setColorAt(0.0, QColor(255, 236, 120));

@@ -20,7 +20,17 @@ class AppFolder;
 class FrontendHub
 {
 public:
-    enum Tab { HomeTab = 0, GamesTab, CharactersTab, StagesTab, PlayGuidesTab, FlashTab, EmuSetupTab, MiniGameTab };
+    enum Tab
+    {
+        HomeTab = 0,
+        GamesTab,
+        CharactersTab,
+        StagesTab,
+        PlayGuidesTab,
+        FlashTab,
+        EmuSetupTab,
+        MiniGameTab
+    };
 
     virtual ~FrontendHub() = default;
 

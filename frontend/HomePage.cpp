@@ -2,8 +2,8 @@
 
 #include "BuiltInArt.h"
 #include "FileViewer.h"
-#include "widgets/Controls.h"
 #include "Twips.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 

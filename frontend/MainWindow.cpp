@@ -3,8 +3,10 @@
 #include "AudioPlayer.h"
 #include "BuiltInArt.h"
 #include "Catalogue.h"
+#include "ChoiceBox.h"
 #include "FileViewer.h"
 #include "HomePage.h"
+#include "Twips.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
 #include "emulators/EmuSetupPage.h"
@@ -16,9 +18,7 @@
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "ChoiceBox.h"
 #include "widgets/Controls.h"
-#include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,7 +113,8 @@ void MainWindow::createLayout()
 
     createNavigation();
 
-    m_command1 = controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
+    m_command1 =
+        controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
     m_command1->raise();
     m_command1->setStyleSheet(builtInArt::navigationStyle());
     m_frame5->setStyleSheet(builtInArt::navigationStyle());
@@ -248,7 +249,8 @@ void MainWindow::launchGame(const QString &romName)
 {
     // The type and the emulator choice are those of the game last chosen in any list, read now.
     Launcher(m_app, m_mediaPlayer1)
-        .launchGame(romName, m_gamesPage->emuTypeLabel()->text(), m_gamesPage->emulatorChoice()->currentText());
+        .launchGame(romName, m_gamesPage->emuTypeLabel()->text(),
+                    m_gamesPage->emulatorChoice()->currentText());
 }
 
 void MainWindow::startHomeVersion(const QString &system)

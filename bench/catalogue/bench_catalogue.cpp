@@ -79,10 +79,13 @@ Pass throughScan(const AppFolder &app, const QStringList &categories)
     const qint64 cpuStart = cpuNow();
     timer.start();
     Pass pass;
-    const RecordVisitor count = [&pass](const QStringView *fields) { pass.units += fields[0].isEmpty() ? 0 : 1; };
+    const RecordVisitor count = [&pass](const QStringView *fields) {
+        pass.units += fields[0].isEmpty() ? 0 : 1;
+    };
     for (const QString &category : categories) {
         scanRecords(app, joinName(u"data\\", {category}, u".txt"), GameRecord::FieldCount, count);
-        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount, count);
+        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount,
+                    count);
     }
     pass.nanoseconds = timer.nsecsElapsed();
     pass.cpuNanoseconds = cpuNow() - cpuStart;

@@ -7,9 +7,9 @@
 // Targets: showing a game <= 50 ms, "All" <= 150 ms.
 
 #include "Catalogue.h"
+#include "ChoiceBox.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
-#include "ChoiceBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -54,6 +54,7 @@ void CharactersPage::createLayout()
         controls::button(this, QStringLiteral("Command26"), QStringLiteral("Show Me"), 240, 6600, 900, 300);
     m_command26->hide();
     m_check1 = new QCheckBox(QStringLiteral("Show All"), this);
+    controls::toggleLook(m_check1);
     m_check1->setObjectName(QStringLiteral("Check1"));
     placeTwips(m_check1, 2880, 6600, 900, 300);
     m_label21 = controls::pageLabel(this, QStringLiteral("Label21"), QString(), 1080, 6960);
@@ -102,6 +103,7 @@ void CharactersPage::createLayout()
             controls::option(this, QStringLiteral("Option%1").arg(place.number),
                              QString::fromLatin1(place.caption), place.left, place.top, 900, 300);
         option->setEnabled(false);
+        controls::toggleLook(option);
         group->addButton(option, place.number);
         m_options[place.number - 1] = option;
     }

@@ -96,6 +96,8 @@ void EmuSetupPage::createLayout()
         controls::option(this, QStringLiteral("Option13"), QStringLiteral("Merged"), 6120, 6360, 1155, 315);
     m_option14 =
         controls::option(this, QStringLiteral("Option14"), QStringLiteral("Split"), 7380, 6360, 1155, 315);
+    controls::toggleLook(m_option13);
+    controls::toggleLook(m_option14);
     auto *organisation = new QButtonGroup(this);
     organisation->addButton(m_option13);
     organisation->addButton(m_option14);

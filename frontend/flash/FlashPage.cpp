@@ -4,10 +4,10 @@
 #include "BuiltInArt.h"
 #include "FileViewer.h"
 #include "FrontendHub.h"
-#include "WindowState.h"
-#include "widgets/Controls.h"
 #include "ListFill.h"
 #include "Twips.h"
+#include "WindowState.h"
+#include "widgets/Controls.h"
 
 #include <QDir>
 #include <QLabel>
@@ -23,9 +23,11 @@ FlashPage::FlashPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub
     placeTwips(m_shockwaveFlash1, 480, 1320, 7815, 4575);
     m_shockwaveFlash1->hide();
     m_file2 = controls::list(this, QStringLiteral("File2"), 600, 6120, 1575, 1065);
-    m_command17 = controls::button(this, QStringLiteral("Command17"), QStringLiteral("Play"), 2760, 6480, 975, 615);
+    m_command17 =
+        controls::button(this, QStringLiteral("Command17"), QStringLiteral("Play"), 2760, 6480, 975, 615);
     m_command17->setEnabled(false);
-    m_command18 = controls::button(this, QStringLiteral("Command18"), QStringLiteral("Stop"), 4200, 6480, 975, 615);
+    m_command18 =
+        controls::button(this, QStringLiteral("Command18"), QStringLiteral("Stop"), 4200, 6480, 975, 615);
 
     connect(m_file2, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

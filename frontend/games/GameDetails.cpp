@@ -2,14 +2,14 @@
 
 #include "AudioPlayer.h"
 #include "Catalogue.h"
+#include "ChoiceBox.h"
 #include "FrontendHub.h"
 #include "GamePicsWindow.h"
 #include "GamesPage.h"
+#include "ListFill.h"
 #include "RichTextView.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
-#include "ChoiceBox.h"
-#include "ListFill.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -48,7 +48,9 @@ void GameDetails::showSelectedGame()
     ChoiceBox *emulators = m_page.emulatorChoice();
     emulators->setEntries({});
     emulators->showText(QString());
-    m_hub.emuSetupPage().gameTitleBox()->setText(title.value_or(QString()));
+    QLineEdit *titleBox = m_hub.emuSetupPage().gameTitleBox();
+    titleBox->setText(title.value_or(QString()));
+    titleBox->setCursorPosition(0); // a long title shows its beginning
     m_page.plotBox()->setText(NoPlot);
     m_page.homeVersions()->setEntries({});
     m_page.homeVersions()->showPrompt();
@@ -85,22 +87,22 @@ void GameDetails::findGame(const QString &title)
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
         // A missing or damaged category file gives what it can; the scan goes on with the next one.
         catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
-                         catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
-                             if (fields[0] != title)
-                                 return;
-                             const QString romName = fields[1].toString();
-                             setLabel(m_page.parentRomLabel(), fields[2].toString());
-                             m_page.romNameBox()->setText(romName);
-                             state.Label66 = romName;
-                             setLabel(m_page.emuTypeLabel(), fields[3].toString());
-                             state.Label51 = romName;
-                             for (int i = 4; i < catalogue::GameRecord::FieldCount; ++i) {
-                                 if (!fields[i].isEmpty())
-                                     homeVersions.append(fields[i].toString());
-                             }
-                             // A failed hand-over skips the tabs after it for this match only.
-                             m_hub.handOverCategory(category);
-                         });
+                               catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
+                                   if (fields[0] != title)
+                                       return;
+                                   const QString romName = fields[1].toString();
+                                   setLabel(m_page.parentRomLabel(), fields[2].toString());
+                                   m_page.romNameBox()->setText(romName);
+                                   state.Label66 = romName;
+                                   setLabel(m_page.emuTypeLabel(), fields[3].toString());
+                                   state.Label51 = romName;
+                                   for (int i = 4; i < catalogue::GameRecord::FieldCount; ++i) {
+                                       if (!fields[i].isEmpty())
+                                           homeVersions.append(fields[i].toString());
+                                   }
+                                   // A failed hand-over skips the tabs after it for this match only.
+                                   m_hub.handOverCategory(category);
+                               });
     }
     m_page.homeVersions()->setEntries(homeVersions);
 }
@@ -180,8 +182,9 @@ void GameDetails::listFighters(const QString &parentRom)
             }
         };
         for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-            catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
-                             catalogue::RosterRecord::FieldCount, visit);
+            catalogue::scanRecords(m_hub.app(),
+                                   catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
+                                   catalogue::RosterRecord::FieldCount, visit);
         }
     }
     setSortedEntries(m_page.fighterList(), fighters);

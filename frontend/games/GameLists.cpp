@@ -1,11 +1,11 @@
 #include "GameLists.h"
 
 #include "Catalogue.h"
+#include "ChoiceBox.h"
 #include "FrontendHub.h"
 #include "GamesPage.h"
-#include "WindowState.h"
-#include "ChoiceBox.h"
 #include "ListFill.h"
+#include "WindowState.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void GameLists::chooseSystem(const QString &system)
     };
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
         catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
-                         catalogue::GameRecord::FieldCount, visit);
+                               catalogue::GameRecord::FieldCount, visit);
     }
     setSortedEntries(m_page.gameList(), titles);
     m_page.categoryChoice()->showPrompt();

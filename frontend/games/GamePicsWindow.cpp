@@ -5,9 +5,9 @@
 #include "FileViewer.h"
 #include "FrontendHub.h"
 #include "GamesPage.h"
+#include "Twips.h"
 #include "WindowState.h"
 #include "widgets/Controls.h"
-#include "Twips.h"
 
 #include <QLineEdit>
 #include <QPixmap>

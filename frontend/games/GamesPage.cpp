@@ -1,15 +1,15 @@
 #include "GamesPage.h"
 
 #include "BuiltInArt.h"
+#include "ChoiceBox.h"
 #include "FrontendHub.h"
 #include "GameDetails.h"
 #include "GameLists.h"
 #include "GamePicsWindow.h"
 #include "RichTextView.h"
-#include "ChoiceBox.h"
-#include "widgets/Controls.h"
 #include "Twips.h"
 #include "stages/PlayGuidesPage.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

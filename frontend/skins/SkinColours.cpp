@@ -41,7 +41,7 @@ std::optional<QColor> skinTextColour(const QString &field, const QPalette &syste
         const char *name;
         quint32 value;
     } names[] = {
-        {"Black", 0x80000012u}, {"White", 0x8000000Eu}, {"Red", 0x000000FFu},    {"Blue", 0x8000000Du},
+        {"Black", 0x80000012u},  {"White", 0x8000000Eu}, {"Red", 0x000000FFu},    {"Blue", 0x8000000Du},
         {"Yellow", 0x0080FFFFu}, {"Green", 0x0000FF00u}, {"Purple", 0x00C000C0u},
     };
     for (const auto &entry : names) {

@@ -1,10 +1,10 @@
 #include "SkinPanel.h"
 
 #include "Catalogue.h"
-#include "FrontendHub.h"
 #include "ChoiceBox.h"
-#include "widgets/Controls.h"
+#include "FrontendHub.h"
 #include "Twips.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -13,10 +13,12 @@
 
 SkinPanel::SkinPanel(FrontendHub &hub, QWidget *page) : QObject(page), m_hub(hub), m_page(page)
 {
-    m_label55 = controls::pageLabel(page, QStringLiteral("Label55"), QStringLiteral("TOVRA Skin Select"), 240, 5160);
+    m_label55 =
+        controls::pageLabel(page, QStringLiteral("Label55"), QStringLiteral("TOVRA Skin Select"), 240, 5160);
     m_label55->setForegroundRole(QPalette::BrightText);
     m_list10 = controls::list(page, QStringLiteral("List10"), 240, 5400, 1575, 1620);
-    m_command16 = controls::button(page, QStringLiteral("Command16"), QStringLiteral("Apply"), 2160, 5760, 1095, 495);
+    m_command16 =
+        controls::button(page, QStringLiteral("Command16"), QStringLiteral("Apply"), 2160, 5760, 1095, 495);
     m_command16->setEnabled(false);
     m_combo8 = new ChoiceBox(QStringLiteral("Combo8"), QStringLiteral("Text Colour."), false, page);
     placeTwips(m_combo8, 1920, 6360, 1575, 315);
@@ -43,5 +45,6 @@ void SkinPanel::apply()
     }
     m_command16->setEnabled(false);
     m_hub.SKINSETUP();
-    QMessageBox::information(m_page, QStringLiteral("TOVRA"), QStringLiteral("For best results Please Restart TOVRA"));
+    QMessageBox::information(m_page, QStringLiteral("TOVRA"),
+                             QStringLiteral("For best results Please Restart TOVRA"));
 }

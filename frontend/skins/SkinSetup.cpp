@@ -81,9 +81,7 @@ void putPicture(QWidget *control, const QPixmap &pixmap)
 
 } // namespace
 
-SkinSetup::SkinSetup(FrontendHub &hub, QWidget *window) : m_hub(hub), m_window(window)
-{
-}
+SkinSetup::SkinSetup(FrontendHub &hub, QWidget *window) : m_hub(hub), m_window(window) {}
 
 void SkinSetup::SKINSETUP()
 {

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,8 +27,8 @@ QLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, 
     return l;
 }
 
-QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height, bool stretched,
-                bool bordered)
+QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                bool stretched, bool bordered)
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(name);
@@ -40,8 +41,8 @@ QLabel *picture(QWidget *parent, const QString &name, int left, int top, int wid
     return picture;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                    int height)
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -49,8 +50,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     return button;
 }
 
-QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                     int height)
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                     int width, int height)
 {
     auto *option = new QRadioButton(caption, parent);
     option->setObjectName(name);
@@ -73,6 +74,21 @@ QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int 
     box->setObjectName(name);
     placeTwips(box, left, top, width, height);
     return box;
+}
+
+void toggleLook(QAbstractButton *button)
+{
+    button->setStyleSheet(
+        QStringLiteral("QRadioButton, QCheckBox { border: 1px solid #6a6d80; border-radius: 3px; padding: "
+                       "0px 1px; spacing: 0px;"
+                       " font-size: 7pt;"
+                       " color: #f4f0e8; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4d62, "
+                       "stop:1 #1c1d28); }"
+                       "QRadioButton:checked, QCheckBox:checked { background: #ff6a1c; color: #14141c; "
+                       "border-color: #ffb080; }"
+                       "QRadioButton:disabled, QCheckBox:disabled { color: #80808c; }"
+                       "QRadioButton:checked:disabled { color: #4a2a1a; }"
+                       "QRadioButton::indicator, QCheckBox::indicator { width: 0px; height: 0px; }"));
 }
 
 } // namespace controls

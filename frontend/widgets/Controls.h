@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,13 +16,16 @@ namespace controls {
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top);
 // A caption that stands on a page background: transparent, in the highlighted-text colour.
 QLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top);
-QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height, bool stretched,
-                bool bordered);
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                    int height);
-QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                     int height);
+QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                bool stretched, bool bordered);
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height);
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                     int width, int height);
 QListWidget *list(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+
+// Draws an option button or check box as a toggle button, as the design's graphical options are.
+void toggleLook(QAbstractButton *button);
 
 } // namespace controls

@@ -1,9 +1,9 @@
 // Renders the pages of tovra on an application folder to PNG files, for the README and for looking
 // at the program as a user does without a display: tovra_screenshot <app folder> <output folder>
 // [category] [game].
+#include "ChoiceBox.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
-#include "ChoiceBox.h"
 
 #include <QApplication>
 #include <QDir>

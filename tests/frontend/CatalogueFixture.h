@@ -63,8 +63,8 @@ public:
     }
 
     // A game record of nineteen fields: title, rom, parent, type, then home versions.
-    static QStringList game(const QString &title, const QString &rom, const QString &parent, const QString &type,
-                            const QStringList &homeVersions = {})
+    static QStringList game(const QString &title, const QString &rom, const QString &parent,
+                            const QString &type, const QStringList &homeVersions = {})
     {
         QStringList fields{title, rom, parent, type};
         for (int i = 0; i < 15; ++i)

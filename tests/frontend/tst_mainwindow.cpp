@@ -1,10 +1,10 @@
 #include "CatalogueFixture.h"
+#include "ChoiceBox.h"
 #include "FileViewer.h"
 #include "HomePage.h"
+#include "ListFill.h"
 #include "MainWindow.h"
 #include "WindowState.h"
-#include "ChoiceBox.h"
-#include "ListFill.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,7 +26,10 @@ private:
     {
         return w.findChild<ChoiceBox *>(QString::fromLatin1(name))->currentText();
     }
-    static int tab(MainWindow &w) { return w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex(); }
+    static int tab(MainWindow &w)
+    {
+        return w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex();
+    }
     static void click(MainWindow &w, const char *name)
     {
         w.findChild<QPushButton *>(QString::fromLatin1(name))->click();
@@ -36,8 +39,10 @@ private Q_SLOTS:
     void startUpFillsListsSortedAndKeepsPrompts()
     {
         CatalogueFixture app;
-        app.write(QStringLiteral("skins/skinlist.txt"), QStringLiteral("\"(Default)\"\n\"Zed\"\n\"alpha\"\n"));
-        app.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"beta\"\n\"Alpha\"\n\"gamma, the third\"\n"));
+        app.write(QStringLiteral("skins/skinlist.txt"),
+                  QStringLiteral("\"(Default)\"\n\"Zed\"\n\"alpha\"\n"));
+        app.write(QStringLiteral("data/cats.txt"),
+                  QStringLiteral("\"beta\"\n\"Alpha\"\n\"gamma, the third\"\n"));
         app.write(QStringLiteral("data/emutype.txt"), QStringLiteral("\"Zeta\"\n\"arcade\"\n"));
         app.write(QStringLiteral("cfg/romdirs.txt"), QStringLiteral("\"/roms/z/\"\n\"/roms/a/\"\n"));
         app.write(QStringLiteral("cfg/picdir.txt"), QStringLiteral("\"/pics/\"\n"));
@@ -45,16 +50,18 @@ private Q_SLOTS:
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
 
-        QCOMPARE(entries(w, "Combo1"), (QStringList{"All", "Alpha", "Available", "beta", "gamma, the third"}));
+        QCOMPARE(entries(w, "Combo1"),
+                 (QStringList{"All", "Alpha", "Available", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All", "Alpha", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo3"), (QStringList{"Alpha", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo4"), (QStringList{"Alpha", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo5"), (QStringList{"arcade", "Home Systems", "Zeta"}));
         QCOMPARE(entries(w, "Combo10"), (QStringList{"arcade", "Home Systems", "Zeta"}));
-        QCOMPARE(entries(w, "Combo8"), (QStringList{"Black", "White", "Red", "Blue", "Yellow", "Green", "Purple"}));
+        QCOMPARE(entries(w, "Combo8"),
+                 (QStringList{"Black", "White", "Red", "Blue", "Yellow", "Green", "Purple"}));
 
         const QList<QPair<const char *, QString>> prompts = {
-            {"Combo1", "By Category"},     {"Combo10", "By System"},       {"Combo2", "Select Category"},
+            {"Combo1", "By Category"},     {"Combo10", "By System"},      {"Combo2", "Select Category"},
             {"Combo3", "Select Category"}, {"Combo4", "Select Category"}, {"Combo5", "Select Category"},
             {"Combo8", "Text Colour."},    {"Combo7", "Filter To Game"},  {"Combo9", "Home Versions"},
         };
@@ -68,9 +75,11 @@ private Q_SLOTS:
                  (QStringList{"/roms/z/", "/roms/a/"}));
 
         QCOMPARE(tab(w), 0);
-        QCOMPARE(w.state().Label65, QStringLiteral("1")); // start-up's move to the home page is a change of tab
+        QCOMPARE(w.state().Label65,
+                 QStringLiteral("1")); // start-up's move to the home page is a change of tab
         QVERIFY(w.state().Label17.endsWith(QDir::separator()));
-        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(w.state().Label17)), QDir(app.root()).absolutePath());
+        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(w.state().Label17)),
+                 QDir(app.root()).absolutePath());
         QCOMPARE(w.state().GamePicsLabel1, QStringLiteral("/pics/"));
         QCOMPARE(w.windowTitle(), QStringLiteral("TOVRA"));
     }

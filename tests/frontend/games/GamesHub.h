@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CatalogueFixture.h"
+#include "ChoiceBox.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
-#include "ChoiceBox.h"
 
 #include <QStringList>
 

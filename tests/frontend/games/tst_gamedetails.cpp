@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "FileViewer.h"
 #include "GamesHub.h"
+#include "ListFill.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
 #include "characters/CharactersPage.h"
@@ -9,7 +10,6 @@
 #include "games/GamePicsWindow.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "ListFill.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "AudioPlayer.h"
 #include "CatalogueFixture.h"
+#include "ChoiceBox.h"
 #include "MainWindow.h"
 #include "skins/SkinColours.h"
-#include "ChoiceBox.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,8 +50,8 @@ private Q_SLOTS:
         QTest::newRow("Blue follows the highlight") << "Blue" << system.color(QPalette::Highlight);
         QTest::newRow("Black is button text") << "Black" << system.color(QPalette::ButtonText);
         QTest::newRow("BGR order") << QString::number(0x00804020) << QColor(0x20, 0x40, 0x80);
-        QTest::newRow("system colour as a number") << QString::number(qlonglong(0x8000000E))
-                                                   << system.color(QPalette::HighlightedText);
+        QTest::newRow("system colour as a number")
+            << QString::number(qlonglong(0x8000000E)) << system.color(QPalette::HighlightedText);
     }
     void colourNamesAndNumbers()
     {
