@@ -9,6 +9,7 @@
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "WindowState.h"
+#include "widgets/Controls.h"
 #include "emulators/EmuSetupPage.h"
 
 #include <QImageReader>
@@ -192,15 +193,7 @@ void GameDetails::listFighters(const QString &parentRom)
 
 bool GameDetails::showPicture(QLabel *label, const QString &path) const
 {
-    const QString file = m_hub.app().find(path);
-    if (file.isEmpty())
-        return false;
-    QImageReader reader(file);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    label->setPixmap(QPixmap::fromImage(image));
-    return true;
+    return controls::loadPicture(label, m_hub.app().find(path));
 }
 
 void GameDetails::showPlaceholder(QLabel *label) const

@@ -152,15 +152,7 @@ void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &par
 
 bool PlayGuidesPage::showPicture(const QString &path)
 {
-    const QString file = m_hub.app().find(path);
-    if (file.isEmpty())
-        return false;
-    QImageReader reader(file);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    m_image3->setPixmap(QPixmap::fromImage(image));
-    return true;
+    return controls::loadPicture(m_image3, m_hub.app().find(path));
 }
 
 void PlayGuidesPage::openGuideOfSelectedGame()

@@ -234,15 +234,7 @@ void StagesPage::showStagePicture(const QString &prefix, const QString &pictureN
 
 bool StagesPage::showPicture(const QString &path)
 {
-    const QString file = m_hub.app().find(path);
-    if (file.isEmpty())
-        return false;
-    QImageReader reader(file);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    m_image4->setPixmap(QPixmap::fromImage(image));
-    return true;
+    return controls::loadPicture(m_image4, m_hub.app().find(path));
 }
 
 // Without a music file whatever plays goes on playing.

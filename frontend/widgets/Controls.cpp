@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +75,18 @@ QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int 
     box->setObjectName(name);
     placeTwips(box, left, top, width, height);
     return box;
+}
+
+bool loadPicture(QLabel *label, const QString &file)
+{
+    if (file.isEmpty())
+        return false;
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    label->setPixmap(QPixmap::fromImage(image));
+    return true;
 }
 
 void toggleLook(QAbstractButton *button)

@@ -25,6 +25,10 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
 QListWidget *list(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
+// Shows the picture file `file` (a real path) in `label`; false, leaving the label as it was, when
+// there is no file or it does not load.
+bool loadPicture(QLabel *label, const QString &file);
+
 // Draws an option button or check box as a toggle button, as the design's graphical options are.
 void toggleLook(QAbstractButton *button);
 
