@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -43,6 +44,44 @@ public:
             text += quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
         }
         write(relative, text);
+    }
+
+    // A GIF whose canvas is `width` x `height` (its one frame is a single pixel): Qt writes no GIFs,
+    // and a picture's size is all a test needs to tell which file is shown.
+    static QByteArray gif(int width, int height)
+    {
+        QByteArray bytes("GIF89a");
+        bytes += char(width & 0xFF);
+        bytes += char(width >> 8);
+        bytes += char(height & 0xFF);
+        bytes += char(height >> 8);
+        bytes += QByteArray::fromHex("800000ffffff000000"
+                                     "2c000000000100010000"
+                                     "02024401003b");
+        return bytes;
+    }
+
+    void writeGif(const QString &relative, int width, int height) const
+    {
+        const QString target = path(relative);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile file(target);
+        file.open(QIODevice::WriteOnly);
+        file.write(gif(width, height));
+    }
+
+    // A square picture of `size` pixels, in the format its extension names.
+    void writePicture(const QString &relative, int size) const
+    {
+        if (relative.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+            writeGif(relative, size, size);
+            return;
+        }
+        const QString target = path(relative);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(target);
     }
 
     void touch(const QString &relative) const { write(relative, QString()); }

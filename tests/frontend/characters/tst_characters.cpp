@@ -19,30 +19,6 @@
 
 namespace {
 
-// A GIF whose canvas is `width` × `height` (its one frame is a single pixel): Qt writes no GIFs,
-// and a picture's size is all a test needs.
-QByteArray gif(int width, int height)
-{
-    QByteArray bytes("GIF89a");
-    bytes += char(width & 0xFF);
-    bytes += char(width >> 8);
-    bytes += char(height & 0xFF);
-    bytes += char(height >> 8);
-    bytes += QByteArray::fromHex("800000ffffff000000"
-                                 "2c000000000100010000"
-                                 "02024401003b");
-    return bytes;
-}
-
-void writeGif(const CatalogueFixture &app, const QString &relative, int width, int height)
-{
-    const QString target = app.path(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(gif(width, height));
-}
-
 // A move record: name, command, then its leading game slots.
 QStringList move(const QString &name, const QString &command, const QStringList &slots = {})
 {
@@ -323,7 +299,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        writeGif(app, QStringLiteral("pics/annname.gif"), 40, 10);
+        app.writeGif(QStringLiteral("pics/annname.gif"), 40, 10);
         app.touch(QStringLiteral("soundfx/ann.mp3"));
         app.write(QStringLiteral("data/biogs/ann.txt"), QStringLiteral("{\\rtf1 Ann grew up by the sea.}"));
         app.writeRecords(QStringLiteral("data/moves/ann.txt"),

@@ -20,36 +20,6 @@
 
 namespace {
 
-// A GIF whose canvas is `width` × `height` (its one frame is a single pixel): Qt writes no GIFs,
-// and a picture's size is all a test needs to tell which file is shown.
-QByteArray gif(int width, int height)
-{
-    QByteArray bytes("GIF89a");
-    bytes += char(width & 0xFF);
-    bytes += char(width >> 8);
-    bytes += char(height & 0xFF);
-    bytes += char(height >> 8);
-    bytes += QByteArray::fromHex("800000ffffff000000"
-                                 "2c000000000100010000"
-                                 "02024401003b");
-    return bytes;
-}
-
-void writePicture(const CatalogueFixture &app, const QString &relative, int size)
-{
-    const QString target = app.path(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (relative.endsWith(QLatin1String(".gif"))) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(gif(size, size));
-        return;
-    }
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QVERIFY(image.save(target));
-}
-
 int shownSize(const QLabel *label)
 {
     return label->pixmap().isNull() ? 0 : label->pixmap().width();
@@ -81,7 +51,7 @@ private:
                           CatalogueFixture::character("Ken", "ken", {"other"}),
                           CatalogueFixture::character("Boss", "boss", {"npc", "storm"}),
                           CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
-        writePicture(app, QStringLiteral("screens/na.jpg"), Placeholder);
+        app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
     }
 
     static void select(GamesHub &hub, const QString &title)
@@ -203,8 +173,8 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         for (int i = 0; i < files.size(); ++i) {
-            writePicture(app, QStringLiteral("screens/title/") + files.at(i), 21 + i);
-            writePicture(app, QStringLiteral("screens/ingame/") + files.at(i), 21 + i);
+            app.writePicture(QStringLiteral("screens/title/") + files.at(i), 21 + i);
+            app.writePicture(QStringLiteral("screens/ingame/") + files.at(i), 21 + i);
         }
         GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
@@ -266,9 +236,9 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         for (const QString &folder : folders)
-            writePicture(app, QStringLiteral("screens/%1/stormt.png").arg(folder), 30);
+            app.writePicture(QStringLiteral("screens/%1/stormt.png").arg(folder), 30);
         // Pictures of the parent do not count for a clone.
-        writePicture(app, QStringLiteral("screens/cpanels/storm.png"), 30);
+        app.writePicture(QStringLiteral("screens/cpanels/storm.png"), 30);
         GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
 
@@ -288,7 +258,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        writePicture(app, QStringLiteral("screens/icons/storm.ico"), 32);
+        app.writePicture(QStringLiteral("screens/icons/storm.ico"), 32);
         GamesHub hub(app);
         GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
 
@@ -318,11 +288,11 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         CatalogueFixture other;
-        writePicture(other, QStringLiteral("Flyers/stormt.png"), 40);
-        writePicture(other, QStringLiteral("icons/stormt.ico"), 32);
+        other.writePicture(QStringLiteral("Flyers/stormt.png"), 40);
+        other.writePicture(QStringLiteral("icons/stormt.ico"), 32);
         // Pictures below screens\ of the application folder no longer count.
-        writePicture(app, QStringLiteral("screens/cabinets/stormt.png"), 30);
-        writePicture(app, QStringLiteral("screens/title/stormt.jpg"), 23);
+        app.writePicture(QStringLiteral("screens/cabinets/stormt.png"), 30);
+        app.writePicture(QStringLiteral("screens/title/stormt.jpg"), 23);
         GamesHub hub(app);
         QString folder = QDir::toNativeSeparators(other.root()).replace(u'/', u'\\');
         if (finalSeparator)

@@ -16,36 +16,6 @@
 
 namespace {
 
-// A GIF whose canvas is `size` × `size` (its one frame is a single pixel): Qt writes no GIFs, and a
-// picture's size is all a test needs to tell which file is shown.
-QByteArray gif(int size)
-{
-    QByteArray bytes("GIF89a");
-    bytes += char(size & 0xFF);
-    bytes += char(size >> 8);
-    bytes += char(size & 0xFF);
-    bytes += char(size >> 8);
-    bytes += QByteArray::fromHex("800000ffffff000000"
-                                 "2c000000000100010000"
-                                 "02024401003b");
-    return bytes;
-}
-
-void writePicture(const CatalogueFixture &app, const QString &relative, int size)
-{
-    const QString target = app.path(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (relative.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(gif(size));
-        return;
-    }
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QVERIFY(image.save(target, "JPG"));
-}
-
 int shownSize(const QLabel *label)
 {
     return label->pixmap().isNull() ? 0 : label->pixmap().width();
@@ -103,7 +73,7 @@ private:
                          {CatalogueFixture::character("Guest", "guest", {"calm", "storm"})});
         app.write(QStringLiteral("data/tips/storm.txt"), QStringLiteral("{\\rtf1 Storm tips}"));
         app.write(QStringLiteral("data/tips/ZETA.txt"), QStringLiteral("{\\rtf1 Zeta tips}"));
-        writePicture(app, QStringLiteral("screens/na.jpg"), Placeholder);
+        app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
     }
 
     static PlayGuidesPage &guides(MainWindow &w) { return w.playGuidesPage(); }
@@ -182,7 +152,7 @@ private Q_SLOTS:
                 app.write(QStringLiteral("screens/ingame/") + name.chopped(1),
                           QStringLiteral("not a picture"));
             else
-                writePicture(app, QStringLiteral("screens/ingame/") + name, 21 + i);
+                app.writePicture(QStringLiteral("screens/ingame/") + name, 21 + i);
         }
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
@@ -239,7 +209,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        writePicture(app, QStringLiteral("screens/ingame/storm.jpg"), 30);
+        app.writePicture(QStringLiteral("screens/ingame/storm.jpg"), 30);
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
         pick(page.categoryChoice(), QStringLiteral("Fighters"));

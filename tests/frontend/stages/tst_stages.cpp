@@ -14,36 +14,6 @@
 
 namespace {
 
-// A GIF whose canvas is `size` pixels square (its one frame is a single pixel): Qt writes no GIFs,
-// and a picture's size is all a test needs to tell which file is shown.
-QByteArray gif(int size)
-{
-    QByteArray bytes("GIF89a");
-    bytes += char(size & 0xFF);
-    bytes += char(size >> 8);
-    bytes += char(size & 0xFF);
-    bytes += char(size >> 8);
-    bytes += QByteArray::fromHex("800000ffffff000000"
-                                 "2c000000000100010000"
-                                 "02024401003b");
-    return bytes;
-}
-
-void writePicture(const CatalogueFixture &app, const QString &relative, int size)
-{
-    const QString target = app.path(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (relative.endsWith(QLatin1String(".gif"))) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(gif(size));
-        return;
-    }
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::darkYellow);
-    QVERIFY(image.save(target));
-}
-
 int shownSize(const QLabel *label)
 {
     return label->pixmap().isNull() ? 0 : label->pixmap().width();
@@ -159,13 +129,13 @@ private:
         app.writeRecords(QStringLiteral("screens/stages/storm.txt"),
                          {{"Harbour", "harbour"}, {"Dock", "pier"}});
         app.writeRecords(QStringLiteral("screens/stages/stormt.txt"), {{"Turbo Arena", "arena"}});
-        writePicture(app, QStringLiteral("screens/na.jpg"), Placeholder);
-        writePicture(app, QStringLiteral("screens/stages/stormharbour.gif"), 20);
-        writePicture(app, QStringLiteral("screens/stages/stormharbour.jpg"), 21);
-        writePicture(app, QStringLiteral("screens/stages/stormpier.jpg"), 22);
-        writePicture(app, QStringLiteral("screens/stages/blazeryo.jpg"), 23);
-        writePicture(app, QStringLiteral("screens/stages/stormdock.gif"), 24);
-        writePicture(app, QStringLiteral("screens/stages/stormarena.gif"), 25);
+        app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
+        app.writePicture(QStringLiteral("screens/stages/stormharbour.gif"), 20);
+        app.writePicture(QStringLiteral("screens/stages/stormharbour.jpg"), 21);
+        app.writePicture(QStringLiteral("screens/stages/stormpier.jpg"), 22);
+        app.writePicture(QStringLiteral("screens/stages/blazeryo.jpg"), 23);
+        app.writePicture(QStringLiteral("screens/stages/stormdock.gif"), 24);
+        app.writePicture(QStringLiteral("screens/stages/stormarena.gif"), 25);
         app.touch(QStringLiteral("soundfx/stormharbour.mp3"));
         app.touch(QStringLiteral("soundfx/blazeryo.mp3"));
         app.touch(QStringLiteral("soundfx/stormdock.mp3"));
