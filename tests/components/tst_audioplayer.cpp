@@ -1,8 +1,10 @@
 #include "AudioPlayer.h"
 
+#include "ScratchFile.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 // The test machines have no sound device: every sound must end in silence without a crash or a stall.
@@ -12,15 +14,6 @@ class TestAudioPlayer : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_mp3 = QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3");
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -55,9 +48,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("mp3") << m_mp3;
-        QTest::newRow("text named mp3") << writeFile(QStringLiteral("text.mp3"), "not a sound at all\r\n");
-        QTest::newRow("empty file") << writeFile(QStringLiteral("empty.mp3"), QByteArray());
-        QTest::newRow("random bytes") << writeFile(QStringLiteral("noise.mp3"), QByteArray(5000, '\xff'));
+        QTest::newRow("text named mp3")
+            << writeScratchFile(m_dir, QStringLiteral("text.mp3"), "not a sound at all\r\n");
+        QTest::newRow("empty file") << writeScratchFile(m_dir, QStringLiteral("empty.mp3"), QByteArray());
+        QTest::newRow("random bytes")
+            << writeScratchFile(m_dir, QStringLiteral("noise.mp3"), QByteArray(5000, '\xff'));
         QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.mp3"));
         QTest::newRow("folder") << m_dir.path();
     }
@@ -80,7 +75,7 @@ private Q_SLOTS:
     void playReplacesAndStopHalts()
     {
         AudioPlayer player;
-        const QString bad = writeFile(QStringLiteral("bad.mp3"), "garbage");
+        const QString bad = writeScratchFile(m_dir, QStringLiteral("bad.mp3"), "garbage");
         player.play(bad);
         player.play(m_mp3);
         QCOMPARE(player.lastFile(), m_mp3);

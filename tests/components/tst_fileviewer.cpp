@@ -1,8 +1,10 @@
 #include "FileViewer.h"
 
+#include "ScratchFile.h"
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 class TestFileViewer : public QObject
@@ -17,15 +19,6 @@ private:
         image.fill(colour);
         const QString path = m_dir.filePath(name);
         if (!image.save(path, format))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
@@ -93,8 +86,9 @@ private Q_SLOTS:
     void otherFilesLeaveTheAreaEmpty_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("text") << writeFile("notes.txt", "hello\r\n");
-        QTest::newRow("damaged png") << writeFile("broken.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+        QTest::newRow("text") << writeScratchFile(m_dir, "notes.txt", "hello\r\n");
+        QTest::newRow("damaged png") << writeScratchFile(m_dir, "broken.png",
+                                                         QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
         QTest::newRow("missing") << m_dir.filePath("missing.png");
         QTest::newRow("folder") << m_dir.path();
         QTest::newRow("empty path") << QString();

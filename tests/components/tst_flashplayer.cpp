@@ -2,9 +2,11 @@
 #include "FlashView.h"
 #include "SwfWriter.h"
 
+#include "ScratchFile.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 namespace {
@@ -23,19 +25,11 @@ class TestFlashPlayer : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
     // The left half of the stage is drawn in `fill`, the right half shows the background.
     QString writeMovie(const QString &name, QColor background, QColor fill)
     {
-        return writeFile(name, SwfWriter::movie(QSize(200, 100), background, QRect(0, 0, 100, 100), fill));
+        return writeScratchFile(m_dir, name,
+                                SwfWriter::movie(QSize(200, 100), background, QRect(0, 0, 100, 100), fill));
     }
 
     static bool shows(QWidget &widget, QColor left, QColor right)
@@ -123,7 +117,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(view.isPageReady(), 60000);
         view.load(writeMovie(QStringLiteral("good.swf"), Qt::blue, Qt::red));
         QTRY_VERIFY_WITH_TIMEOUT(shows(view, Qt::red, Qt::blue), 60000);
-        view.load(writeFile(QStringLiteral("bad.swf"), bytes));
+        view.load(writeScratchFile(m_dir, QStringLiteral("bad.swf"), bytes));
         // Give the player time to show whatever it would show, then expect one plain colour.
         QTest::qWait(2000);
         QTRY_VERIFY_WITH_TIMEOUT(isPlain(view), 30000);

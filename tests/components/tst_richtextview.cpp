@@ -1,8 +1,10 @@
 #include "RichTextView.h"
 #include "RtfTestHelpers.h"
 
+#include "ScratchFile.h"
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 class TestRichTextView : public QObject
@@ -10,15 +12,6 @@ class TestRichTextView : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
 
     static QByteArray readFile(const QString &path)
     {
@@ -57,16 +50,16 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         RichTextView view;
         view.setText(QStringLiteral("Biography"));
-        QVERIFY(view.loadFile(writeFile(QStringLiteral("load.rtf"), bytes)));
+        QVERIFY(view.loadFile(writeScratchFile(m_dir, QStringLiteral("load.rtf"), bytes)));
         QCOMPARE(view.toPlainText(), expected);
     }
 
     void loadFileFormatting()
     {
         RichTextView view;
-        QVERIFY(view.loadFile(writeFile(QStringLiteral("fmt.rtf"),
-                                        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\fs20 "
-                                        "{\\b Ken}\\par}")));
+        QVERIFY(view.loadFile(writeScratchFile(m_dir, QStringLiteral("fmt.rtf"),
+                                               "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\fs20 "
+                                               "{\\b Ken}\\par}")));
         QCOMPARE(describeDocument(*view.document()), (QStringList{"[c]", "Ken|b 10pt font=Arial"}));
     }
 
@@ -93,7 +86,8 @@ private Q_SLOTS:
                                       "<p style='margin-left:20px'><span style='color:#0000ff'>Blue</span> "
                                       "<u>text</u> ünïcödé 中文</p><p></p>"));
         const QString path = m_dir.filePath(QStringLiteral("bio.rtf"));
-        writeFile(QStringLiteral("bio.rtf"), "old content that is longer than the new one will be ......");
+        writeScratchFile(m_dir, QStringLiteral("bio.rtf"),
+                         "old content that is longer than the new one will be ......");
         QString error;
         QVERIFY2(editor.saveFile(path, &error), qPrintable(error));
         QVERIFY(readFile(path).startsWith("{\\rtf1"));
