@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,7 +18,9 @@ ChoiceBox::ChoiceBox(const QString &objectName, const QString &prompt, bool sort
     setCompleter(nullptr);
     showPrompt();
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0)
+        const bool fromList = m_listJustClosed;
+        m_listJustClosed = false;
+        if (index >= 0 && fromList)
             Q_EMIT picked(itemText(index));
     });
 }
@@ -65,12 +68,49 @@ void ChoiceBox::showText(const QString &text)
     setEditText(text);
 }
 
+void ChoiceBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    // The open list reports its pick right after it closes, in the same event; Escape and a click
+    // outside close it without one, so the mark lasts only until the event loop runs again.
+    m_listJustClosed = true;
+    QTimer::singleShot(0, this, [this] { m_listJustClosed = false; });
+}
+
 void ChoiceBox::keyPressEvent(QKeyEvent *event)
 {
-    // Return in the text would pick a matching entry; only a pick from the list may run a handler.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Return in the text would pick a matching entry; only a pick from the list may run a handler.
         event->accept();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // On a closed box these step to the next entry and activate it; open the list instead, so
+        // that the entry is chosen where it can be seen.
+        if (!(event->modifiers() & Qt::AltModifier) && count() > 0) {
+            event->accept();
+            showPopup();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent *event)
+{
+    // Turning the wheel over a closed box would activate entry after entry; let the page have it.
+    event->ignore();
+}
+
+void ChoiceBox::focusOutEvent(QFocusEvent *event)
+{
+    m_listJustClosed = false;
+    QComboBox::focusOutEvent(event);
 }

@@ -3,8 +3,9 @@
 #include <QComboBox>
 
 // An editable drop-down whose text starts as a prompt that is not one of its entries. Only a pick
-// from its list counts (picked()); typing into the text does nothing. A sorted box keeps its
-// entries in alphabetical order without regard to case.
+// from its open list counts (picked()): a click on an entry, or Return on one. Typing, Return in
+// the text, Escape, the arrow keys and the wheel on the closed box, and leaving the box pick
+// nothing. A sorted box keeps its entries in alphabetical order without regard to case.
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
@@ -21,13 +22,20 @@ public:
     // Puts the text into the box the way the design's code does before calling a handler itself.
     void setTextSilently(const QString &text) { showText(text); }
 
+    void hidePopup() override;
+
 Q_SIGNALS:
     void picked(const QString &entry);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // QComboBox also activates an entry when the box loses the focus or takes Return with a text
+    // equal to that entry, and on arrow keys; a pick is an activation that closes the open list.
+    bool m_listJustClosed = false;
     QString m_prompt;
     bool m_sorted;
 };

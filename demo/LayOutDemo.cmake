@@ -20,12 +20,14 @@ foreach(rel IN LISTS demo_files)
     endif()
 endforeach()
 
-# Emulator settings: one record, every field quoted, CR LF. The program folder ends in the platform's
-# separator because the front end joins folder and file name without one.
-file(TO_NATIVE_PATH "${EMU_DIR}/" emu_folder)
+# Emulator settings: one record, every field quoted, CR LF. The program folder ends in a separator
+# because the front end joins folder and file name without one. It is relative, so it is found in
+# the application folder it lies in: a copied or moved folder starts its own demo emulator.
+file(RELATIVE_PATH emu_folder "${APP_DIR}" "${EMU_DIR}")
+string(REPLACE "/" "\\" emu_folder "${emu_folder}\\")
 
-# A settings file is written when it is missing or still names a demo emulator (a moved build folder);
-# settings the user saved for another emulator are left alone.
+# A settings file is written when it is missing or still names a demo emulator (an older build wrote
+# its absolute path); settings the user saved for another emulator are left alone.
 function(demo_settings name options)
     set(path "${APP_DIR}/cfg/${name}.txt")
     set(content "\"${emu_folder}\",\"${EMU_FILE}\",\" ${options}\"\r\n")

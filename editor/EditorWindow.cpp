@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "SidewaysButton.h"
@@ -28,13 +29,6 @@ constexpr char16_t TextExtension[] = u".txt";
 // box of each row is listed here (row 10 holds box 14, which the design added later).
 constexpr std::array<int, EditorWindow::GameBoxCount> BoxOfRow{1,  2,  3,  4,  5,  6,  7,  8,  9,  14,
                                                                10, 11, 12, 13, 15, 16, 17, 18, 19, 20};
-
-QString initialGameBoxCaption(int box)
-{
-    // The design copied its first three boxes over and over, so most start with a repeated caption.
-    const int shown = box <= 18 ? (box - 1) % 3 + 1 : box;
-    return QStringLiteral("Check%1").arg(shown);
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                   int height)
@@ -70,7 +64,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 EditorWindow::EditorWindow(const QString &appFolder, QWidget *parent) : QWidget(parent), m_app(appFolder)
 {
     setObjectName(QStringLiteral("MovelistCreator"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("karnoz"));
     setFixedSize(twips(11490), twips(6210));
     // The design places its captions for a small 8-point face; the desktop's larger default would
     // run captions into the boxes beside them.
@@ -93,7 +87,7 @@ void EditorWindow::createControls()
     m_combo1 = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select"), true, this);
     placeTwips(m_combo1, 240, 480, 2535, 315);
     // The file stem is read back from this label, so it must show the whole stem however long.
-    m_label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Label5"), 3600, 120, 975, 375);
+    m_label5 = makeLabel(this, QStringLiteral("Label5"), QString(), 3600, 120, 975, 375);
     m_label5->setMinimumWidth(m_label5->width());
     m_label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Character:"), 240, 960, 975, 255);
     m_list1 = new QListWidget(this);
@@ -108,7 +102,7 @@ void EditorWindow::createControls()
     m_command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Done"), 1920, 5160, 1215, 495);
     createGameBoxes();
     m_command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("All"), 5520, 5760, 1095, 375);
-    m_text3 = makeTextBox(this, QStringLiteral("Text3"), QStringLiteral("Text3"), 8040, 120, 2775, 735);
+    m_text3 = makeTextBox(this, QStringLiteral("Text3"), QString(), 8040, 120, 2775, 735);
     m_text3->setMaxLength(500);
     m_label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Biography"), 8160, 1080, 2295, 255);
     m_command5 = new SidewaysButton(QStringLiteral("Command5"), this);
@@ -119,7 +113,6 @@ void EditorWindow::createControls()
     m_richTextBox1 = new RichTextView(this);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     m_richTextBox1->setReadOnly(false);
-    m_richTextBox1->setText(QStringLiteral("RichTextBox1"));
     placeTwips(m_richTextBox1, 7800, 1560, 3015, 2175);
     m_command4 =
         makeButton(this, QStringLiteral("Command4"), QStringLiteral("Save Biog"), 8520, 4080, 1575, 495);
@@ -134,7 +127,8 @@ void EditorWindow::createGameBoxes()
         check->setObjectName(QStringLiteral("Check%1").arg(box));
         placeTwips(check, 5400, 720 + row * 240, 2055, 255);
         m_gameBoxes[size_t(box - 1)] = check;
-        setGameBoxCaption(box - 1, initialGameBoxCaption(box));
+        // Empty until a character names its games: a control's own name means nothing to a user.
+        setGameBoxCaption(box - 1, QString());
     }
 }
 
@@ -163,32 +157,12 @@ void EditorWindow::loadCategories()
 void EditorWindow::connectControls()
 {
     connect(m_combo1, &ChoiceBox::picked, this, &EditorWindow::categoryPicked);
-    // A pick by mouse is the click, which also picks the entry that is already current; a pick by
-    // keyboard is the change of the current entry. The change that a mouse press makes waits for
-    // its click, so one pick runs once.
-    m_list1->viewport()->installEventFilter(this);
-    connect(m_list1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item && !m_listPressed)
-            characterPicked(item->text());
-    });
-    connect(m_list1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { characterPicked(item->text()); });
+    EntryPicks::onPicked(m_list1, this, [this](const QListWidgetItem *item) { characterPicked(item->text()); });
     connect(m_command1, &QPushButton::clicked, this, &EditorWindow::toggleAllGames);
     connect(m_command2, &QPushButton::clicked, this, &EditorWindow::saveMove);
     connect(m_command3, &QPushButton::clicked, this, &EditorWindow::done);
     connect(m_command4, &QPushButton::clicked, this, &EditorWindow::saveBiography);
     connect(m_command5, &QPushButton::clicked, this, &EditorWindow::pasteIntoBiography);
-}
-
-bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list1->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            m_listPressed = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_listPressed = false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void EditorWindow::categoryPicked(const QString &)
@@ -285,6 +259,12 @@ void EditorWindow::saveMove()
     if (!m_gameBoxes[0]->isEnabled())
         fields[2] = QStringLiteral("all");
 
+    // A move without a name would stand as a blank first entry in the front end's moves list.
+    if (fields.at(0).trimmed().isEmpty()) {
+        report(QStringLiteral("A move needs a name. Type it into the move name box and press \"Save Move\" "
+                              "again; the command stays in its box."));
+        return;
+    }
     // A quote would end its field early and shift every later move of the file.
     if (fields.at(0).contains(QLatin1Char('"')) || fields.at(1).contains(QLatin1Char('"'))) {
         report(QStringLiteral("A move name or command cannot hold a double quote (\"). Remove it and press "
@@ -356,6 +336,9 @@ void EditorWindow::done()
     m_text1->clear();
     m_text2->clear();
     m_richTextBox1->setText(QString());
+    // No character is being edited any more: "Save Biog" would write the emptied box over the last
+    // character's biography.
+    m_command4->setEnabled(false);
 }
 
 void EditorWindow::setGameBoxCaption(int index, const QString &caption)

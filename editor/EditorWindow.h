@@ -39,8 +39,6 @@ public:
 
     bool isEditing() const { return m_moveFile.isOpen(); }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -71,7 +69,6 @@ private:
     QLabel *m_label5 = nullptr;
     QLabel *m_label2 = nullptr;
     QListWidget *m_list1 = nullptr;
-    bool m_listPressed = false;
     QLabel *m_label3 = nullptr;
     QLineEdit *m_text1 = nullptr;
     QLabel *m_label4 = nullptr;

@@ -17,6 +17,7 @@
 #include "skins/SkinPanel.h"
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
+#include "PageStack.h"
 #include "stages/StagesPage.h"
 #include "widgets/Controls.h"
 
@@ -85,7 +86,7 @@ void MainWindow::createLayout()
     m_mediaPlayer1 = new AudioPlayer(this);
     m_mediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
 
-    m_ssTab1 = new QTabWidget(this);
+    m_ssTab1 = new PageStack(this);
     m_ssTab1->setObjectName(QStringLiteral("SSTab1"));
     m_ssTab1->setGeometry(twips(-5), 0, twips(8900), twips(7455));
     m_ssTab1->setDocumentMode(true);

@@ -37,11 +37,16 @@ CharacterDetails::CharacterDetails(FrontendHub &hub, CharactersPage &page) : m_h
 
 void CharacterDetails::showSelectedCharacter()
 {
+    const QList<QListWidgetItem *> selected = m_page.characterList()->selectedItems();
+    showCharacter(selected.isEmpty() ? std::nullopt : std::optional(selected.constFirst()->text()));
+}
+
+void CharacterDetails::showCharacter(const std::optional<QString> &name)
+{
     clearDisplay();
 
-    const QList<QListWidgetItem *> selected = m_page.characterList()->selectedItems();
-    if (!selected.isEmpty())
-        findCharacter(selected.constFirst()->text());
+    if (name)
+        findCharacter(*name);
     const QString stem = m_hub.state().Label8;
 
     showNamePicture(stem);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class CharactersPage;
 class FrontendHub;
 class QLabel;
@@ -16,6 +18,8 @@ public:
     // The whole display, for the entry selected in the list; with none selected, for the character
     // shown last.
     void showSelectedCharacter();
+    // The whole display for the character picked; with none, for the character shown last.
+    void showCharacter(const std::optional<QString> &name);
 
 private:
     void clearDisplay();

@@ -4,6 +4,7 @@
 #include "CharacterFiles.h"
 #include "CharactersPage.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "KeyWindow.h"
 #include "ListFill.h"
@@ -25,16 +26,6 @@ using namespace catalogue;
 
 namespace {
 
-// The text of the one selected entry; a list that only moved its cursor has picked nothing.
-void onPick(QListWidget *list, QObject *context, std::function<void(const QString &)> handler)
-{
-    QObject::connect(list, &QListWidget::itemSelectionChanged, context, [list, handler] {
-        const QList<QListWidgetItem *> selected = list->selectedItems();
-        if (!selected.isEmpty())
-            handler(selected.constFirst()->text());
-    });
-}
-
 void setCommand(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -46,10 +37,11 @@ void setCommand(QLabel *label, const QString &text)
 CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page)
     : QObject(&page), m_hub(hub), m_page(page)
 {
-    onPick(m_page.moveList(), this, [this](const QString &move) { pickMove(move); });
-    onPick(m_page.gameList(), this, [this](const QString &title) { pickGame(title); });
-    connect(m_page.gameList(), &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { launchGame(item->text()); });
+    EntryPicks::onPicked(m_page.moveList(), this, [this](const QListWidgetItem *item) { pickMove(item->text()); });
+    EntryPicks::onPicked(m_page.gameList(), this, [this](const QListWidgetItem *item) { pickGame(item->text()); });
+    // The double-click's first click picked the game and recorded its rom name.
+    EntryPicks::onActivated(m_page.gameList(), this,
+                            [this](const QListWidgetItem *) { m_hub.launchGame(m_hub.state().Label51); });
 }
 
 CharacterMoves::~CharacterMoves()
@@ -150,12 +142,6 @@ bool CharacterMoves::findGame(const QString &title)
             return false;
     }
     return true;
-}
-
-void CharacterMoves::launchGame(const QString &title)
-{
-    pickGame(title);
-    m_hub.launchGame(m_hub.state().Label51);
 }
 
 KeyWindow &CharacterMoves::key()

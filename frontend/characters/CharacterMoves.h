@@ -23,8 +23,7 @@ public:
     // The click handler of List3: narrows the moves to the game, loads the character's biography
     // for it and makes it the game to launch.
     void pickGame(const QString &title);
-    // The double-click handler of List3: picks the game again, then launches it.
-    void launchGame(const QString &title);
+    // The double-click of List3 launches the game its first click picked.
 
     // The legend window, created hidden the first time it is asked for.
     KeyWindow &key();

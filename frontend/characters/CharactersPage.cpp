@@ -7,6 +7,7 @@
 
 #include "BuiltInArt.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "RichTextView.h"
@@ -120,13 +121,10 @@ void CharactersPage::connectLayout()
             [this](const QString &category) { chooseCategory(category); });
     connect(m_combo7, &ChoiceBox::picked, this,
             [this](const QString &entry) { m_list->chooseFilter(entry); });
-    // A click or a key that selects an entry shows the character; so does selecting an entry from
-    // code, which is how the Stages and Play Guides tabs open a character here. Focus alone, which
-    // moves the cursor without selecting, shows nothing.
-    connect(m_list2, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_list2->selectedItems().isEmpty())
-            showSelectedCharacter();
-    });
+    // Selecting an entry from code counts as a pick too: that is how the Stages and Play Guides
+    // tabs open a character here.
+    EntryPicks::onPicked(m_list2, this,
+                         [this](const QListWidgetItem *item) { m_details->showCharacter(item->text()); });
     // Only the user's click runs the display again; switching the toggle off from code does not.
     connect(m_check1, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
 }

@@ -4,6 +4,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "EmulatorSettings.h"
 #include "FolderChooser.h"
 #include "FrontendHub.h"
@@ -56,7 +57,7 @@ void EmuSetupPage::createLayout()
         controls::pageLabel(this, QStringLiteral("Label27"), QStringLiteral("Select Emu:"), 240, 1380);
     m_list9 = controls::list(this, QStringLiteral("List9"), 240, 1620, 2535, 2535);
 
-    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"), QStringLiteral("Lauches Selected Game:"),
+    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"), QStringLiteral("Launches Selected Game:"),
                                     3000, 960);
     m_label29 = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5040, 960);
     QFont bold = m_label29->font();
@@ -119,7 +120,7 @@ void EmuSetupPage::createLayout()
 void EmuSetupPage::connectLayout()
 {
     connect(m_combo5, &ChoiceBox::picked, this, &EmuSetupPage::chooseType);
-    connect(m_list9, &QListWidget::currentRowChanged, this, &EmuSetupPage::chooseEmulator);
+    EntryPicks::onPicked(m_list9, this, [this](const QListWidgetItem *item) { chooseEmulator(item->text()); });
     connect(m_command31, &QPushButton::clicked, this, &EmuSetupPage::browse);
     connect(m_command2, &QPushButton::clicked, this, [this] { save(SaveKind::ForEmulator); });
     connect(m_command6, &QPushButton::clicked, this, [this] { save(SaveKind::AsDefault); });
@@ -144,11 +145,10 @@ void EmuSetupPage::chooseType(const QString &type)
     setSortedEntries(m_list9, emulators);
 }
 
-void EmuSetupPage::chooseEmulator()
+void EmuSetupPage::chooseEmulator(const QString &emulator)
 {
     QString note;
     const QString type = m_combo5->currentText();
-    const QString emulator = selectedEmulator();
     if (!emulator.isEmpty()) {
         for (const EmulatorEntry &entry : readEmulators(m_hub.app()).records) {
             if (entry.type == type && entry.name == emulator)
@@ -221,10 +221,26 @@ void EmuSetupPage::showMessage(const QString &text)
 void EmuSetupPage::addDir()
 {
     const QString folder = m_folderChooser->selectedFolder();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || isListedRomDir(folder))
         return;
     m_list11->addItem(folder);
     appendRomDir(m_hub.app(), romDirRecord(folder));
+}
+
+// A folder listed twice would be searched twice, and every game found in it listed twice.
+bool EmuSetupPage::isListedRomDir(const QString &folder) const
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
+#endif
+    const QString wanted = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    for (const QString &listed : listEntries(m_list11)) {
+        if (QDir::cleanPath(QDir::fromNativeSeparators(listed)).compare(wanted, FileNameCase) == 0)
+            return true;
+    }
+    return false;
 }
 
 void EmuSetupPage::clearList()

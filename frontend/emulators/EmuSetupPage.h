@@ -40,13 +40,14 @@ private:
     void connectLayout();
 
     void chooseType(const QString &type);
-    void chooseEmulator();
+    void chooseEmulator(const QString &emulator);
     void browse();
     void save(SaveKind kind);
     QString selectedEmulator() const;
     void showMessage(const QString &text);
 
     void addDir();
+    bool isListedRomDir(const QString &folder) const;
     void clearList();
     void search();
 

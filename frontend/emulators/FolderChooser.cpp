@@ -1,5 +1,7 @@
 #include "FolderChooser.h"
 
+#include "EntryPicks.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +50,7 @@ FolderChooser::FolderChooser(QComboBox *drives, QTreeView *folders, const QStrin
         if (parent == m_folders->rootIndex())
             hideOtherVolumes();
     });
-    connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { remember(current); });
+    EntryPicks::onPicked(m_folders, this, [this](const QModelIndex &folder) { remember(folder); });
 }
 
 QString FolderChooser::selectedFolder() const

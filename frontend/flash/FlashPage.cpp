@@ -1,5 +1,6 @@
 #include "FlashPage.h"
 
+#include "EntryPicks.h"
 #include "AppFolder.h"
 #include "BuiltInArt.h"
 #include "FileViewer.h"
@@ -29,11 +30,8 @@ FlashPage::FlashPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub
     m_command18 =
         controls::button(this, QStringLiteral("Command18"), QStringLiteral("Stop"), 4200, 6480, 975, 615);
 
-    connect(m_file2, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            m_command17->setEnabled(true);
-    });
-    connect(m_file2, &QListWidget::itemDoubleClicked, this, &FlashPage::play);
+    EntryPicks::onPicked(m_file2, this, [this](const QListWidgetItem *) { m_command17->setEnabled(true); });
+    EntryPicks::onActivated(m_file2, this, [this](const QListWidgetItem *) { play(); });
     connect(m_command17, &QPushButton::clicked, this, &FlashPage::play);
     connect(m_command18, &QPushButton::clicked, this, &FlashPage::stop);
 }

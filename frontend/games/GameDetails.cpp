@@ -42,10 +42,8 @@ std::optional<QString> GameDetails::selectedTitle() const
     return selected.constFirst()->text();
 }
 
-void GameDetails::showSelectedGame()
+void GameDetails::showGame(const std::optional<QString> &title)
 {
-    const std::optional<QString> title = selectedTitle();
-
     ChoiceBox *emulators = m_page.emulatorChoice();
     emulators->setEntries({});
     emulators->showText(QString());

@@ -15,7 +15,10 @@ class GameDetails
 public:
     GameDetails(FrontendHub &hub, GamesPage &page);
 
-    void showSelectedGame();
+    // Shows the game with this title; with none, the lists' prompts and no game.
+    void showGame(const std::optional<QString> &title);
+    // The change of tab shows again whatever the game list has selected.
+    void showSelectedGame() { showGame(selectedTitle()); }
 
 private:
     // The title selected in the game list; nothing when no entry is selected.

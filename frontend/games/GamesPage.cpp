@@ -2,6 +2,7 @@
 
 #include "BuiltInArt.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "GameDetails.h"
 #include "GameLists.h"
@@ -83,13 +84,9 @@ void GamesPage::connectLayout()
             [this](const QString &category) { m_lists->chooseCategory(category); });
     connect(m_combo10, &ChoiceBox::picked, this,
             [this](const QString &system) { m_lists->chooseSystem(system); });
-    // A click or a key that moves the selection shows the game; a double-click comes after that
-    // click and launches whatever rom name the box shows by then.
-    connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            showSelectedGame();
-    });
-    connect(m_list1, &QListWidget::itemDoubleClicked, this, [this] { m_hub.launchGame(m_text4->text()); });
+    EntryPicks::onPicked(m_list1, this, [this](const QListWidgetItem *item) { m_details->showGame(item->text()); });
+    // The double-click's first click showed the game; the launch takes the rom name shown then.
+    EntryPicks::onActivated(m_list1, this, [this](const QListWidgetItem *) { m_hub.launchGame(m_text4->text()); });
     connect(m_command3, &QPushButton::clicked, this, [this] { m_hub.launchGame(m_text4->text()); });
     connect(m_combo9, &ChoiceBox::picked, this,
             [this](const QString &system) { m_hub.startHomeVersion(system); });
@@ -97,8 +94,8 @@ void GamesPage::connectLayout()
     connect(m_command8, &QPushButton::clicked, this,
             [this] { m_hub.playGuidesPage().openGuideOfSelectedGame(); });
     // The name is taken at once: the change of tab that follows refills this list.
-    connect(m_list5, &QListWidget::itemDoubleClicked, this,
-            [this](const QListWidgetItem *item) { m_hub.playGuidesPage().openFighter(item->text()); });
+    EntryPicks::onActivated(m_list5, this,
+                            [this](const QListWidgetItem *item) { m_hub.playGuidesPage().openFighter(item->text()); });
 }
 
 void GamesPage::showSelectedGame()

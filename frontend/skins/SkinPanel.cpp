@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "Twips.h"
 #include "widgets/Controls.h"
@@ -24,7 +25,7 @@ SkinPanel::SkinPanel(FrontendHub &hub, QWidget *page) : QObject(page), m_hub(hub
     placeTwips(m_combo8, 1920, 6360, 1575, 315);
     m_combo8->setEnabled(false);
 
-    connect(m_list10, &QListWidget::itemClicked, this, [this] { m_combo8->setEnabled(true); });
+    EntryPicks::onPicked(m_list10, this, [this](const QListWidgetItem *) { m_combo8->setEnabled(true); });
     connect(m_combo8, &ChoiceBox::picked, this, [this] {
         if (m_combo8->currentText().isEmpty())
             m_combo8->showText(QStringLiteral("Black"));

@@ -3,6 +3,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "RichTextView.h"
@@ -79,10 +80,7 @@ void PlayGuidesPage::connectLayout()
 {
     connect(m_combo4, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
-    connect(m_list8, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            chooseGame();
-    });
+    EntryPicks::onPicked(m_list8, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
 }
 
 bool PlayGuidesPage::chooseCategory(const QString &category)
@@ -110,13 +108,9 @@ bool PlayGuidesPage::chooseCategory(const QString &category)
     return end.ok();
 }
 
-void PlayGuidesPage::chooseGame()
+void PlayGuidesPage::chooseGame(const QString &title)
 {
     m_richTextBox3->setText(NoGuide);
-    const QListWidgetItem *item = m_list8->currentItem();
-    if (!item)
-        return;
-    const QString title = item->text();
 
     std::optional<std::pair<QString, QString>> found; // rom name, parent rom name; the last match wins
     catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {m_listedCategory}, u".txt"),
@@ -173,7 +167,7 @@ void PlayGuidesPage::openGuideOfSelectedGame()
         const QSignalBlocker blocker(m_list8);
         m_list8->setCurrentItem(entry);
     }
-    chooseGame();
+    chooseGame(title);
 }
 
 void PlayGuidesPage::openFighter(const QString &name)

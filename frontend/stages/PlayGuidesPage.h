@@ -18,7 +18,7 @@ public:
     // The play guide category choice, run by hand-overs with Combo4 already set; false when it failed.
     bool chooseCategory(const QString &category);
     // Shows the game selected in List8: its in-game screen and its guide.
-    void chooseGame();
+    void chooseGame(const QString &title);
 
     // "Play Guide" on the Games tab: this tab, with the Games tab's selected game chosen here.
     void openGuideOfSelectedGame();

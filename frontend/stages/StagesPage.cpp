@@ -4,6 +4,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "Twips.h"
@@ -70,19 +71,11 @@ void StagesPage::connectLayout()
 {
     connect(m_combo3, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
-    // A click or a key that moves the selection chooses the entry; the lists are filled with their
-    // signals blocked, so filling chooses nothing.
-    connect(m_list7, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            chooseGame(m_list7->item(row)->text());
-    });
-    connect(m_list7, &QListWidget::itemDoubleClicked, this, &StagesPage::launchGame);
-    connect(m_list6, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            chooseStage(m_list6->item(row)->text());
-    });
-    connect(m_list6, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { openCharacter(item->text()); });
+    // The lists are filled with their signals blocked, so filling chooses nothing.
+    EntryPicks::onPicked(m_list7, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
+    EntryPicks::onActivated(m_list7, this, [this](const QListWidgetItem *item) { launchGame(item->text()); });
+    EntryPicks::onPicked(m_list6, this, [this](const QListWidgetItem *item) { chooseStage(item->text()); });
+    EntryPicks::onActivated(m_list6, this, [this](const QListWidgetItem *item) { openCharacter(item->text()); });
 }
 
 bool StagesPage::chooseCategory(const QString &category)
@@ -248,12 +241,11 @@ void StagesPage::playStageMusic(const QString &prefix, const QString &pictureNam
         m_hub.audio().play(file);
 }
 
-void StagesPage::launchGame(QListWidgetItem *item)
+void StagesPage::launchGame(const QString &title)
 {
-    // A double-click on the entry already chosen moves no selection, and the rom name recorded by
-    // that earlier choice may since have been replaced by another tab's; the entry double-clicked
-    // is recorded again so the launch always starts that game.
-    recordGame(item->text());
+    // The rom name recorded by the double-click's first click may since have been replaced by
+    // another tab's; the entry double-clicked is recorded again so the launch always starts it.
+    recordGame(title);
     m_hub.launchGame(m_hub.state().Label51);
 }
 

@@ -38,7 +38,7 @@ private:
     void showStagePicture(const QString &prefix, const QString &pictureName);
     bool showPicture(const QString &path);
     void playStageMusic(const QString &prefix, const QString &pictureName);
-    void launchGame(QListWidgetItem *item);
+    void launchGame(const QString &title);
     void openCharacter(const QString &name);
 
     FrontendHub &m_hub;

@@ -10,6 +10,7 @@
 #include "games/GamePicsWindow.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
+#include "UserInput.h"
 
 #include <QImage>
 #include <QLabel>
@@ -70,6 +71,30 @@ private:
     }
 
 private Q_SLOTS:
+    // A mouse press moves the list's cursor before its selection; the game shown must be the one
+    // clicked, never the one clicked before it, and a key move must agree.
+    void aClickShowsTheGameClicked()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command14")))); // "Games"
+        GamesPage &page = w.gamesPage();
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
+
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
+        QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm Turbo"));
+
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
+        QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm"));
+
+        ACT(user::press(&w, Qt::Key_Down));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
+    }
+
     void showsEverythingAboutTheGame()
     {
         CatalogueFixture app;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QComboBox;
+class QModelIndex;
+class QWidget;
+
+// What a person does with the mouse and the keyboard, for every UI test of both programs. Each
+// action goes through the widget's real input events: a click lands on the entry's rectangle in
+// the list's viewport, a drop-down entry is picked from the open list. An action that a person
+// could not do (the control is hidden or disabled, or the entry is not there) does nothing and
+// says why; check it with ACT(...), which fails the test with that reason.
+namespace user {
+
+struct Outcome
+{
+    bool done = true;
+    QString why;
+    explicit operator bool() const { return done; }
+};
+
+// Buttons, option buttons and check boxes, clicked where their caption or picture is.
+[[nodiscard]] Outcome click(QAbstractButton *button);
+// Any widget, clicked at its middle (a picture, a text box to focus it).
+[[nodiscard]] Outcome clickWidget(QWidget *widget);
+
+// Entries of a list, tree or file list, found by their exact text (the `occurrence`-th of equal
+// texts), scrolled into view and clicked in their rectangle.
+[[nodiscard]] Outcome clickEntry(QAbstractItemView *view, const QString &text, int occurrence = 0);
+[[nodiscard]] Outcome doubleClickEntry(QAbstractItemView *view, const QString &text, int occurrence = 0);
+[[nodiscard]] Outcome clickIndex(QAbstractItemView *view, const QModelIndex &index);
+[[nodiscard]] Outcome doubleClickIndex(QAbstractItemView *view, const QModelIndex &index);
+
+// Drop-downs: opens the list by clicking the box's arrow, then clicks the entry.
+[[nodiscard]] Outcome pick(QComboBox *box, const QString &entry);
+// Opens the list with Alt+Down, walks to the entry with the arrow keys and presses Return.
+[[nodiscard]] Outcome pickWithKeys(QComboBox *box, const QString &entry);
+// Opens the list by clicking the box's arrow and leaves it open.
+[[nodiscard]] Outcome openList(QComboBox *box);
+
+// Keys go to the widget that has the focus, as they do for a person; `focusOn` clicks a widget
+// first (a list is focused by clicking its empty area or an entry, so lists take `clickEntry`).
+[[nodiscard]] Outcome focusOn(QWidget *widget);
+[[nodiscard]] Outcome type(QWidget *widget, const QString &text);
+// Presses a key on the window's focus widget (or, with none, the active window).
+[[nodiscard]] Outcome press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses a key `times` times.
+[[nodiscard]] Outcome pressRepeatedly(QWidget *window, Qt::Key key, int times);
+
+// Shows a top-level window the way starting the program does and waits until it can take input.
+[[nodiscard]] Outcome showWindow(QWidget *window);
+
+} // namespace user
+
+// Fails the test, with the reason, when the person could not do the action.
+#define ACT(action)                                                                                 \
+    do {                                                                                            \
+        const user::Outcome act_outcome_ = (action);                                                \
+        QVERIFY2(act_outcome_.done, qPrintable(act_outcome_.why));                                  \
+    } while (false)
