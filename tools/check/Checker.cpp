@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcCheck, "tovra.check")
+Q_LOGGING_CATEGORY(lcCheck, "tovra.check", QtWarningMsg)
 
 namespace check {
 
@@ -167,7 +167,7 @@ void Checker::readCategories()
             continue;
         }
 
-        const QString fileName = name + u".txt";
+        const QString fileName = joined({name, u".txt"});
         const MediaIndex::Hit games = look(m_data, fileName, list.path, line);
         if (!games.found()) {
             add(Severity::Error, "missing-category-file", list.path, line,
@@ -315,7 +315,7 @@ void Checker::checkCharacters()
         }
         const Character &first = m_characters.at(records.constFirst());
         checkCharacterMedia(first, parents);
-        const MediaIndex::Hit moves = look(m_moves, stem + u".txt", pathOf(first.file), first.line);
+        const MediaIndex::Hit moves = look(m_moves, joined({stem, u".txt"}), pathOf(first.file), first.line);
         if (!moves.found()) {
             add(Severity::Warning, "missing-moves", pathOf(first.file), first.line,
                 QStringLiteral("%1 has no move file data/moves/%2.txt").arg(quoted(first.name), stem));
@@ -324,6 +324,22 @@ void Checker::checkCharacters()
         if (const int index = readFile(moves, MoveFields, u"a move"); index >= 0)
             checkMoves(first, slots);
     }
+}
+
+bool Checker::gameOfRoster(QStringView slot, const QSet<QStringView> &rosterSlots) const
+{
+    if (rosterSlots.contains(slot))
+        return true;
+    // A move may be for one clone of a game the roster names by its parent, unless the roster
+    // leaves that clone out.
+    const auto game = m_romGames.constFind(slot);
+    if (game == m_romGames.constEnd() || !rosterSlots.contains(m_games.at(*game).parent))
+        return false;
+    for (const QStringView entry : rosterSlots) {
+        if (entry.startsWith(u'-') && entry.sliced(1) == slot)
+            return false;
+    }
+    return true;
 }
 
 void Checker::checkMoves(const Character &character, const QSet<QStringView> &rosterSlots)
@@ -340,8 +356,8 @@ void Checker::checkMoves(const Character &character, const QSet<QStringView> &ro
                                "no sound")
                     .arg(quoted(name)));
         } else if (!name.isEmpty()) {
-            look(m_anims, name + stem + u".gif", file.path, line);
-            look(m_sounds, name + stem + u".mp3", file.path, line);
+            look(m_anims, joined({name, stem, u".gif"}), file.path, line);
+            look(m_sounds, joined({name, stem, u".mp3"}), file.path, line);
         }
         for (int s = 0; s < 20; ++s) {
             const QStringView slot = file.field(m, 2 + s);
@@ -359,7 +375,7 @@ void Checker::checkMoves(const Character &character, const QSet<QStringView> &ro
                             slot.compare(u"all", Qt::CaseInsensitive) == 0
                                 ? QStringLiteral(": only \"all\" in small letters marks a move of every game")
                                 : QString()));
-            } else if (!rosterSlots.contains(slot)) {
+            } else if (!gameOfRoster(slot, rosterSlots)) {
                 add(Severity::Warning, "move-game-not-in-roster", file.path, line,
                     QStringLiteral("the move %1 is for %2, a game the roster does not list for %3: it is "
                                    "never shown for that game")

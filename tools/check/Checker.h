@@ -73,6 +73,7 @@ private:
     void checkCharacters();
     void checkMoves(const Character &character, const QSet<QStringView> &rosterSlots);
     bool slotNamesGame(QStringView slot) const;
+    bool gameOfRoster(QStringView slot, const QSet<QStringView> &rosterSlots) const;
     // Media and rich text (CheckerMedia.cpp).
     void indexFolders();
     void checkGameMedia(const Game &game, QSet<QStringView> &parentsDone);

@@ -21,7 +21,7 @@ QStringList screenCandidates(QStringView rom, QStringView parent)
         for (const QStringView base : {rom, parent}) {
             if (base.isEmpty() || !catalogue::isSafeValue(base))
                 continue;
-            const QString name = base + extension;
+            const QString name = joined({base, extension});
             if (!out.contains(name))
                 out.append(name);
         }
@@ -95,14 +95,14 @@ void Checker::checkGameMedia(const Game &game, QSet<QStringView> &parentsDone)
     const bool parentSafe = catalogue::isSafeValue(game.parent) && !game.parent.isEmpty();
     if (romSafe) {
         for (const int folder : m_extras)
-            look(folder, game.rom + u".png", file, game.line);
-        look(m_icons, game.rom + u".ico", file, game.line);
+            look(folder, joined({game.rom, u".png"}), file, game.line);
+        look(m_icons, joined({game.rom, u".ico"}), file, game.line);
     }
     // A game's own stage list wins over its parent's; the entries of either are named after the parent.
     for (const QStringView base : {game.rom, game.parent}) {
         if (!catalogue::isSafeValue(base) || base.isEmpty() || !parentSafe)
             continue;
-        const MediaIndex::Hit list = look(m_stages, base + u".txt", file, game.line);
+        const MediaIndex::Hit list = look(m_stages, joined({base, u".txt"}), file, game.line);
         if (list.found())
             m_stageLists[list.onDisk].insert(game.parent.toString());
     }
@@ -118,9 +118,9 @@ void Checker::checkGameMedia(const Game &game, QSet<QStringView> &parentsDone)
         const char *kind;
         const char *what;
     } shared[] = {
-        {m_plots, parent + u".txt", "missing-plot", "plot data/plot/"},
-        {m_tips, parent + u".txt", "missing-play-guide", "play guide data/tips/"},
-        {m_sounds, parent + u".mp3", "missing-sound", "sound soundfx/"},
+        {m_plots, joined({parent, u".txt"}), "missing-plot", "plot data/plot/"},
+        {m_tips, joined({parent, u".txt"}), "missing-play-guide", "play guide data/tips/"},
+        {m_sounds, joined({parent, u".mp3"}), "missing-sound", "sound soundfx/"},
     };
     for (const auto &item : shared) {
         if (!look(item.folder, item.name, file, game.line).found()) {
@@ -137,8 +137,8 @@ void Checker::checkCharacterMedia(const Character &character, const QSet<QString
     const int line = character.line;
     const QString stem = character.stem.toString();
 
-    bool still = look(m_pics, stem + u".jpg", file, line).found();
-    still |= look(m_pics, stem + u".gif", file, line).found();
+    bool still = look(m_pics, joined({stem, u".jpg"}), file, line).found();
+    still |= look(m_pics, joined({stem, u".gif"}), file, line).found();
     if (!still) {
         add(Severity::Warning, "missing-picture", file, line,
             QStringLiteral("%1 has no picture pics/%2.jpg or pics/%2.gif").arg(quoted(character.name), stem));
@@ -147,25 +147,25 @@ void Checker::checkCharacterMedia(const Character &character, const QSet<QString
     for (int outfit = 1; outfit <= 8; ++outfit)
         roles.append(QString::number(outfit));
     for (const QString &role : std::as_const(roles)) {
-        look(m_pics, stem + role + u".jpg", file, line);
-        look(m_pics, stem + role + u".gif", file, line);
+        look(m_pics, joined({stem, role, u".jpg"}), file, line);
+        look(m_pics, joined({stem, role, u".gif"}), file, line);
     }
-    look(m_pics, stem + u"name.gif", file, line);
-    look(m_anims, stem + u".gif", file, line);
+    look(m_pics, joined({stem, u"name.gif"}), file, line);
+    look(m_anims, joined({stem, u".gif"}), file, line);
     for (int number = 1; number <= 20; ++number)
-        look(m_anims, stem + QString::number(number) + u".gif", file, line);
-    look(m_sounds, stem + u".mp3", file, line);
+        look(m_anims, joined({stem, QString::number(number), u".gif"}), file, line);
+    look(m_sounds, joined({stem, u".mp3"}), file, line);
 
-    if (!look(m_biogs, stem + u".txt", file, line).found()) {
+    if (!look(m_biogs, joined({stem, u".txt"}), file, line).found()) {
         add(Severity::Warning, "missing-biography", file, line,
             QStringLiteral("%1 has no biography data/biogs/%2.txt").arg(quoted(character.name), stem));
     }
     for (const QStringView parent : parents) {
-        look(m_biogs, stem + parent + u".txt", file, line);
+        look(m_biogs, joined({stem, parent, u".txt"}), file, line);
         // The character's home stage, shown for a game without a stage list.
-        look(m_stages, parent + stem + u".gif", file, line);
-        look(m_stages, parent + stem + u".jpg", file, line);
-        look(m_sounds, parent + stem + u".mp3", file, line);
+        look(m_stages, joined({parent, stem, u".gif"}), file, line);
+        look(m_stages, joined({parent, stem, u".jpg"}), file, line);
+        look(m_sounds, joined({parent, stem, u".mp3"}), file, line);
     }
 }
 
@@ -191,9 +191,9 @@ void Checker::checkStageLists()
                 continue;
             }
             for (const QString &parent : m_stageLists.value(onDisk)) {
-                look(m_stages, parent + picture + u".gif", file.path, file.lines.at(s));
-                look(m_stages, parent + picture + u".jpg", file.path, file.lines.at(s));
-                look(m_sounds, parent + picture + u".mp3", file.path, file.lines.at(s));
+                look(m_stages, joined({parent, picture, u".gif"}), file.path, file.lines.at(s));
+                look(m_stages, joined({parent, picture, u".jpg"}), file.path, file.lines.at(s));
+                look(m_sounds, joined({parent, picture, u".mp3"}), file.path, file.lines.at(s));
             }
         }
     }

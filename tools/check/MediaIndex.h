@@ -6,11 +6,26 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
+
 namespace catalogue {
 class AppFolder;
 }
 
 namespace check {
+
+// Parts of a file name joined with nothing between them, as catalogue names are built.
+inline QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString out;
+    out.reserve(size);
+    for (const QStringView part : parts)
+        out += part;
+    return out;
+}
 
 // The files of the catalogue's folders, each folder listed once. Checking 40,000 games asks
 // hundreds of thousands of times whether a file exists; a hash per folder answers that without a

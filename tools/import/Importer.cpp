@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-Q_LOGGING_CATEGORY(lcImport, "tovra.import")
+Q_LOGGING_CATEGORY(lcImport, "tovra.import", QtWarningMsg)
 
 namespace importer {
 
@@ -117,7 +117,7 @@ ImportResult importCategory(const ImportRequest &request)
         result.notes.append(
             QStringLiteral("%1 chosen games are not in the listing: %2")
                 .arg(missing.size())
-                .arg(missing.mid(0, 20).join(u", ") + (missing.size() > 20 ? u", ..." : u"")));
+                .arg(missing.mid(0, 20).join(u", ") + QLatin1String(missing.size() > 20 ? ", ..." : "")));
     }
     result.notes.sort();
 

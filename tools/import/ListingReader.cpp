@@ -10,7 +10,7 @@ bool ListingReader::read(QIODevice &device, const Visitor &visit)
     m_count = 0;
     QXmlStreamReader xml(&device);
     ListedGame game;
-    while (xml.readNextStartElement()) {
+    if (xml.readNextStartElement()) {
         // The root (<mame>, <datafile>, ...) is entered; its children are the games, a header and
         // the like, each read or skipped whole.
         while (xml.readNextStartElement()) {
@@ -19,8 +19,8 @@ bool ListingReader::read(QIODevice &device, const Visitor &visit)
                 continue;
             }
             const QXmlStreamAttributes attributes = xml.attributes();
-            game.name = attributes.value(u"name").toString();
-            game.cloneOf = attributes.value(u"cloneof").toString();
+            game.name = attributes.value(QLatin1String("name")).toString();
+            game.cloneOf = attributes.value(QLatin1String("cloneof")).toString();
             game.description.clear();
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"description")

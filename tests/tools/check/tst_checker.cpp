@@ -38,6 +38,7 @@ private Q_SLOTS:
     void cleanCatalogueHasNoFindings();
     void eachFaultIsFound_data();
     void eachFaultIsFound();
+    void aMoveForOneCloneIsNoFault();
     void demoCatalogueHasNoFindings();
     void folderThatIsNoApplicationFolder_data();
     void folderThatIsNoApplicationFolder();
@@ -102,9 +103,21 @@ void TestChecker::eachFaultIsFound_data()
     QTest::newRow("a move slot naming no game")
         << moves(record({"Palm", "QCF+P", "All"}, 22)) << QStringList()
         << QStringList{"move-slot-names-no-game data/moves/kai.txt:1"};
+    QTest::newRow("a move for a clone the roster leaves out")
+        << Writes{{"data/characters/Alpha.txt", record({"Kai", "kai", "one", "-onet"}, 22)},
+                  {"data/moves/kai.txt", record({"Palm", "QCF+P", "onet"}, 22)}}
+        << QStringList() << QStringList{"move-game-not-in-roster data/moves/kai.txt:1"};
     QTest::newRow("a move for a game the roster does not list")
-        << moves(record({"Palm", "QCF+P", "onet"}, 22)) << QStringList()
-        << QStringList{"move-game-not-in-roster data/moves/kai.txt:1"};
+        << Writes{{"data/cats.txt", record({"Alpha"}, 1) + record({"Beta"}, 1)},
+                  {"data/Beta.txt", record({"Beta Game", "beta", "beta", "Board"}, 19)},
+                  {"data/characters/Beta.txt", ""},
+                  {"screens/title/beta.jpg", "x"},
+                  {"screens/ingame/beta.jpg", "x"},
+                  {"soundfx/beta.mp3", "x"},
+                  {"data/plot/beta.txt", smallRtf()},
+                  {"data/tips/beta.txt", smallRtf()},
+                  {"data/moves/kai.txt", record({"Palm", "QCF+P", "beta"}, 22)}}
+        << QStringList() << QStringList{"move-game-not-in-roster data/moves/kai.txt:1"};
     QTest::newRow("a character without move file")
         << Writes() << QStringList{"data/moves/kai.txt"}
         << QStringList{"missing-moves data/characters/Alpha.txt:1"};
@@ -167,6 +180,18 @@ void TestChecker::eachFaultIsFound()
     QCOMPARE(summarise(checker.findings()), expected);
     for (const Finding &finding : checker.findings())
         QVERIFY2(!finding.message.isEmpty(), qPrintable(finding.kind));
+}
+
+void TestChecker::aMoveForOneCloneIsNoFault()
+{
+    // The roster names the parent; a move for the clone alone is shown for that clone.
+    QTemporaryDir dir;
+    writeCleanCatalogue(dir.path());
+    writeFixture(dir.path(), QStringLiteral("data/moves/kai.txt"),
+                 record({"Turbo Palm", "QCF+P+K", "onet"}, 22));
+    Checker checker(dir.path());
+    QVERIFY(checker.run());
+    QVERIFY2(checker.findings().isEmpty(), qPrintable(failureText(checker.findings())));
 }
 
 void TestChecker::demoCatalogueHasNoFindings()

@@ -19,38 +19,44 @@ namespace {
 
 // As an arcade emulator prints it: a document type with its internal declarations, a root with
 // attributes, and machines with many children besides the description.
-const QByteArray Listing = R"(<?xml version="1.0"?>
+// clang-format off
+const QByteArray Listing = R"xml(<?xml version="1.0"?>
 <!DOCTYPE arcade [
 <!ELEMENT arcade (machine+)>
 <!ATTLIST machine name CDATA #REQUIRED>
 ]>
-<arcade build="0.1 (invented)" debug =
-    "no" > <machine name = "brawlk" sourcefile = "brawl.cpp"><description> Brawl Kings</ description>
-    <year> 1994 < / year > <rom name = "bk1.bin" size = "524288" crc = "00000000" /></ machine>
-    <machine name = "brawlkj" sourcefile = "brawl.cpp" cloneof = "brawlk" romof = "brawlk">
-    <description> Brawl Kings(Japan)</ description><rom name = "bk1j.bin" size = "524288" crc = "00000001" />
-    </ machine><machine name = "smash" sourcefile = "smash.cpp">
-    <description> Smash Brothers in Arms</ description></ machine>
-    <machine name = "smashd" sourcefile = "smash.cpp" cloneof = "smash" romof = "smash">
-    <description> Smash &quot;
-Turbo &quot;
-, Deluxe &amp; More</description>
+<arcade build="0.1 (invented)" debug="no">
+	<machine name="brawlk" sourcefile="brawl.cpp">
+		<description>Brawl Kings</description>
+		<year>1994</year>
+		<rom name="bk1.bin" size="524288" crc="00000000"/>
+	</machine>
+	<machine name="brawlkj" sourcefile="brawl.cpp" cloneof="brawlk" romof="brawlk">
+		<description>Brawl Kings (Japan)</description>
+		<rom name="bk1j.bin" size="524288" crc="00000001"/>
+	</machine>
+	<machine name="smash" sourcefile="smash.cpp">
+		<description>Smash Brothers in Arms</description>
+	</machine>
+	<machine name="smashd" sourcefile="smash.cpp" cloneof="smash" romof="smash">
+		<description>Smash &quot;Turbo&quot;, Deluxe &amp; More</description>
 	</machine>
 	<machine name="puzzle" sourcefile="puzzle.cpp">
 		<description>Tile Twister</description>
 	</machine>
 </arcade>
-)";
+)xml";
+// clang-format on
 
 // A ROM manager's DAT in the Logiqx form.
-const QByteArray Dat = R"(<?xml version="1.0"?>
+const QByteArray Dat = R"xml(<?xml version="1.0"?>
 <datafile>
 	<header><name>Invented set</name><description>Invented set</description></header>
 	<game name="brawlk"><description>Brawl Kings</description><rom name="bk1.bin" size="1"/></game>
 	<game name="brawlkj" cloneof="brawlk"><description>Brawl Kings (Japan)</description></game>
 	<game name="puzzle"><description>Tile Twister</description></game>
 </datafile>
-)";
+)xml";
 
 QList<QStringList> gamesOf(const QString &root, const QString &category)
 {
