@@ -143,7 +143,8 @@ bool Checker::readLists()
 
 void Checker::readCategories()
 {
-    const RecordFile &list = m_files.at(0); // data\cats.txt is always read first
+    // A copy, shared rather than deep: reading the category files below grows m_files.
+    const RecordFile list = m_files.at(0); // data\cats.txt is always read first
     QHash<QStringView, int> seen;
     for (qsizetype r = 0; r < list.size(); ++r) {
         const QStringView name = list.field(r, 0);
@@ -361,7 +362,8 @@ void Checker::checkMoves(const Character &character, const QSet<QStringView> &ro
         }
         for (int s = 0; s < 20; ++s) {
             const QStringView slot = file.field(m, 2 + s);
-            if (slot.isEmpty() || (s == 0 && slot == u"all"))
+            // Slot 1 may hold a copy of a non-player character's "npc" mark, which names no game.
+            if (slot.isEmpty() || (s == 0 && (slot == u"all" || slot == u"npc")))
                 continue;
             const bool exclusion = slot.startsWith(u'-');
             const bool namesGame = exclusion ? m_romGames.contains(slot.sliced(1))
