@@ -17,12 +17,21 @@ foreach(rel IN LISTS demo_files)
         file(COPY_FILE "${src}" "${dst}")
     elseif("${src}" IS_NEWER_THAN "${dst}")
         file(COPY_FILE "${src}" "${dst}" ONLY_IF_DIFFERENT)
+    elseif(STARTER_GIVES_WAY AND rel MATCHES "^(data/(cats|emutype|emus|hsemus)|skins/skinlist)\\.txt$")
+        # An install lays out empty lists (and the default skin alone) to start from; they give
+        # way to the demo's, however much newer they are.
+        file(READ "${dst}" old)
+        if(old STREQUAL "" OR old STREQUAL "\"(Default)\"\r\n")
+            file(COPY_FILE "${src}" "${dst}")
+        endif()
     endif()
 endforeach()
 
 # Emulator settings: one record, every field quoted, CR LF. The program folder ends in the platform's
 # separator because the front end joins folder and file name without one.
-file(TO_NATIVE_PATH "${EMU_DIR}/" emu_folder)
+# cmake_path, unlike file(TO_NATIVE_PATH), leaves blanks in the path unescaped.
+set(emu_dir_slash "${EMU_DIR}/")
+cmake_path(NATIVE_PATH emu_dir_slash emu_folder)
 
 # A settings file is written when it is missing or still names a demo emulator (a moved build folder);
 # settings the user saved for another emulator are left alone.

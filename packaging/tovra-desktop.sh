@@ -45,7 +45,7 @@ write_entry() { # id program name generic comment keywords
     cat >"$data/applications/$1.desktop" <<ENTRY
 [Desktop Entry]
 Type=Application
-Version=1.5
+Version=1.4
 Name=$3
 GenericName=$4
 Comment=$5
