@@ -17,6 +17,13 @@ foreach(rel IN LISTS demo_files)
         file(COPY_FILE "${src}" "${dst}")
     elseif("${src}" IS_NEWER_THAN "${dst}")
         file(COPY_FILE "${src}" "${dst}" ONLY_IF_DIFFERENT)
+    elseif(STARTER_GIVES_WAY AND rel MATCHES "^(data/(cats|emutype|emus|hsemus)|skins/skinlist)\\.txt$")
+        # An install lays out empty lists (and the default skin alone) to start from; they give
+        # way to the demo's, however much newer they are.
+        file(READ "${dst}" old)
+        if(old STREQUAL "" OR old STREQUAL "\"(Default)\"\r\n")
+            file(COPY_FILE "${src}" "${dst}")
+        endif()
     endif()
 endforeach()
 

@@ -197,6 +197,15 @@ MOVES = {
         ("Photon Kick", "D, DF, F + K", "all"),
         ("Omega Burst", "D, DB, B + P + K", {0: "sclashg"}),
     ],
+    # The bosses have moves of their own, though no player picks them.
+    "vexis": [
+        ("Shadow Step", "D, DB, B + K", "all"),
+        ("Void Slash", "D, DF, F + P", {2: "bsaga2"}),
+    ],
+    "xal": [
+        ("Throne Beam", "B, F + P", "all"),
+        ("Gravity Crush", "D, D + P + K", {2: "sclashg"}),
+    ],
 }
 
 SKINS = ["(Default)", "Neon Night", "Steel Dojo"]
@@ -228,6 +237,10 @@ PLOTS = {
     "bsagaz": ("Before the first cut", [
         "Zero tells how Sora learned the sword under the watch of Isolde Marr, years before the saga began.",
     ]),
+    "sclashg": ("The fall of the Ring", [
+        "Years after Emperor Xal's defeat, the Orbital Ring drifts toward the mining colonies. Nova Ryder "
+        "and a stranger who wears her face race the warlord Gorath to its core.",
+    ]),
     "sclash": ("War among the stars", [
         "Emperor Xal holds the Orbital Ring and every mining colony beneath it. Pilot Nova Ryder, the "
         "battle droid Bolt-9 and the outlaw Zara Quill fight their way to his throne.",
@@ -244,6 +257,11 @@ TIPS = {
     "furysaga": ["Blade fighters out-range street fighters; close the distance with dashes."],
     "bsaga": ["A parried blade leaves the attacker open for a full second.",
               "Vexis teleports after his third slash: turn around."],
+    "bsaga2": ["Dravik's charge cannot be parried: step back, then punish.",
+               "At Lantern River, the lanterns mark where the water slows your dash."],
+    "bsagaz": ["Sora's training sword is short: fight close and keep pressing."],
+    "sclashg": ["Gorath's ground slam reaches the whole floor: jump when his arms go up.",
+                "Nova Ryder (Omega) copies Nova's moves, but her Omega Burst is faster."],
     "sclash": ["Zero gravity: jumps are long, so anti-air early.",
                "Bolt-9 overheats after three Arc Bursts in a row."],
 }
@@ -491,7 +509,7 @@ SCREENS = {
     "furysaga": (("jpg",), ("jpg",)),
     "bsaga": (("jpg",), ("gif",)),
     "bsaga2": (("jpg",), ("jpg",)),
-    "bsagaz": (("jpg",), ()),
+    "bsagaz": (("jpg",), ("jpg",)),
     "sclash": (("jpg",), ("jpg",)),
     "sclashod": (("jpg",), ("gif",)),
     "sclashg": (("gif",), ("jpg",)),
@@ -505,7 +523,7 @@ EXTRAS = {
     "furysaga": (("flyers",), False),
     "sclash": (("marquees",), True),
 }
-GAME_SOUNDS = ["sfury", "sfury2", "furysaga", "bsaga", "bsaga2", "sclash", "sclashg"]
+GAME_SOUNDS = ["sfury", "sfury2", "furysaga", "bsaga", "bsaga2", "bsagaz", "sclash", "sclashg"]
 STAGE_GIFS = {"alley", "mill", "keep", "ring", "sclashgnova", "bsagazsora"}
 
 def find_font(family):

@@ -1,0 +1,264 @@
+#include "../../catalogue/Fixture.h"
+
+#include "Importer.h"
+#include "ListingReader.h"
+
+#include "Catalogue.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+using namespace importer;
+
+namespace {
+
+// As an arcade emulator prints it: a document type with its internal declarations, a root with
+// attributes, and machines with many children besides the description.
+// clang-format off
+const QByteArray Listing = R"xml(<?xml version="1.0"?>
+<!DOCTYPE arcade [
+<!ELEMENT arcade (machine+)>
+<!ATTLIST machine name CDATA #REQUIRED>
+]>
+<arcade build="0.1 (invented)" debug="no">
+	<machine name="brawlk" sourcefile="brawl.cpp">
+		<description>Brawl Kings</description>
+		<year>1994</year>
+		<rom name="bk1.bin" size="524288" crc="00000000"/>
+	</machine>
+	<machine name="brawlkj" sourcefile="brawl.cpp" cloneof="brawlk" romof="brawlk">
+		<description>Brawl Kings (Japan)</description>
+		<rom name="bk1j.bin" size="524288" crc="00000001"/>
+	</machine>
+	<machine name="smash" sourcefile="smash.cpp">
+		<description>Smash Brothers in Arms</description>
+	</machine>
+	<machine name="smashd" sourcefile="smash.cpp" cloneof="smash" romof="smash">
+		<description>Smash &quot;Turbo&quot;, Deluxe &amp; More</description>
+	</machine>
+	<machine name="puzzle" sourcefile="puzzle.cpp">
+		<description>Tile Twister</description>
+	</machine>
+</arcade>
+)xml";
+// clang-format on
+
+// A ROM manager's DAT in the Logiqx form.
+const QByteArray Dat = R"xml(<?xml version="1.0"?>
+<datafile>
+	<header><name>Invented set</name><description>Invented set</description></header>
+	<game name="brawlk"><description>Brawl Kings</description><rom name="bk1.bin" size="1"/></game>
+	<game name="brawlkj" cloneof="brawlk"><description>Brawl Kings (Japan)</description></game>
+	<game name="puzzle"><description>Tile Twister</description></game>
+</datafile>
+)xml";
+
+QList<QStringList> gamesOf(const QString &root, const QString &category)
+{
+    QList<QStringList> out;
+    for (const catalogue::GameRecord &game :
+         catalogue::readGames(catalogue::AppFolder(root), category).records)
+        out.append({game.title, game.romName, game.parentRom, game.emuType});
+    return out;
+}
+
+ImportRequest request(const QTemporaryDir &dir, QSet<QString> chosen,
+                      const QString &listing = QStringLiteral("listing.xml"))
+{
+    ImportRequest out;
+    out.appFolder = dir.path();
+    out.listing = dir.filePath(listing);
+    out.category = QStringLiteral("Fighters");
+    out.emuType = QStringLiteral("Board");
+    out.chosen = std::move(chosen);
+    return out;
+}
+
+void writeStarter(const QString &root)
+{
+    writeFixture(root, QStringLiteral("data/cats.txt"), "\"Older\"\r\n");
+    writeFixture(root, QStringLiteral("data/emutype.txt"), "\"Board\"\r\n");
+    writeFixture(root, QStringLiteral("listing.xml"), Listing);
+    writeFixture(root, QStringLiteral("set.dat"), Dat);
+}
+
+#ifdef Q_OS_UNIX
+long peakKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+#endif
+
+} // namespace
+
+class TestImporter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesTheChosenGames_data();
+    void writesTheChosenGames();
+    void addsTheCategoryOnceAndARoster();
+    void refusesToOverwrite();
+    void damagedListingWritesNothing();
+    void largeListingWithFlatMemory();
+};
+
+void TestImporter::writesTheChosenGames_data()
+{
+    QTest::addColumn<QString>("listing");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QList<QStringList>>("expected");
+    QTest::addColumn<QString>("note"); // a note that must be given, or ""
+
+    const QStringList parent{"Brawl Kings", "brawlk", "brawlk", "Board"};
+    const QStringList clone{"Brawl Kings (Japan)", "brawlkj", "brawlk", "Board"};
+    QTest::newRow("parent and clone")
+        << "listing.xml" << QStringList{"brawlk", "brawlkj"} << QList<QStringList>{parent, clone} << "";
+    QTest::newRow("a clone whose parent is not chosen")
+        << "listing.xml" << QStringList{"brawlkj"} << QList<QStringList>{clone}
+        << "its parent brawlk is not chosen";
+    QTest::newRow("a title with a comma and quotes")
+        << "listing.xml" << QStringList{"smashd"}
+        << QList<QStringList>{{"Smash 'Turbo', Deluxe & More", "smashd", "smash", "Board"}} << "double quote";
+    QTest::newRow("a DAT, in its own order")
+        << "set.dat" << QStringList{"puzzle", "brawlkj", "brawlk"}
+        << QList<QStringList>{parent, clone, {"Tile Twister", "puzzle", "puzzle", "Board"}} << "";
+    QTest::newRow("a chosen game the listing lacks")
+        << "listing.xml" << QStringList{"brawlk", "nosuch"} << QList<QStringList>{parent} << "nosuch";
+}
+
+void TestImporter::writesTheChosenGames()
+{
+    QFETCH(QString, listing);
+    QFETCH(QStringList, chosen);
+    QFETCH(QList<QStringList>, expected);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+
+    const ImportResult result =
+        importCategory(request(dir, QSet<QString>(chosen.cbegin(), chosen.cend()), listing));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.games, expected.size());
+    QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")), expected);
+    if (!note.isEmpty())
+        QVERIFY2(result.notes.join(u'\n').contains(note), qPrintable(result.notes.join(u'\n')));
+    // Written as the programs write: every field quoted, CR LF.
+    const QByteArray bytes = readFixture(dir.filePath(QStringLiteral("data/Fighters.txt")));
+    QVERIFY(bytes.startsWith("\"" + expected.at(0).at(0).toUtf8() + "\",\""));
+    QCOMPARE(bytes.count("\r\n"), expected.size());
+}
+
+void TestImporter::addsTheCategoryOnceAndARoster()
+{
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    // A list whose last line lacks its line end must not glue the new name to it.
+    writeFixture(dir.path(), QStringLiteral("data/cats.txt"), "\"Older\"");
+    ImportRequest first = request(dir, {QStringLiteral("brawlk")});
+    QVERIFY(importCategory(first).addedToList);
+    ImportRequest again = first;
+    again.force = true;
+    const ImportResult second = importCategory(again);
+    QVERIFY(second.ok);
+    QVERIFY(!second.addedToList);
+    QVERIFY(!second.createdRoster);
+
+    const catalogue::AppFolder app(dir.path());
+    QCOMPARE(catalogue::readCategoryList(app).records, (QList<QString>{"Older", "Fighters"}));
+    const auto roster = catalogue::readRoster(app, QStringLiteral("Fighters"));
+    QVERIFY(roster.found);
+    QVERIFY(roster.records.isEmpty());
+}
+
+void TestImporter::refusesToOverwrite()
+{
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    const QByteArray handMade = "\"Mine\",\"mine\",\"mine\",\"Board\",,,,,,,,,,,,,,,\r\n";
+    writeFixture(dir.path(), QStringLiteral("data/fighters.txt"), handMade); // the look-up ignores case
+
+    ImportRequest plain = request(dir, {QStringLiteral("brawlk")});
+    const ImportResult refused = importCategory(plain);
+    QVERIFY(!refused.ok);
+    QVERIFY(refused.error.contains(QLatin1String("--force")));
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/fighters.txt"))), handMade);
+    QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
+
+    plain.force = true;
+    QVERIFY(importCategory(plain).ok);
+    QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")).size(), 1);
+    QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")).at(0).at(1), QStringLiteral("brawlk"));
+}
+
+void TestImporter::damagedListingWritesNothing()
+{
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    writeFixture(dir.path(), QStringLiteral("listing.xml"),
+                 Listing.left(Listing.indexOf("<machine name=\"smash\"")) +
+                     "<machine name=\"x\"><description>X</machine>");
+    const ImportResult result = importCategory(request(dir, {QStringLiteral("brawlk")}));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QLatin1String("line ")), qPrintable(result.error));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data/Fighters.txt"))));
+}
+
+void TestImporter::largeListingWithFlatMemory()
+{
+    // 50,000 machines of about 700 bytes each, written a machine at a time so that making the file
+    // does not itself raise the peak; one in a hundred is chosen.
+    constexpr int Machines = 50000;
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    {
+        QFile file(dir.filePath(QStringLiteral("big.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<arcade build=\"big\">\n");
+        for (int i = 0; i < Machines; ++i) {
+            const QByteArray name = "m" + QByteArray::number(i);
+            QByteArray machine = "\t<machine name=\"" + name + "\"";
+            if (i % 3)
+                machine += " cloneof=\"m" + QByteArray::number(i - i % 3) + "\"";
+            machine += ">\n\t\t<description>Machine number " + QByteArray::number(i) + "</description>\n";
+            for (int r = 0; r < 8; ++r)
+                machine += "\t\t<rom name=\"" + name + "." + QByteArray::number(r) +
+                           "\" size=\"1048576\" crc=\"0123abcd\" "
+                           "sha1=\"0123456789abcdef0123456789abcdef01234567\"/>\n";
+            machine += "\t</machine>\n";
+            QCOMPARE(file.write(machine), machine.size());
+        }
+        file.write("</arcade>\n");
+    }
+    const qint64 listingBytes = QFileInfo(dir.filePath(QStringLiteral("big.xml"))).size();
+    QVERIFY(listingBytes > 30'000'000);
+
+    QSet<QString> chosen;
+    for (int i = 0; i < Machines; i += 100)
+        chosen.insert(QStringLiteral("m%1").arg(i + 1));
+
+#ifdef Q_OS_UNIX
+    const long before = peakKilobytes();
+#endif
+    const ImportResult result = importCategory(request(dir, chosen, QStringLiteral("big.xml")));
+#ifdef Q_OS_UNIX
+    const long grown = peakKilobytes() - before;
+    // Reading the whole listing into memory would add at least its size.
+    QVERIFY2(grown * 1024 < listingBytes / 10, qPrintable(QStringLiteral("peak grew by %1 kB").arg(grown)));
+#endif
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.games, Machines / 100);
+    const QList<QStringList> games = gamesOf(dir.path(), QStringLiteral("Fighters"));
+    QCOMPARE(games.constFirst(), (QStringList{"Machine number 1", "m1", "m0", "Board"}));
+}
+
+QTEST_GUILESS_MAIN(TestImporter)
+#include "tst_importer.moc"
