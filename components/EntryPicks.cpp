@@ -18,7 +18,8 @@ EntryPicks::EntryPicks(QAbstractItemView *view) : QObject(view), m_view(view)
 {
     view->viewport()->installEventFilter(this);
     view->installEventFilter(this);
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntryPicks::selectionMoved);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &EntryPicks::selectionMoved);
 }
 
 void EntryPicks::onPicked(QAbstractItemView *view, QObject *context, IndexHandler handler)
@@ -119,8 +120,9 @@ bool EntryPicks::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_view && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
-            m_view->currentIndex().isValid() && receivers(SIGNAL(activated(QModelIndex))) > 0) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier && m_view->currentIndex().isValid() &&
+            receivers(SIGNAL(activated(QModelIndex))) > 0) {
             activate(m_view->currentIndex());
             return true;
         }

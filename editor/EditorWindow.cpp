@@ -157,7 +157,8 @@ void EditorWindow::loadCategories()
 void EditorWindow::connectControls()
 {
     connect(m_combo1, &ChoiceBox::picked, this, &EditorWindow::categoryPicked);
-    EntryPicks::onPicked(m_list1, this, [this](const QListWidgetItem *item) { characterPicked(item->text()); });
+    EntryPicks::onPicked(m_list1, this,
+                         [this](const QListWidgetItem *item) { characterPicked(item->text()); });
     connect(m_command1, &QPushButton::clicked, this, &EditorWindow::toggleAllGames);
     connect(m_command2, &QPushButton::clicked, this, &EditorWindow::saveMove);
     connect(m_command3, &QPushButton::clicked, this, &EditorWindow::done);

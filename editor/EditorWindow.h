@@ -39,7 +39,6 @@ public:
 
     bool isEditing() const { return m_moveFile.isOpen(); }
 
-
 private:
     void createControls();
     void createGameBoxes();

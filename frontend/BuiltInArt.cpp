@@ -122,16 +122,44 @@ QPixmap logo(int width, int height)
     return pixmap;
 }
 
-QString navigationStyle()
+QString controlStyle()
 {
-    // Graphical buttons of one family: dark plates with the accent edge of the built-in pages.
+    // One family for every button of the window: dark plates with the accent of the built-in pages.
+    // Disabled controls lose their plate, so that they never look clickable; the page shown lights
+    // its navigation button; the focus is visible for keyboard users.
     return QStringLiteral(
         "QPushButton { color: #f4f0e8; font-weight: bold; font-size: 7pt; border: 1px solid #5a5d70;"
-        " border-radius: 4px; padding: 0px;"
+        " border-radius: 4px; padding: 0px 3px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4d62, stop:1 #1c1d28); }"
         "QPushButton:hover { border-color: #ff8a3c; }"
+        "QPushButton:focus { border: 1px solid #ffd0a0; }"
         "QPushButton:pressed { background: #ff6a1c; color: #14141c; }"
-        "QPushButton:disabled { color: #8a8a96; }");
+        "QPushButton:disabled { color: #6c6c78; border: 1px dashed #3c3e4c; background: rgba(20, 20, 28, "
+        "150); }"
+        "QPushButton[current=\"true\"] { color: #14141c; border-color: #ffd0a0;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffa050, stop:1 #e0560c); }"
+        // Pictures of a skin fill their buttons.
+        "QPushButton[picture=\"true\"] { padding: 0px; border: 1px solid transparent; background: "
+        "transparent; }"
+        "QPushButton[picture=\"true\"]:hover, QPushButton[picture=\"true\"]:focus { border-color: #ff8a3c; }"
+        "QPushButton[picture=\"true\"]:disabled { border: 1px dashed #3c3e4c; }"
+        "QPushButton[picture=\"true\"][current=\"true\"] { border: 2px solid #ff6a1c; }"
+        // Option buttons and check boxes of the design's graphical kind are toggle buttons.
+        "QRadioButton[toggle=\"true\"], QCheckBox[toggle=\"true\"] { border: 1px solid #6a6d80;"
+        " border-radius: 3px; padding: 0px 1px; spacing: 0px; font-size: 7pt; color: #f4f0e8;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4d62, stop:1 #1c1d28); }"
+        "QRadioButton[toggle=\"true\"]:checked, QCheckBox[toggle=\"true\"]:checked { background: #ff6a1c;"
+        " color: #14141c; border-color: #ffb080; }"
+        "QRadioButton[toggle=\"true\"]:focus, QCheckBox[toggle=\"true\"]:focus { border-color: #ffd0a0; }"
+        "QRadioButton[toggle=\"true\"]:disabled, QCheckBox[toggle=\"true\"]:disabled { color: #6c6c78;"
+        " border: 1px dashed #3c3e4c; background: rgba(20, 20, 28, 150); }"
+        "QRadioButton[toggle=\"true\"]::indicator, QCheckBox[toggle=\"true\"]::indicator { width: 0px; "
+        "height: 0px; }"
+        "QRadioButton[picture=\"true\"], QCheckBox[picture=\"true\"] { padding: 0px; border: 2px solid "
+        "transparent;"
+        " background: transparent; }"
+        "QRadioButton[picture=\"true\"]:checked, QCheckBox[picture=\"true\"]:checked { border-color: #ff6a1c;"
+        " background: transparent; }");
 }
 
 QIcon windowIcon()

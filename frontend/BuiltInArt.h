@@ -13,7 +13,8 @@ QPixmap pageBackground(int page, const QString &watermark);
 QPixmap navigationBar(int width, int height);
 QPixmap logo(int width, int height);
 QIcon windowIcon();
-// The style sheet of the built-in graphical buttons (navigation bar and Exit).
-QString navigationStyle();
+// The style sheet of the main window's buttons, toggle buttons and skin pictures, so every control
+// of the window is of one look.
+QString controlStyle();
 
 } // namespace builtInArt

@@ -6,6 +6,7 @@
 #include "ChoiceBox.h"
 #include "FileViewer.h"
 #include "HomePage.h"
+#include "PageStack.h"
 #include "Twips.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
@@ -17,7 +18,6 @@
 #include "skins/SkinPanel.h"
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
-#include "PageStack.h"
 #include "stages/StagesPage.h"
 #include "widgets/Controls.h"
 
@@ -117,8 +117,7 @@ void MainWindow::createLayout()
     m_command1 =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
     m_command1->raise();
-    m_command1->setStyleSheet(builtInArt::navigationStyle());
-    m_frame5->setStyleSheet(builtInArt::navigationStyle());
+    setStyleSheet(builtInArt::controlStyle());
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -230,8 +229,24 @@ FrontendHub::Tab MainWindow::currentTab() const
 
 void MainWindow::changeOfTab()
 {
+    markCurrentPage();
     m_state.Label65 = QStringLiteral("1");
     m_gamesPage->showSelectedGame();
+}
+
+void MainWindow::markCurrentPage()
+{
+    const Tab current = currentTab();
+    for (const NavigationButton &nav : navigationButtons) {
+        auto *button = m_frame5->findChild<QPushButton *>(QString::fromLatin1(nav.name));
+        const bool isCurrent = nav.tab == current;
+        if (!button || button->property("current").toBool() == isCurrent)
+            continue;
+        button->setProperty("current", isCurrent);
+        // A changed property takes effect in a style sheet only once the widget is polished again.
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
 }
 
 bool MainWindow::handOverCategory(const QString &category)

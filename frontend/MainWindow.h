@@ -56,6 +56,8 @@ private:
     void connectLayout();
     bool startUp();
     void changeOfTab();
+    // Lights the navigation button of the page shown.
+    void markCurrentPage();
 
     catalogue::AppFolder m_app;
     WindowState m_state;

@@ -37,8 +37,10 @@ void setCommand(QLabel *label, const QString &text)
 CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page)
     : QObject(&page), m_hub(hub), m_page(page)
 {
-    EntryPicks::onPicked(m_page.moveList(), this, [this](const QListWidgetItem *item) { pickMove(item->text()); });
-    EntryPicks::onPicked(m_page.gameList(), this, [this](const QListWidgetItem *item) { pickGame(item->text()); });
+    EntryPicks::onPicked(m_page.moveList(), this,
+                         [this](const QListWidgetItem *item) { pickMove(item->text()); });
+    EntryPicks::onPicked(m_page.gameList(), this,
+                         [this](const QListWidgetItem *item) { pickGame(item->text()); });
     // The double-click's first click picked the game and recorded its rom name.
     EntryPicks::onActivated(m_page.gameList(), this,
                             [this](const QListWidgetItem *) { m_hub.launchGame(m_hub.state().Label51); });

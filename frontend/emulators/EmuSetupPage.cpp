@@ -4,8 +4,8 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
-#include "EntryPicks.h"
 #include "EmulatorSettings.h"
+#include "EntryPicks.h"
 #include "FolderChooser.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
@@ -57,9 +57,9 @@ void EmuSetupPage::createLayout()
         controls::pageLabel(this, QStringLiteral("Label27"), QStringLiteral("Select Emu:"), 240, 1380);
     m_list9 = controls::list(this, QStringLiteral("List9"), 240, 1620, 2535, 2535);
 
-    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"), QStringLiteral("Launches Selected Game:"),
-                                    3000, 960);
-    m_label29 = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5040, 960);
+    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"),
+                                    QStringLiteral("Launches Selected Game:"), 3000, 960);
+    m_label29 = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5160, 960);
     QFont bold = m_label29->font();
     bold.setBold(true);
     m_label29->setFont(bold);
@@ -104,7 +104,7 @@ void EmuSetupPage::createLayout()
     organisation->addButton(m_option14);
     m_label56 =
         controls::pageLabel(this, QStringLiteral("Label56"), QStringLiteral("Searching For:"), 3720, 6720);
-    m_label57 = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 4920, 6720);
+    m_label57 = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 5040, 6720);
     m_label57->setFixedWidth(twips(2400));
     m_searchProgress = new QProgressBar(this);
     m_searchProgress->setObjectName(QStringLiteral("SearchProgress"));
@@ -120,7 +120,8 @@ void EmuSetupPage::createLayout()
 void EmuSetupPage::connectLayout()
 {
     connect(m_combo5, &ChoiceBox::picked, this, &EmuSetupPage::chooseType);
-    EntryPicks::onPicked(m_list9, this, [this](const QListWidgetItem *item) { chooseEmulator(item->text()); });
+    EntryPicks::onPicked(m_list9, this,
+                         [this](const QListWidgetItem *item) { chooseEmulator(item->text()); });
     connect(m_command31, &QPushButton::clicked, this, &EmuSetupPage::browse);
     connect(m_command2, &QPushButton::clicked, this, [this] { save(SaveKind::ForEmulator); });
     connect(m_command6, &QPushButton::clicked, this, [this] { save(SaveKind::AsDefault); });
@@ -155,8 +156,8 @@ void EmuSetupPage::chooseEmulator(const QString &emulator)
                 note = entry.launchNote;
         }
     }
-    m_label29->setText(note);
-    m_label29->adjustSize();
+    // A long note is shortened to the window's edge; the whole of it is in the tooltip.
+    controls::setFittedText(m_label29, note, width() - m_label29->x() - twips(120));
 }
 
 QString EmuSetupPage::selectedEmulator() const

@@ -1,8 +1,8 @@
 #include "FlashPage.h"
 
-#include "EntryPicks.h"
 #include "AppFolder.h"
 #include "BuiltInArt.h"
+#include "EntryPicks.h"
 #include "FileViewer.h"
 #include "FrontendHub.h"
 #include "ListFill.h"

@@ -9,8 +9,8 @@
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "WindowState.h"
-#include "widgets/Controls.h"
 #include "emulators/EmuSetupPage.h"
+#include "widgets/Controls.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -23,10 +23,12 @@ namespace {
 
 const QString NoPlot = QStringLiteral("Game Background/plot");
 
-// The value labels size themselves to their text, as the design's labels do.
+// The value labels size themselves to their text, as the design's labels do; a value too long for
+// its room can still be read in full in the tooltip.
 void setLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
+    label->setToolTip(text);
     label->adjustSize();
 }
 
@@ -150,8 +152,8 @@ void GameDetails::setUpPictures(const QString &romName)
         morePics->show();
         m_page.window()->repaint();
     }
-    morePics->setText(QString::number(count) +
-                      (count == 1 ? QStringLiteral(" More Pic") : QStringLiteral(" More Pics")));
+    controls::setCaption(morePics, QString::number(count) + (count == 1 ? QStringLiteral(" More Pic")
+                                                                        : QStringLiteral(" More Pics")));
 }
 
 void GameDetails::listEmulators()

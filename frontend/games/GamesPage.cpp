@@ -67,10 +67,12 @@ void GamesPage::createLayout()
     m_label18 = controls::pageLabel(this, QStringLiteral("Label18"), QString(), 2640, 6720);
     m_label20 =
         controls::pageLabel(this, QStringLiteral("Label20"), QStringLiteral("Parent Rom:"), 240, 7080);
-    m_label7 = controls::pageLabel(this, QStringLiteral("Label7"), QString(), 1230, 7080);
-    m_label37 = controls::pageLabel(this, QStringLiteral("Label37"), QStringLiteral("EmuType:"), 2760, 7080);
-    m_label38 = controls::pageLabel(this, QStringLiteral("Label38"), QString(), 3600, 7080);
-    m_label7->setMinimumWidth(twips(1400));
+    // The values stand a little right of and left of their designed places, so that "Parent Rom:"
+    // does not touch its value and an emulator type such as "Arcade Board" ends before Combo6.
+    m_label7 = controls::pageLabel(this, QStringLiteral("Label7"), QString(), 1320, 7080);
+    m_label37 = controls::pageLabel(this, QStringLiteral("Label37"), QStringLiteral("EmuType:"), 2280, 7080);
+    m_label38 = controls::pageLabel(this, QStringLiteral("Label38"), QString(), 3180, 7080);
+    m_label7->setMinimumWidth(twips(1000));
     m_label38->setMinimumWidth(twips(800));
     m_combo6 = new ChoiceBox(QStringLiteral("Combo6"), QStringLiteral("Default"), true, this);
     placeTwips(m_combo6, 4440, 6960, 1455, 315);
@@ -84,9 +86,11 @@ void GamesPage::connectLayout()
             [this](const QString &category) { m_lists->chooseCategory(category); });
     connect(m_combo10, &ChoiceBox::picked, this,
             [this](const QString &system) { m_lists->chooseSystem(system); });
-    EntryPicks::onPicked(m_list1, this, [this](const QListWidgetItem *item) { m_details->showGame(item->text()); });
+    EntryPicks::onPicked(m_list1, this,
+                         [this](const QListWidgetItem *item) { m_details->showGame(item->text()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
-    EntryPicks::onActivated(m_list1, this, [this](const QListWidgetItem *) { m_hub.launchGame(m_text4->text()); });
+    EntryPicks::onActivated(m_list1, this,
+                            [this](const QListWidgetItem *) { m_hub.launchGame(m_text4->text()); });
     connect(m_command3, &QPushButton::clicked, this, [this] { m_hub.launchGame(m_text4->text()); });
     connect(m_combo9, &ChoiceBox::picked, this,
             [this](const QString &system) { m_hub.startHomeVersion(system); });
@@ -94,8 +98,9 @@ void GamesPage::connectLayout()
     connect(m_command8, &QPushButton::clicked, this,
             [this] { m_hub.playGuidesPage().openGuideOfSelectedGame(); });
     // The name is taken at once: the change of tab that follows refills this list.
-    EntryPicks::onActivated(m_list5, this,
-                            [this](const QListWidgetItem *item) { m_hub.playGuidesPage().openFighter(item->text()); });
+    EntryPicks::onActivated(m_list5, this, [this](const QListWidgetItem *item) {
+        m_hub.playGuidesPage().openFighter(item->text());
+    });
 }
 
 void GamesPage::showSelectedGame()

@@ -8,6 +8,7 @@
 #include "HomePage.h"
 #include "SkinColours.h"
 #include "WindowState.h"
+#include "widgets/Controls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -71,11 +72,8 @@ void putPicture(QWidget *control, const QPixmap &pixmap)
     if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setPixmap(pixmap);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        // A graphical button shows either its caption or its picture.
-        button->setText(QString());
-        button->setIcon(QIcon(pixmap));
-        button->setIconSize(button->size());
-        button->setStyleSheet(QStringLiteral("padding: 0px;"));
+        // A graphical button shows its picture in place of its caption.
+        controls::setPicture(button, pixmap);
     }
 }
 

@@ -75,7 +75,8 @@ void StagesPage::connectLayout()
     EntryPicks::onPicked(m_list7, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
     EntryPicks::onActivated(m_list7, this, [this](const QListWidgetItem *item) { launchGame(item->text()); });
     EntryPicks::onPicked(m_list6, this, [this](const QListWidgetItem *item) { chooseStage(item->text()); });
-    EntryPicks::onActivated(m_list6, this, [this](const QListWidgetItem *item) { openCharacter(item->text()); });
+    EntryPicks::onActivated(m_list6, this,
+                            [this](const QListWidgetItem *item) { openCharacter(item->text()); });
 }
 
 bool StagesPage::chooseCategory(const QString &category)

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace controls {
 
@@ -77,6 +79,14 @@ QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int 
     return box;
 }
 
+void setFittedText(QLabel *label, const QString &text, int maxWidth)
+{
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, maxWidth);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    label->adjustSize();
+}
+
 bool loadPicture(QLabel *label, const QString &file)
 {
     if (file.isEmpty())
@@ -91,17 +101,65 @@ bool loadPicture(QLabel *label, const QString &file)
 
 void toggleLook(QAbstractButton *button)
 {
-    button->setStyleSheet(
-        QStringLiteral("QRadioButton, QCheckBox { border: 1px solid #6a6d80; border-radius: 3px; padding: "
-                       "0px 1px; spacing: 0px;"
-                       " font-size: 7pt;"
-                       " color: #f4f0e8; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4d62, "
-                       "stop:1 #1c1d28); }"
-                       "QRadioButton:checked, QCheckBox:checked { background: #ff6a1c; color: #14141c; "
-                       "border-color: #ffb080; }"
-                       "QRadioButton:disabled, QCheckBox:disabled { color: #80808c; }"
-                       "QRadioButton:checked:disabled { color: #4a2a1a; }"
-                       "QRadioButton::indicator, QCheckBox::indicator { width: 0px; height: 0px; }"));
+    // The look itself is the window's style sheet; this marks the control for it.
+    button->setProperty("toggle", true);
+}
+
+namespace {
+
+const char *const PictureProperty = "skinPicture";
+
+QPixmap dimmed(const QPixmap &picture)
+{
+    QImage grey =
+        picture.toImage().convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    QPixmap out(picture.size());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setOpacity(0.4);
+    painter.drawImage(0, 0, grey);
+    return out;
+}
+
+void showPicture(QAbstractButton *button, const QPixmap &picture)
+{
+    // Option buttons and check boxes show their checked state as a frame around the picture.
+    const int frame = qobject_cast<QPushButton *>(button) ? 1 : 2;
+    const QSize room = button->size() - QSize(2 * frame, 2 * frame);
+    const QPixmap fitted = picture.scaled(room, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QIcon icon(fitted);
+    icon.addPixmap(dimmed(fitted), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(room);
+}
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
+
+void setPicture(QAbstractButton *button, const QPixmap &picture)
+{
+    button->setProperty(PictureProperty, picture);
+    button->setProperty("picture", true);
+    button->setText(QString());
+    showPicture(button, picture);
+    repolish(button);
+}
+
+void setCaption(QAbstractButton *button, const QString &caption)
+{
+    if (button->property(PictureProperty).value<QPixmap>().isNull()) {
+        button->setText(caption);
+        return;
+    }
+    // A skin's picture carries its own lettering; writing the caption beside or over it would cut
+    // or garble both, so the caption is told on hover and to screen readers.
+    button->setToolTip(caption);
+    button->setAccessibleName(caption);
 }
 
 } // namespace controls

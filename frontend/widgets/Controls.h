@@ -8,6 +8,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QPixmap;
 class QWidget;
 
 // Builders for the design's controls: each gets its design name as objectName and its place in twips.
@@ -25,11 +26,22 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
 QListWidget *list(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
+// Shows `text` in a label no wider than `maxWidth` pixels: shortened with an ellipsis when it is
+// longer, the whole of it in the tooltip.
+void setFittedText(QLabel *label, const QString &text, int maxWidth);
+
 // Shows the picture file `file` (a real path) in `label`; false, leaving the label as it was, when
 // there is no file or it does not load.
 bool loadPicture(QLabel *label, const QString &file);
 
 // Draws an option button or check box as a toggle button, as the design's graphical options are.
 void toggleLook(QAbstractButton *button);
+
+// Gives a button, option button or check box a skin's picture in place of its caption, filling it,
+// with a dimmed copy for when it is disabled.
+void setPicture(QAbstractButton *button, const QPixmap &picture);
+// Sets a button's caption. A button that shows a skin's picture keeps it whole and tells the caption
+// in its tooltip.
+void setCaption(QAbstractButton *button, const QString &caption);
 
 } // namespace controls

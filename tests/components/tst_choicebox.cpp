@@ -10,7 +10,8 @@
 struct ChoiceWindow
 {
     QWidget window;
-    ChoiceBox *box = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select Category"), true, &window);
+    ChoiceBox *box =
+        new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select Category"), true, &window);
     QLineEdit *other = new QLineEdit(&window);
     QStringList picks;
 
@@ -20,7 +21,8 @@ struct ChoiceWindow
         layout->addWidget(box);
         layout->addWidget(other);
         box->setEntries({"Street", "Arena", "Blades"});
-        QObject::connect(box, &ChoiceBox::picked, &window, [this](const QString &entry) { picks.append(entry); });
+        QObject::connect(box, &ChoiceBox::picked, &window,
+                         [this](const QString &entry) { picks.append(entry); });
     }
 };
 
@@ -80,8 +82,8 @@ private Q_SLOTS:
         QVERIFY(w.box->view()->isVisible());
         ACT(user::press(&w.window, Qt::Key_Escape));
 
-        QWheelEvent wheel(QPointF(5, 5), w.box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), w.box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w.box, &wheel);
         ACT(user::focusOn(w.other));
 

@@ -22,7 +22,8 @@ struct PickWindow
         layout->addWidget(list);
         layout->addWidget(other);
         list->addItems({"Alpha", "Bravo", "Charlie", "Delta"});
-        EntryPicks::onPicked(list, &window, [this](const QListWidgetItem *item) { picks.append(item->text()); });
+        EntryPicks::onPicked(list, &window,
+                             [this](const QListWidgetItem *item) { picks.append(item->text()); });
         EntryPicks::onActivated(list, &window,
                                 [this](const QListWidgetItem *item) { activations.append(item->text()); });
     }

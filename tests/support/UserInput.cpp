@@ -97,8 +97,7 @@ Outcome entryRect(QAbstractItemView *view, const QModelIndex &index, QPoint *at)
     view->scrollTo(index);
     const QRect rect = view->visualRect(index);
     if (!rect.isValid() || !view->viewport()->rect().intersects(rect))
-        return refused(nameOf(view) + QStringLiteral(" does not show the entry ") +
-                       index.data().toString());
+        return refused(nameOf(view) + QStringLiteral(" does not show the entry ") + index.data().toString());
     // A point inside the part of the entry that is in the viewport, near its text.
     const QRect visible = rect.intersected(view->viewport()->rect());
     *at = QPoint(visible.left() + qMin(visible.width() / 2, 12), visible.center().y());
@@ -208,8 +207,8 @@ Outcome openList(QComboBox *box)
     option.initFrom(box);
     option.editable = box->isEditable();
     option.subControls = QStyle::SC_All;
-    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxArrow, box);
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     const QPoint at = arrow.isValid() ? arrow.center() : QPoint(box->width() - 4, box->height() / 2);
     hover(box, at);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
@@ -235,7 +234,8 @@ Outcome pick(QComboBox *box, const QString &entry)
     hover(list->viewport(), at);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     if (openListOf(box))
-        return refused(nameOf(box) + QStringLiteral(" kept its list open after the click on \"%1\"").arg(entry));
+        return refused(nameOf(box) +
+                       QStringLiteral(" kept its list open after the click on \"%1\"").arg(entry));
     return {};
 }
 

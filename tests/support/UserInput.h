@@ -57,8 +57,8 @@ struct Outcome
 } // namespace user
 
 // Fails the test, with the reason, when the person could not do the action.
-#define ACT(action)                                                                                 \
-    do {                                                                                            \
-        const user::Outcome act_outcome_ = (action);                                                \
-        QVERIFY2(act_outcome_.done, qPrintable(act_outcome_.why));                                  \
+#define ACT(action)                                                                                          \
+    do {                                                                                                     \
+        const user::Outcome act_outcome_ = (action);                                                         \
+        QVERIFY2(act_outcome_.done, qPrintable(act_outcome_.why));                                           \
     } while (false)
