@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -140,6 +141,16 @@ void MainWindow::createNavigation()
         QPushButton *button = controls::button(m_frame5, QString::fromLatin1(nav.name),
                                                QString::fromLatin1(nav.caption), nav.left, 120, 1000, 615);
         button->setProperty("navigation", true);
+        // Ctrl+1 to Ctrl+7 press the buttons from the keyboard; the captions stay the design's.
+        const QKeySequence key(
+            QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + (&nav - navigationButtons))));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(nav.caption),
+                                                         key.toString(QKeySequence::NativeText)));
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->animateClick();
+        });
         const Tab tab = nav.tab;
         const bool hidesIntro = nav.hidesIntro;
         connect(button, &QPushButton::clicked, this, [this, tab, hidesIntro] {

@@ -10,6 +10,7 @@
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "GifView.h"
+#include "ListFind.h"
 #include "RichTextView.h"
 #include "Twips.h"
 #include "widgets/Controls.h"
@@ -123,6 +124,7 @@ void CharactersPage::connectLayout()
             [this](const QString &entry) { m_list->chooseFilter(entry); });
     // Selecting an entry from code counts as a pick too: that is how the Stages and Play Guides
     // tabs open a character here.
+    ListFind::attach(m_list2);
     EntryPicks::onPicked(m_list2, this,
                          [this](const QListWidgetItem *item) { m_details->showCharacter(item->text()); });
     // Only the user's click runs the display again; switching the toggle off from code does not.

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -13,6 +14,8 @@ KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // "Close" frees the window; closing it must never end the program.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Escape closes it, as it closes any small window of the desktop.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     resize(twips(5340), twips(5085));
 
     QFont bold = font();

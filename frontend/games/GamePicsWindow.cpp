@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -58,6 +59,8 @@ GamePicsWindow::GamePicsWindow(FrontendHub &hub, QWidget *parent) : QWidget(pare
     setObjectName(QStringLiteral("GamePics"));
     // Closing this window only hides it; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Escape closes it, as it closes any small window of the desktop.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     createLayout();
     connectLayout();
 }

@@ -7,6 +7,7 @@
 #include "GameDetails.h"
 #include "GameLists.h"
 #include "GamePicsWindow.h"
+#include "ListFind.h"
 #include "RichTextView.h"
 #include "Twips.h"
 #include "stages/PlayGuidesPage.h"
@@ -86,6 +87,7 @@ void GamesPage::connectLayout()
             [this](const QString &category) { m_lists->chooseCategory(category); });
     connect(m_combo10, &ChoiceBox::picked, this,
             [this](const QString &system) { m_lists->chooseSystem(system); });
+    ListFind::attach(m_list1);
     EntryPicks::onPicked(m_list1, this,
                          [this](const QListWidgetItem *item) { m_details->showGame(item->text()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.

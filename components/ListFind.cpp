@@ -1,0 +1,114 @@
+#include "ListFind.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QShortcut>
+
+ListFind *ListFind::attach(QListWidget *list)
+{
+    return new ListFind(list);
+}
+
+ListFind::ListFind(QListWidget *list) : QLineEdit(list), m_list(list)
+{
+    setObjectName(list->objectName() + QStringLiteral("Find"));
+    setPlaceholderText(QStringLiteral("Find"));
+    setClearButtonEnabled(true);
+    hide();
+    list->installEventFilter(this);
+
+    // The shortcuts live while the focus is in the list or in this field.
+    auto *openFind =
+        new QShortcut(QKeySequence::Find, list, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(openFind, &QShortcut::activated, this, &ListFind::open);
+    auto *next =
+        new QShortcut(QKeySequence::FindNext, list, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] { showFound(findNext()); });
+    auto *previous =
+        new QShortcut(QKeySequence::FindPrevious, list, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(previous, &QShortcut::activated, this, [this] { showFound(findPrevious()); });
+
+    // Typing looks from the entry shown, so that adding a letter keeps an entry that still matches.
+    connect(this, &QLineEdit::textEdited, this,
+            [this] { showFound(find(qMax(0, m_list->currentRow()), 1, true)); });
+}
+
+void ListFind::open()
+{
+    place();
+    show();
+    raise();
+    setFocus(Qt::ShortcutFocusReason);
+    selectAll();
+}
+
+bool ListFind::findNext()
+{
+    return find(m_list->currentRow(), 1, false);
+}
+
+bool ListFind::findPrevious()
+{
+    return find(m_list->currentRow(), -1, false);
+}
+
+bool ListFind::find(int from, int step, bool includeFrom)
+{
+    const QString wanted = text();
+    const int count = m_list->count();
+    if (wanted.isEmpty() || count == 0)
+        return false;
+    int row = from < 0 ? (step > 0 ? count - 1 : 0) : from;
+    for (int seen = 0; seen < count; ++seen) {
+        if (seen > 0 || !includeFrom)
+            row = (row + step + count) % count;
+        if (m_list->item(row)->text().contains(wanted, Qt::CaseInsensitive)) {
+            if (m_list->currentRow() != row || !m_list->item(row)->isSelected())
+                m_list->setCurrentRow(row);
+            m_list->scrollToItem(m_list->item(row));
+            return true;
+        }
+    }
+    return false;
+}
+
+void ListFind::showFound(bool found)
+{
+    // A text that no entry holds is shown in red, as find fields of text editors do.
+    setStyleSheet(found || text().isEmpty() ? QString() : QStringLiteral("QLineEdit { color: #c01010; }"));
+}
+
+void ListFind::place()
+{
+    const int height = sizeHint().height();
+    setGeometry(1, m_list->height() - height - 1, m_list->width() - 2, height);
+}
+
+void ListFind::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        hide();
+        m_list->setFocus(Qt::OtherFocusReason);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Return moves on to the next match, as in a browser's find bar.
+        showFound(findNext());
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        showFound(event->key() == Qt::Key_Down ? findNext() : findPrevious());
+        return;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+bool ListFind::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QLineEdit::eventFilter(watched, event);
+}
