@@ -120,16 +120,16 @@ struct Editor
     [[nodiscard]] user::Outcome click(int command) const { return user::click(this->command(command)); }
     [[nodiscard]] user::Outcome tick(int box) const { return user::click(this->box(box)); }
 
-    // Whatever a box holds is replaced by `typed`: select all of it, then type over it.
+    // Whatever a box holds is replaced by `typed`: select all of it, delete it, then type.
     [[nodiscard]] user::Outcome typeOver(QWidget *box, const QString &typed) const
     {
         if (user::Outcome ok = user::focusOn(box); !ok)
             return ok;
         if (user::Outcome ok = user::press(window.get(), Qt::Key_A, Qt::ControlModifier); !ok)
             return ok;
-        if (typed.isEmpty())
-            return user::press(window.get(), Qt::Key_Delete);
-        return user::type(box, typed);
+        if (user::Outcome ok = user::press(window.get(), Qt::Key_Delete); !ok)
+            return ok;
+        return typed.isEmpty() ? user::Outcome() : user::type(box, typed);
     }
     // Types a category name into the drop-down's text, over what it showed.
     [[nodiscard]] user::Outcome typeCategory(const QString &typed) const { return typeOver(combo1(), typed); }
