@@ -534,10 +534,11 @@ void TestEditor::doneLeavesNoBiographyToOverwrite()
 
     ACT(e.click(3));
     QVERIFY(e.biography()->toPlainText().isEmpty());
-    QVERIFY(!e.command(4)->isEnabled());
-    const user::Outcome save = e.click(4);
-    QVERIFY(!save);
+    // The author reaches for "Save Biog" once more: the press must not reach the file.
+    const bool pressed = bool(e.click(4));
     QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+    QVERIFY(!pressed);
+    QVERIFY(!e.command(4)->isEnabled());
 
     // The next character without a biography can have one, written to its own file only.
     ACT(e.pickCharacter(QStringLiteral("Ken")));
