@@ -4,6 +4,7 @@
 #include "ChoiceBox.h"
 #include "EditorWindow.h"
 #include "RichTextView.h"
+#include "UserInput.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -65,28 +66,32 @@ inline QStringList ryuSlots()
     return slots;
 }
 
-// One editor on a throw-away application folder, with the messages it would have shown.
+// One editor on a throw-away application folder, with the messages it would have shown. Every
+// action goes through the mouse and the keyboard; each returns what the person could do, for ACT.
 struct Editor
 {
     CatalogueFixture fixture;
     std::unique_ptr<EditorWindow> window;
     QStringList messages;
 
-    void start()
+    [[nodiscard]] user::Outcome start()
     {
         window = std::make_unique<EditorWindow>(fixture.root());
+        // set-up: the messages a person would read in a box are kept for the test to read
         window->setReporter([this](const QString &message) { messages.append(message); });
-        window->show();
+        return user::showWindow(window.get());
     }
-    void startWithRyu()
+    [[nodiscard]] user::Outcome startWithRyu()
     {
         fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Shotokan\"\n"));
         fixture.writeRecords(
             QStringLiteral("data/characters/Shotokan.txt"),
             {CatalogueFixture::character(QStringLiteral("Ryu"), QStringLiteral("ryu"), ryuSlots())});
-        start();
-        pickCategory(QStringLiteral("Shotokan"));
-        pickCharacter(QStringLiteral("Ryu"));
+        if (user::Outcome ok = start(); !ok)
+            return ok;
+        if (user::Outcome ok = pickCategory(QStringLiteral("Shotokan")); !ok)
+            return ok;
+        return pickCharacter(QStringLiteral("Ryu"));
     }
 
     template<typename T>
@@ -104,20 +109,28 @@ struct Editor
     QLabel *label5() const { return get<QLabel>(QStringLiteral("Label5")); }
     RichTextView *biography() const { return get<RichTextView>(QStringLiteral("RichTextBox1")); }
 
-    void pickCategory(const QString &category) const
+    [[nodiscard]] user::Outcome pickCategory(const QString &category) const
     {
-        const int index = combo1()->findText(category);
-        QVERIFY(index >= 0);
-        combo1()->setCurrentIndex(index);
-        Q_EMIT combo1()->activated(index);
+        return user::pick(combo1(), category);
     }
-    void pickCharacter(const QString &name, int occurrence = 0) const
+    [[nodiscard]] user::Outcome pickCharacter(const QString &name, int occurrence = 0) const
     {
-        const QList<QListWidgetItem *> items = list1()->findItems(name, Qt::MatchExactly);
-        QVERIFY(items.size() > occurrence);
-        // A click, as the user picks: it also picks the entry that is already the current one.
-        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {},
-                          list1()->visualItemRect(items.at(occurrence)).center());
+        return user::clickEntry(list1(), name, occurrence);
     }
-    void click(int command) const { QTest::mouseClick(this->command(command), Qt::LeftButton); }
+    [[nodiscard]] user::Outcome click(int command) const { return user::click(this->command(command)); }
+    [[nodiscard]] user::Outcome tick(int box) const { return user::click(this->box(box)); }
+
+    // Whatever a box holds is replaced by `typed`: select all of it, delete it, then type.
+    [[nodiscard]] user::Outcome typeOver(QWidget *box, const QString &typed) const
+    {
+        if (user::Outcome ok = user::focusOn(box); !ok)
+            return ok;
+        if (user::Outcome ok = user::press(window.get(), Qt::Key_A, Qt::ControlModifier); !ok)
+            return ok;
+        if (user::Outcome ok = user::press(window.get(), Qt::Key_Delete); !ok)
+            return ok;
+        return typed.isEmpty() ? user::Outcome() : user::type(box, typed);
+    }
+    // Types a category name into the drop-down's text, over what it showed.
+    [[nodiscard]] user::Outcome typeCategory(const QString &typed) const { return typeOver(combo1(), typed); }
 };

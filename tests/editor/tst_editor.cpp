@@ -1,8 +1,12 @@
 #include "EditorHarness.h"
 #include "ListFill.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFile>
 #include <QTextCursor>
+#include <QTextEdit>
 
 class TestEditor : public QObject
 {
@@ -10,6 +14,9 @@ class TestEditor : public QObject
 
 private Q_SLOTS:
     void startsInChoosingState();
+    void captionNamesTheProgram();
+    void noControlShowsItsOwnName();
+    void emptyStartLeavesNothingToSaveByMistake();
     void missingCategoryListStopsStartUp();
     void categoryPickListsCharacters();
     void characterPickShowsRosterRecord_data();
@@ -19,9 +26,12 @@ private Q_SLOTS:
     void saveMoveAppendsOneRecord();
     void doubleQuoteIsRefused_data();
     void doubleQuoteIsRefused();
+    void moveWithoutNameIsRefused_data();
+    void moveWithoutNameIsRefused();
     void keyboardPicksCharacter();
     void allToggle();
     void doneEndsEditingAndKeepsTheBoxes();
+    void doneLeavesNoBiographyToOverwrite();
     void biographySavesAndLoadsUnchanged_data();
     void biographySavesAndLoadsUnchanged();
     void unsafeFileStemNamesNoFile_data();
@@ -38,23 +48,20 @@ void TestEditor::startsInChoosingState()
     Editor e;
     e.fixture.write(QStringLiteral("data/cats.txt"),
                     QStringLiteral("\"Street Fury\"\n\"blade Saga\"\n\"Arena\"\n"));
-    e.start();
-    QCOMPARE(e.window->windowTitle(), QStringLiteral("Form1"));
+    ACT(e.start());
+    QCOMPARE(e.window->windowTitle(), QStringLiteral("karnoz"));
     QCOMPARE(e.window->objectName(), QStringLiteral("MovelistCreator"));
     QVERIFY(e.window->missingFile().isEmpty());
     QCOMPARE(e.combo1()->entries(), (QStringList{"Arena", "blade Saga", "Street Fury"}));
     QCOMPARE(e.combo1()->currentText(), QStringLiteral("Select"));
-    QCOMPARE(e.label5()->text(), QStringLiteral("Label5"));
+    QVERIFY(e.label5()->text().isEmpty());
     QCOMPARE(e.list1()->count(), 0);
-    QCOMPARE(e.biography()->toPlainText(), QStringLiteral("RichTextBox1"));
-    QCOMPARE(e.text(3)->text(), QStringLiteral("Text3"));
+    QVERIFY(e.biography()->toPlainText().isEmpty());
+    QVERIFY(e.text(3)->text().isEmpty());
     QCOMPARE(e.command(1)->text(), QStringLiteral("All"));
     QVERIFY(!e.command(4)->isEnabled());
-    const QStringList initial{"Check1", "Check2", "Check3", "Check1", "Check2",  "Check3", "Check1",
-                              "Check2", "Check3", "Check1", "Check2", "Check3",  "Check1", "Check2",
-                              "Check3", "Check1", "Check2", "Check3", "Check19", "Check20"};
     for (int k = 1; k <= 20; ++k) {
-        QCOMPARE(e.box(k)->text(), initial.at(k - 1));
+        QVERIFY(e.box(k)->text().isEmpty());
         QVERIFY(e.box(k)->isEnabled());
     }
     // Row 10 of the column holds box 14, then boxes 10 to 13 follow.
@@ -64,11 +71,94 @@ void TestEditor::startsInChoosingState()
     QVERIFY(!e.window->isEditing());
 }
 
+// The title bar (and every message box, which takes the window's title) names the program, from
+// start to the end of an edit.
+void TestEditor::captionNamesTheProgram()
+{
+    Editor e;
+    ACT(e.startWithRyu());
+    QCOMPARE(e.window->windowTitle(), QStringLiteral("karnoz"));
+    ACT(user::type(e.text(1), QStringLiteral("Jab")));
+    ACT(e.click(2));
+    ACT(e.click(3));
+    QCOMPARE(e.window->windowTitle(), QStringLiteral("karnoz"));
+    QVERIFY(e.messages.isEmpty());
+}
+
+// A control's design name means nothing to a catalogue author; no box or label may show it,
+// neither at start nor once a character without games or a biography is picked, nor after "Done".
+// The narrow paste button keeps the design's own caption, "Command5".
+void TestEditor::noControlShowsItsOwnName()
+{
+    const auto namesShown = [](const EditorWindow *window) {
+        QStringList shown;
+        if (window->windowTitle() == QLatin1String("Form1"))
+            shown.append(QStringLiteral("Form1"));
+        for (const QWidget *child : window->findChildren<QWidget *>()) {
+            const QString name = child->objectName();
+            if (name.isEmpty() || name == QLatin1String("Command5"))
+                continue;
+            QString text;
+            if (const auto *label = qobject_cast<const QLabel *>(child))
+                text = label->text();
+            else if (const auto *line = qobject_cast<const QLineEdit *>(child))
+                text = line->text();
+            else if (const auto *button = qobject_cast<const QAbstractButton *>(child))
+                text = button->text();
+            else if (const auto *box = qobject_cast<const QTextEdit *>(child))
+                text = box->toPlainText();
+            if (text == name)
+                shown.append(name + QLatin1Char(' ') + QString::fromLatin1(child->metaObject()->className()));
+        }
+        return shown;
+    };
+
+    Editor e;
+    e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
+    e.fixture.writeRecords(QStringLiteral("data/characters/Cat.txt"),
+                           {CatalogueFixture::character("Nobody", "nobody")});
+    ACT(e.start());
+    QCOMPARE(namesShown(e.window.get()), QStringList());
+    ACT(e.pickCategory(QStringLiteral("Cat")));
+    ACT(e.pickCharacter(QStringLiteral("Nobody")));
+    QCOMPARE(namesShown(e.window.get()), QStringList());
+    ACT(e.click(3));
+    QCOMPARE(namesShown(e.window.get()), QStringList());
+}
+
+// Boxes that started with their own names once put those names into files: the paste text into
+// the biography, the biography into its file, the box captions into a move.
+void TestEditor::emptyStartLeavesNothingToSaveByMistake()
+{
+    Editor e;
+    e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
+    e.fixture.writeRecords(QStringLiteral("data/characters/Cat.txt"),
+                           {CatalogueFixture::character("Nobody", "nobody")});
+    ACT(e.start());
+    // Ticked before any character names its games.
+    ACT(e.tick(1));
+    ACT(e.pickCategory(QStringLiteral("Cat")));
+    ACT(e.pickCharacter(QStringLiteral("Nobody")));
+    ACT(e.click(5));
+    QVERIFY(e.biography()->toPlainText().isEmpty());
+    ACT(e.click(4));
+    RichTextView saved;
+    QVERIFY(saved.loadFile(e.fixture.path(QStringLiteral("data/biogs/nobody.txt"))));
+    QVERIFY(saved.toPlainText().isEmpty());
+
+    ACT(user::type(e.text(1), QStringLiteral("Jab")));
+    ACT(e.click(2));
+    QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/nobody.txt")),
+             QByteArray("\"Jab\",\"\"" + QByteArray(",\"\"").repeated(20) + "\r\n"));
+}
+
 void TestEditor::missingCategoryListStopsStartUp()
 {
     Editor e;
-    e.start();
+    ACT(e.start());
     QCOMPARE(e.window->missingFile(), QStringLiteral("data\\cats.txt"));
+    QVERIFY(e.combo1()->entries().isEmpty());
 }
 
 void TestEditor::categoryPickListsCharacters()
@@ -79,49 +169,59 @@ void TestEditor::categoryPickListsCharacters()
                            {CatalogueFixture::character("zed", "z"), CatalogueFixture::character("Axel", "a"),
                             CatalogueFixture::character("mira", "m"),
                             CatalogueFixture::character("Axel", "a2")});
-    e.start();
+    ACT(e.start());
 
-    // Typing a category is not a pick.
-    e.combo1()->setEditText(QStringLiteral("Fury"));
+    // Typing a category, even with Return, is not a pick.
+    ACT(e.typeCategory(QStringLiteral("Fury")));
+    ACT(user::press(e.window.get(), Qt::Key_Return));
+    QCOMPARE(e.combo1()->currentText(), QStringLiteral("Fury"));
     QCOMPARE(e.list1()->count(), 0);
 
-    e.pickCategory(QStringLiteral("Fury"));
+    ACT(e.pickCategory(QStringLiteral("Fury")));
     QCOMPARE(listEntries(e.list1()), (QStringList{"Axel", "Axel", "mira", "zed"}));
     QVERIFY(e.messages.isEmpty());
     QVERIFY(!e.window->isEditing());
 
     // A listed category without a roster file empties the list and says so; the editor keeps running.
-    e.pickCategory(QStringLiteral("Gone"));
+    ACT(e.pickCategory(QStringLiteral("Gone")));
     QCOMPARE(e.list1()->count(), 0);
     QCOMPARE(e.messages.size(), 1);
     QVERIFY(e.messages.first().contains(QStringLiteral("Gone")));
+    ACT(e.pickCategory(QStringLiteral("Fury")));
+    QCOMPARE(e.list1()->count(), 4);
 }
 
 void TestEditor::characterPickShowsRosterRecord_data()
 {
     QTest::addColumn<QList<QStringList>>("roster");
     QTest::addColumn<QString>("pick");
+    QTest::addColumn<int>("occurrence");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("stem");
 
     const QStringList twenty = ryuSlots();
     QTest::newRow("slots become captions")
-        << QList<QStringList>{CatalogueFixture::character("Ryu", "ryu", twenty)} << "Ryu" << twenty << "ryu";
+        << QList<QStringList>{CatalogueFixture::character("Ryu", "ryu", twenty)} << "Ryu" << 0 << twenty
+        << "ryu";
     QStringList allEmpty;
     for (int k = 0; k < 20; ++k)
         allEmpty.append(QString());
     QTest::newRow("empty slots give empty captions")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken")} << "Ken" << allEmpty << "ken";
+        << QList<QStringList>{CatalogueFixture::character("Ken", "ken")} << "Ken" << 0 << allEmpty << "ken";
     QTest::newRow("last of two records decides")
         << QList<QStringList>{CatalogueFixture::character("Ken", "ken1", {"sf1"}),
                               CatalogueFixture::character("Ken", "ken2", {"sf2", "sf3"})}
-        << "Ken" << (QStringList{"sf2", "sf3"} + allEmpty.mid(2)) << "ken2";
+        << "Ken" << 0 << (QStringList{"sf2", "sf3"} + allEmpty.mid(2)) << "ken2";
+    QTest::newRow("last of two records decides, whichever entry is clicked")
+        << QList<QStringList>{CatalogueFixture::character("Ken", "ken1", {"sf1"}),
+                              CatalogueFixture::character("Ken", "ken2", {"sf2", "sf3"})}
+        << "Ken" << 1 << (QStringList{"sf2", "sf3"} + allEmpty.mid(2)) << "ken2";
     QTest::newRow("names compare with case")
         << QList<QStringList>{CatalogueFixture::character("Ken", "ken", {"sf1"}),
                               CatalogueFixture::character("KEN", "shouting", {"x"})}
-        << "Ken" << (QStringList{"sf1"} + allEmpty.mid(1)) << "ken";
+        << "Ken" << 0 << (QStringList{"sf1"} + allEmpty.mid(1)) << "ken";
     QTest::newRow("ampersand shown as it stands")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken", {"r&d"})} << "Ken"
+        << QList<QStringList>{CatalogueFixture::character("Ken", "ken", {"r&d"})} << "Ken" << 0
         << (QStringList{"r&&d"} + allEmpty.mid(1)) << "ken";
 }
 
@@ -129,16 +229,17 @@ void TestEditor::characterPickShowsRosterRecord()
 {
     QFETCH(QList<QStringList>, roster);
     QFETCH(QString, pick);
+    QFETCH(int, occurrence);
     QFETCH(QStringList, captions);
     QFETCH(QString, stem);
 
     Editor e;
     e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
     e.fixture.writeRecords(QStringLiteral("data/characters/Cat.txt"), roster);
-    e.start();
-    e.box(3)->setChecked(true);
-    e.pickCategory(QStringLiteral("Cat"));
-    e.pickCharacter(pick);
+    ACT(e.start());
+    ACT(e.tick(3));
+    ACT(e.pickCategory(QStringLiteral("Cat")));
+    ACT(e.pickCharacter(pick, occurrence));
 
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
     for (int k = 1; k <= 20; ++k)
@@ -164,10 +265,10 @@ void TestEditor::typedCategoryIsReadByCharacterPick()
                            {CatalogueFixture::character("Ken", "ken1")});
     e.fixture.writeRecords(QStringLiteral("data/characters/Two.txt"),
                            {CatalogueFixture::character("Ken", "ken2")});
-    e.start();
-    e.pickCategory(QStringLiteral("One"));
-    e.combo1()->setEditText(QStringLiteral("Two"));
-    e.pickCharacter(QStringLiteral("Ken"));
+    ACT(e.start());
+    ACT(e.pickCategory(QStringLiteral("One")));
+    ACT(e.typeCategory(QStringLiteral("Two")));
+    ACT(e.pickCharacter(QStringLiteral("Ken")));
     QCOMPARE(e.label5()->text(), QStringLiteral("ken2"));
 
     // A typed name that is no category: the pick is refused with a message and the list stays usable.
@@ -175,10 +276,10 @@ void TestEditor::typedCategoryIsReadByCharacterPick()
     f.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"One\"\n"));
     f.fixture.writeRecords(QStringLiteral("data/characters/One.txt"),
                            {CatalogueFixture::character("Ken", "ken1")});
-    f.start();
-    f.pickCategory(QStringLiteral("One"));
-    f.combo1()->setEditText(QStringLiteral("Nowhere"));
-    f.pickCharacter(QStringLiteral("Ken"));
+    ACT(f.start());
+    ACT(f.pickCategory(QStringLiteral("One")));
+    ACT(f.typeCategory(QStringLiteral("Nowhere")));
+    ACT(f.pickCharacter(QStringLiteral("Ken")));
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.list1()->isEnabled());
     QVERIFY(!f.window->isEditing());
@@ -196,9 +297,9 @@ void TestEditor::saveMoveAppendsOneRecord_data()
     QTest::newRow("only box 1, an npc slot")
         << QList<int>{1} << false << "Fireball"
         << "d,df,f+P" << QByteArray("\"Fireball\",\"d,df,f+P\",\"npc\"" + nineteenEmpty + "\r\n");
-    QTest::newRow("nothing ticked, empty texts")
-        << QList<int>{} << false << ""
-        << "" << QByteArray("\"\",\"\",\"\"" + nineteenEmpty + "\r\n");
+    QTest::newRow("nothing ticked, empty command")
+        << QList<int>{} << false << "Jab"
+        << "" << QByteArray("\"Jab\",\"\",\"\"" + nineteenEmpty + "\r\n");
     QTest::newRow("some boxes, empty caption ticked") << QList<int>{2, 3, 4, 20} << false << "Hadōken, EX"
                                                       << " qcf+PP "
                                                       << quoted({"Hadōken, EX",
@@ -242,14 +343,15 @@ void TestEditor::saveMoveAppendsOneRecord()
     const QByteArray earlier = quoted(
         {"Old", "f", "all", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
     e.fixture.write(QStringLiteral("data/moves/ryu.txt"), QString::fromUtf8(earlier).remove('\r'));
-    e.startWithRyu();
+    ACT(e.startWithRyu());
     for (int k : ticked)
-        e.box(k)->setChecked(true);
+        ACT(e.tick(k));
     if (allGames)
-        e.click(1);
-    e.text(1)->setText(name);
-    e.text(2)->setText(command);
-    e.click(2);
+        ACT(e.click(1));
+    ACT(user::type(e.text(1), name));
+    if (!command.isEmpty())
+        ACT(user::type(e.text(2), command));
+    ACT(e.click(2));
 
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
     QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), earlier + record);
@@ -259,7 +361,14 @@ void TestEditor::saveMoveAppendsOneRecord()
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(e.box(k)->isChecked(), allGames || ticked.contains(k));
 
-    e.click(2);
+    // Pressed again with the boxes now empty, there is no move to save.
+    ACT(e.click(2));
+    QCOMPARE(e.messages.size(), 1);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), earlier + record);
+
+    // The next move goes after it.
+    ACT(user::type(e.text(1), QStringLiteral("Next")));
+    ACT(e.click(2));
     QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")).count('\n'), 3);
 }
 
@@ -278,10 +387,10 @@ void TestEditor::doubleQuoteIsRefused()
     QFETCH(QString, name);
     QFETCH(QString, command);
     Editor e;
-    e.startWithRyu();
-    e.text(1)->setText(name);
-    e.text(2)->setText(command);
-    e.click(2);
+    ACT(e.startWithRyu());
+    ACT(user::type(e.text(1), name));
+    ACT(user::type(e.text(2), command));
+    ACT(e.click(2));
     // A quote would end the field early and shift every later move of the file.
     QCOMPARE(e.messages.size(), 1);
     QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), QByteArray());
@@ -289,18 +398,62 @@ void TestEditor::doubleQuoteIsRefused()
     QCOMPARE(e.text(2)->text(), command);
 }
 
+void TestEditor::moveWithoutNameIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("allGames");
+    QTest::newRow("nothing typed") << "" << false;
+    QTest::newRow("only spaces") << "   " << false;
+    QTest::newRow("nothing typed, all games") << "" << true;
+}
+
+// A move without a name would stand as a blank entry in the front end's moves list.
+void TestEditor::moveWithoutNameIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, allGames);
+    Editor e;
+    ACT(e.startWithRyu());
+    ACT(e.tick(2));
+    if (allGames)
+        ACT(e.click(1));
+    if (!name.isEmpty())
+        ACT(user::type(e.text(1), name));
+    ACT(user::type(e.text(2), QStringLiteral("qcf+P")));
+    ACT(e.click(2));
+
+    QCOMPARE(e.messages.size(), 1);
+    QVERIFY(e.messages.first().contains(QStringLiteral("name")));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), QByteArray());
+    QCOMPARE(e.text(1)->text(), name);
+    QCOMPARE(e.text(2)->text(), QStringLiteral("qcf+P"));
+    QVERIFY(e.window->isEditing());
+
+    // Named, the same move is saved with what was already typed and ticked.
+    ACT(e.typeOver(e.text(1), QStringLiteral("Hadoken")));
+    ACT(e.click(2));
+    QCOMPARE(e.messages.size(), 1);
+    QVERIFY(e.fixture.read(QStringLiteral("data/moves/ryu.txt"))
+                .startsWith(allGames ? "\"Hadoken\",\"qcf+P\",\"all\",\"ki\""
+                                     : "\"Hadoken\",\"qcf+P\",\"\",\"ki\""));
+}
+
 void TestEditor::keyboardPicksCharacter()
 {
     Editor e;
     e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
-    e.fixture.writeRecords(
-        QStringLiteral("data/characters/Cat.txt"),
-        {CatalogueFixture::character("Ken", "ken"), CatalogueFixture::character("Akuma", "akuma")});
-    e.start();
-    e.pickCategory(QStringLiteral("Cat"));
-    e.list1()->setFocus();
-    QTest::keyClick(e.list1(), Qt::Key_Down);
-    QCOMPARE(e.label5()->text(), QStringLiteral("akuma"));
+    e.fixture.writeRecords(QStringLiteral("data/characters/Cat.txt"),
+                           {CatalogueFixture::character("Ken", "ken"),
+                            CatalogueFixture::character("Akuma", "akuma"),
+                            CatalogueFixture::character("Zangief", "zangief")});
+    ACT(e.start());
+    ACT(e.pickCategory(QStringLiteral("Cat")));
+    // From the drop-down, Tab reaches the character list; the arrow keys walk it.
+    ACT(user::press(e.window.get(), Qt::Key_Tab));
+    QVERIFY(e.list1()->hasFocus());
+    QVERIFY(!e.window->isEditing());
+    ACT(user::press(e.window.get(), Qt::Key_End));
+    QCOMPARE(e.label5()->text(), QStringLiteral("zangief"));
     QVERIFY(e.window->isEditing());
     QVERIFY(e.messages.isEmpty());
 }
@@ -308,15 +461,17 @@ void TestEditor::keyboardPicksCharacter()
 void TestEditor::allToggle()
 {
     Editor e;
-    e.startWithRyu();
-    e.box(2)->setChecked(true);
-    e.click(1);
+    ACT(e.startWithRyu());
+    ACT(e.tick(2));
+    ACT(e.click(1));
     QCOMPARE(e.command(1)->text(), QStringLiteral("Clear"));
     for (int k = 1; k <= 20; ++k) {
         QVERIFY(e.box(k)->isChecked());
         QVERIFY(!e.box(k)->isEnabled());
     }
-    e.click(1);
+    // A box of the all-games state cannot be unticked by itself.
+    QVERIFY(!user::click(e.box(5)));
+    ACT(e.click(1));
     QCOMPARE(e.command(1)->text(), QStringLiteral("All"));
     // Leaving the all-games state unticks every box, also those ticked before.
     for (int k = 1; k <= 20; ++k) {
@@ -328,12 +483,12 @@ void TestEditor::allToggle()
 void TestEditor::doneEndsEditingAndKeepsTheBoxes()
 {
     Editor e;
-    e.startWithRyu();
-    e.box(5)->setChecked(true);
-    e.text(1)->setText(QStringLiteral("half typed"));
-    e.text(3)->setText(QStringLiteral("paste"));
-    e.biography()->setText(QStringLiteral("draft"));
-    e.click(3);
+    ACT(e.startWithRyu());
+    ACT(e.tick(5));
+    ACT(user::type(e.text(1), QStringLiteral("half typed")));
+    ACT(user::type(e.text(3), QStringLiteral("paste")));
+    ACT(user::type(e.biography(), QStringLiteral("draft")));
+    ACT(e.click(3));
 
     QVERIFY(!e.window->isEditing());
     QVERIFY(e.combo1()->isEnabled());
@@ -344,30 +499,81 @@ void TestEditor::doneEndsEditingAndKeepsTheBoxes()
     QCOMPARE(e.box(5)->text(), QStringLiteral("g5"));
     QCOMPARE(e.label5()->text(), QStringLiteral("ryu"));
     QCOMPARE(e.text(3)->text(), QStringLiteral("paste"));
-    QVERIFY(e.command(4)->isEnabled());
+    QVERIFY(!e.command(4)->isEnabled());
+    QVERIFY(!e.fixture.exists(QStringLiteral("data/biogs/ryu.txt")));
 
     // With no move file open a save is refused and what was typed stays.
-    e.text(1)->setText(QStringLiteral("Tatsu"));
-    e.click(2);
+    ACT(user::type(e.text(1), QStringLiteral("Tatsu")));
+    ACT(e.click(2));
     QCOMPARE(e.messages.size(), 1);
     QCOMPARE(e.text(1)->text(), QStringLiteral("Tatsu"));
     QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), QByteArray());
 
     // The same character can be picked again at once.
-    e.pickCharacter(QStringLiteral("Ryu"));
+    ACT(e.pickCharacter(QStringLiteral("Ryu")));
     QVERIFY(e.window->isEditing());
+    QVERIFY(e.command(4)->isEnabled());
+}
+
+// "Done" empties the biography box; were "Save Biog" still enabled, one press would write the empty
+// box over the biography of the character just finished.
+void TestEditor::doneLeavesNoBiographyToOverwrite()
+{
+    Editor e;
+    e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
+    e.fixture.writeRecords(
+        QStringLiteral("data/characters/Cat.txt"),
+        {CatalogueFixture::character("Ryu", "ryu"), CatalogueFixture::character("Ken", "ken")});
+    ACT(e.start());
+    ACT(e.pickCategory(QStringLiteral("Cat")));
+    ACT(e.pickCharacter(QStringLiteral("Ryu")));
+    ACT(user::type(e.biography(), QStringLiteral("Hours of writing.")));
+    ACT(e.click(4));
+    const QByteArray written = e.fixture.read(QStringLiteral("data/biogs/ryu.txt"));
+    QVERIFY(written.startsWith("{\\rtf1"));
+
+    ACT(e.click(3));
+    QVERIFY(e.biography()->toPlainText().isEmpty());
+    // The author reaches for "Save Biog" once more: the press must not reach the file.
+    const bool pressed = bool(e.click(4));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+    QVERIFY(!pressed);
+    QVERIFY(!e.command(4)->isEnabled());
+
+    // The next character without a biography can have one, written to its own file only.
+    ACT(e.pickCharacter(QStringLiteral("Ken")));
+    QVERIFY(e.command(4)->isEnabled());
+    ACT(user::type(e.biography(), QStringLiteral("Ken's story.")));
+    ACT(e.click(4));
+    RichTextView ken;
+    QVERIFY(ken.loadFile(e.fixture.path(QStringLiteral("data/biogs/ken.txt"))));
+    QCOMPARE(ken.toPlainText(), QStringLiteral("Ken's story."));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+
+    // Ryu again: his biography is shown and cannot be written over.
+    ACT(e.click(3));
+    ACT(e.pickCharacter(QStringLiteral("Ryu")));
+    QCOMPARE(e.biography()->toPlainText(), QStringLiteral("Hours of writing."));
+    QVERIFY(!e.command(4)->isEnabled());
+    ACT(e.click(3));
+    QVERIFY(!e.command(4)->isEnabled());
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+    QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
 }
 
 void TestEditor::biographySavesAndLoadsUnchanged_data()
 {
     QTest::addColumn<QList<Run>>("runs");
     QTest::newRow("plain") << QList<Run>{{"Dock worker from Port Halden.", false, false}};
+    QTest::newRow("beyond ASCII and RTF's own characters")
+        << QList<Run>{{"Ōkami {braces} \\back\\ — “quoted” 日本", false, false}};
+    QTest::newRow("empty paragraphs") << QList<Run>{{"\n\nlast line\n", false, false}};
+    // The box takes no formatting from typing or pasting; these runs are put in by the test to keep
+    // the writer's formats checked for the front end, which shows them.
     QTest::newRow("bold, italic, both") << QList<Run>{
         {"Ryu", true, false},          {"\nA wandering ", false, false}, {"fighter", false, true},
         {" who seeks ", false, false}, {"the answer", true, true},       {".", false, false}};
-    QTest::newRow("beyond ASCII and RTF's own characters")
-        << QList<Run>{{"Ōkami {braces} \\back\\ — “quoted” ", false, false}, {"日本", true, false}};
-    QTest::newRow("empty paragraphs") << QList<Run>{{"\n\nlast line\n", false, false}};
+    QTest::newRow("bold beyond ASCII") << QList<Run>{{"Ōkami ", false, false}, {"日本", true, false}};
 }
 
 void TestEditor::biographySavesAndLoadsUnchanged()
@@ -375,24 +581,31 @@ void TestEditor::biographySavesAndLoadsUnchanged()
     QFETCH(QList<Run>, runs);
 
     Editor e;
-    e.startWithRyu();
+    ACT(e.startWithRyu());
     QVERIFY(e.command(4)->isEnabled());
     RichTextView *box = e.biography();
-    box->clear();
-    QTextCursor cursor(box->document());
-    for (const Run &run : runs) {
-        QTextCharFormat format;
-        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(run.italic);
-        const QStringList lines = run.text.split('\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                cursor.insertBlock();
-            cursor.insertText(lines.at(i), format);
+    const bool formatted =
+        std::any_of(runs.cbegin(), runs.cend(), [](const Run &run) { return run.bold || run.italic; });
+    if (!formatted) {
+        ACT(user::type(box, runs.constFirst().text));
+    } else {
+        QTextCursor cursor(box->document());
+        for (const Run &run : runs) {
+            QTextCharFormat format;
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(run.italic);
+            const QStringList lines = run.text.split('\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    cursor.insertBlock(); // set-up: no key makes a formatted paragraph in this box
+                cursor.insertText(lines.at(i), format); // set-up: no key or paste makes bold or italic here
+            }
         }
     }
     const QList<Run> written = runsOf(box->document());
-    e.click(4);
+    if (!formatted)
+        QCOMPARE(written, runs);
+    ACT(e.click(4));
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
     QVERIFY(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")).startsWith("{\\rtf1"));
     QVERIFY(e.command(4)->isEnabled());
@@ -403,8 +616,8 @@ void TestEditor::biographySavesAndLoadsUnchanged()
     QCOMPARE(runsOf(reader.document()), written);
 
     // Picked again, the character shows its biography, which the editor will not replace.
-    e.click(3);
-    e.pickCharacter(QStringLiteral("Ryu"));
+    ACT(e.click(3));
+    ACT(e.pickCharacter(QStringLiteral("Ryu")));
     QCOMPARE(runsOf(e.biography()->document()), written);
     QVERIFY(!e.command(4)->isEnabled());
 }
@@ -428,28 +641,27 @@ void TestEditor::unsafeFileStemNamesNoFile()
     e.fixture.writeRecords(
         QStringLiteral("data/characters/Cat.txt"),
         {CatalogueFixture::character("Safe", "safe"), CatalogueFixture::character("Evil", stem)});
-    e.start();
-    e.pickCategory(QStringLiteral("Cat"));
-    // A character with a usable stem first, so "Save Biog" is enabled when the bad one is picked.
-    e.pickCharacter(QStringLiteral("Safe"));
-    e.click(3);
-    QVERIFY(e.command(4)->isEnabled());
+    ACT(e.start());
+    ACT(e.pickCategory(QStringLiteral("Cat")));
+    ACT(e.pickCharacter(QStringLiteral("Safe")));
+    ACT(e.click(3));
 
-    e.pickCharacter(QStringLiteral("Evil"));
+    ACT(e.pickCharacter(QStringLiteral("Evil")));
     QCOMPARE(e.messages.size(), 1);
     QVERIFY(e.messages.first().contains(stem));
     QVERIFY(!e.window->isEditing());
     QVERIFY(e.list1()->isEnabled());
     QVERIFY(!e.command(4)->isEnabled());
 
-    e.text(1)->setText(QStringLiteral("Move"));
-    e.click(2);
+    ACT(user::type(e.text(1), QStringLiteral("Move")));
+    ACT(e.click(2));
     QCOMPARE(e.text(1)->text(), QStringLiteral("Move"));
     const QStringList written =
         QDir(e.fixture.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     QCOMPARE(written, QStringList{"data"});
     QCOMPARE(QDir(e.fixture.path("data/moves")).entryList(QDir::Files), QStringList{"safe.txt"});
     QVERIFY(!e.fixture.exists(QStringLiteral("evil.txt")));
+    QVERIFY(!e.fixture.exists(QStringLiteral("data/biogs")));
 }
 
 void TestEditor::failedMoveWriteKeepsTheText()
@@ -459,11 +671,11 @@ void TestEditor::failedMoveWriteKeepsTheText()
     Editor e;
     QDir().mkpath(e.fixture.path(QStringLiteral("data/moves")));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), e.fixture.path(QStringLiteral("data/moves/ryu.txt"))));
-    e.startWithRyu();
+    ACT(e.startWithRyu());
     QVERIFY(e.window->isEditing());
-    e.text(1)->setText(QStringLiteral("Shoryuken"));
-    e.text(2)->setText(QStringLiteral("f,d,df+P"));
-    e.click(2);
+    ACT(user::type(e.text(1), QStringLiteral("Shoryuken")));
+    ACT(user::type(e.text(2), QStringLiteral("f,d,df+P")));
+    ACT(e.click(2));
 
     QCOMPARE(e.messages.size(), 1);
     QCOMPARE(e.text(1)->text(), QStringLiteral("Shoryuken"));
@@ -476,10 +688,10 @@ void TestEditor::failedBiographySaveKeepsTheText()
     Editor e;
     // A file where the biography folder should be.
     e.fixture.write(QStringLiteral("data/biogs"), QStringLiteral("not a folder"));
-    e.startWithRyu();
+    ACT(e.startWithRyu());
     QVERIFY(e.command(4)->isEnabled());
-    e.biography()->setText(QStringLiteral("Hours of writing"));
-    e.click(4);
+    ACT(user::type(e.biography(), QStringLiteral("Hours of writing")));
+    ACT(e.click(4));
 
     QCOMPARE(e.messages.size(), 1);
     QCOMPARE(e.biography()->toPlainText(), QStringLiteral("Hours of writing"));
@@ -497,17 +709,25 @@ void TestEditor::pasteBoxReplacesBiography()
 {
     QFETCH(QString, paste);
     Editor e;
-    e.startWithRyu();
-    QTextCursor cursor(e.biography()->document());
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.insertText(QStringLiteral("Old bold text"), bold);
-    e.text(3)->setText(paste);
-    e.click(5);
+    // A biography in bold, which the box shows formatted when the character is picked.
+    const QByteArray bold("{\\rtf1\\ansi {\\b Old bold text}}");
+    QDir().mkpath(e.fixture.path(QStringLiteral("data/biogs")));
+    QFile file(e.fixture.path(QStringLiteral("data/biogs/ryu.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bold);
+    file.close();
+    ACT(e.startWithRyu());
+    QCOMPARE(runsOf(e.biography()->document()), (QList<Run>{{"Old bold text", true, false}}));
+
+    if (!paste.isEmpty())
+        ACT(user::type(e.text(3), paste));
+    ACT(e.click(5));
     QCOMPARE(e.biography()->toPlainText(), paste);
     QCOMPARE(e.text(3)->text(), paste);
     for (const Run &run : runsOf(e.biography()->document()))
         QVERIFY(!run.bold && !run.italic);
+    // The biography on disk is not the editor's to replace.
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), bold);
 }
 
 // Not a check: with TOVRA_EDITOR_SCREENSHOT set to a file name, draws the editor on the demo folder
@@ -518,21 +738,17 @@ void TestEditor::screenshot()
     if (out.isEmpty())
         QSKIP("set TOVRA_EDITOR_SCREENSHOT to a file name to draw the editor");
     EditorWindow window(QStringLiteral(TOVRA_APP_DIR));
-    window.show();
-    auto *combo = window.findChild<ChoiceBox *>(QStringLiteral("Combo1"));
-    const int index = combo->findText(QStringLiteral("Street Fury"));
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
-    list->setCurrentItem(list->findItems(QStringLiteral("Axel Brandt"), Qt::MatchExactly).value(0));
-    window.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
-    window.findChild<QCheckBox *>(QStringLiteral("Check2"))->setChecked(true);
-    window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Dock Breaker"));
-    window.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("d,df,f+HP"));
+    ACT(user::showWindow(&window));
+    ACT(user::pick(window.findChild<ChoiceBox *>(QStringLiteral("Combo1")), QStringLiteral("Street Fury")));
+    ACT(user::clickEntry(window.findChild<QListWidget *>(QStringLiteral("List1")),
+                         QStringLiteral("Axel Brandt")));
+    ACT(user::click(window.findChild<QCheckBox *>(QStringLiteral("Check1"))));
+    ACT(user::click(window.findChild<QCheckBox *>(QStringLiteral("Check2"))));
+    ACT(user::type(window.findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("Dock Breaker")));
+    ACT(user::type(window.findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("d,df,f+HP")));
     QVERIFY(window.grab().save(out));
     // Leave the demo folder's move file as it was: "Done" closes it without writing.
-    QMetaObject::invokeMethod(window.findChild<QPushButton *>(QStringLiteral("Command3")), "click");
+    ACT(user::click(window.findChild<QPushButton *>(QStringLiteral("Command3"))));
 }
 
 QTEST_MAIN(TestEditor)

@@ -292,7 +292,18 @@ Outcome type(QWidget *widget, const QString &text)
 {
     if (Outcome ok = focusOn(widget); !ok)
         return ok;
-    QTest::keyClicks(keyTarget(widget), text);
+    // QTest::keyClicks sends only Latin-1 and types anything else as nothing; a person's keyboard
+    // delivers every character as a key with its text, and a new line as the Return key.
+    for (const char32_t character : text.toUcs4()) {
+        QWidget *target = keyTarget(widget);
+        if (character == U'\n')
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (character <= 0xFF)
+            QTest::keyClick(target, char(character));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(QChar::toUpper(character)),
+                                QString::fromUcs4(&character, 1), Qt::NoModifier);
+    }
     return {};
 }
 

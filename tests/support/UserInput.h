@@ -45,6 +45,7 @@ struct Outcome
 // Keys go to the widget that has the focus, as they do for a person; `focusOn` clicks a widget
 // first (a list is focused by clicking its empty area or an entry, so lists take `clickEntry`).
 [[nodiscard]] Outcome focusOn(QWidget *widget);
+// Types every character of `text`, also those beyond Latin-1; a '\n' is the Return key.
 [[nodiscard]] Outcome type(QWidget *widget, const QString &text);
 // Presses a key on the window's focus widget (or, with none, the active window).
 [[nodiscard]] Outcome press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
