@@ -312,6 +312,10 @@ private Q_SLOTS:
             {"pics/vela4.jpg", {44, 34}},    {"pics/vela5.gif", {45, 35}}, {"pics/vela8.jpg", {48, 38}},
             {"PICS/VelaHead.JPG", {49, 39}},
         };
+        // One folder of pictures, spelled as the case has it: Model's pictures move into it.
+        const QString folder = QFileInfo(files.constFirst()).path();
+        if (folder != QLatin1String("pics"))
+            QVERIFY(QDir(m_app->root()).rename(QStringLiteral("pics"), folder));
         for (const QString &file : files)
             writePicture(*m_app, file, sizes.value(file));
         writeAnimations({0, 5});

@@ -255,8 +255,9 @@ private Q_SLOTS:
         ACT(user::pick(page.gameFilter(), entry));
 
         QCOMPARE(w.state().Label52, parent);
-        if (parent.isEmpty() && category != QLatin1String("(N.P.C.)"))
-            QVERIFY(!earlierParent.isEmpty());
+        // The earlier filter's parent is replaced; a non-player filter names no parent at all.
+        if (category != QLatin1String("(N.P.C.)"))
+            QVERIFY(earlierParent != parent);
         QCOMPARE(listEntries(page.characterList()), characters);
         QCOMPARE(page.moveList()->count(), 0);
         QCOMPARE(page.commandLabel()->text(), QString());
