@@ -1,17 +1,18 @@
 #include "AudioPlayer.h"
-#include "Catalogue.h"
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
 #include "GifView.h"
 #include "ListFill.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
+#include "UserInput.h"
 #include "WindowState.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharacterPictures.h"
 #include "characters/CharactersPage.h"
 #include "characters/KeyWindow.h"
 #include "games/GamesPage.h"
+#include "stages/StagesPage.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -19,16 +20,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
-
-const QString Stem = QStringLiteral("ryu");
-const QSize PlaceholderSize(10, 20);
 
 // A GIF of a few one-coloured frames, written without compression: a clear code before every two
 // pixels keeps each LZW code three bits wide, so no encoder is needed.
@@ -105,6 +103,16 @@ void writePicture(const CatalogueFixture &app, const QString &relative, QSize si
     QVERIFY(image.save(app.path(relative), "JPG"));
 }
 
+const QString Category = QStringLiteral("Arcadia");
+const QString Name = QStringLiteral("Vela");
+const QString Stem = QStringLiteral("vela");
+// A character who offers every picture option and "Anim", so that any option can be chosen
+// before Vela is shown.
+const QString ModelName = QStringLiteral("Model");
+const QString CharactersButton = QStringLiteral("Command13");
+const QString StagesButton = QStringLiteral("Command9");
+const QSize PlaceholderSize(10, 20);
+
 QString animationName(int number)
 {
     return number == 0 ? Stem : Stem + QString::number(number);
@@ -124,11 +132,21 @@ QStringList move(const QString &name, const QString &command, const QStringList 
     return fields;
 }
 
-QListWidgetItem *entry(QListWidget *list, const QString &text)
+// The main window with its launches recorded instead of started: the rom name, and the emulator
+// type and choice that the launch reads at that moment.
+class CharactersHub : public MainWindow
 {
-    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return items.isEmpty() ? nullptr : items.constFirst();
-}
+public:
+    using MainWindow::MainWindow;
+
+    void launchGame(const QString &romName) override
+    {
+        launches.append(romName + QLatin1Char('/') + gamesPage().emuTypeLabel()->text() + QLatin1Char('/') +
+                        gamesPage().emulatorChoice()->currentText());
+    }
+
+    QStringList launches;
+};
 
 } // namespace
 
@@ -138,32 +156,36 @@ class TestCharacterPics : public QObject
 
 private:
     std::unique_ptr<CatalogueFixture> m_app;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<CharactersHub> m_window;
 
-    MainWindow &window()
+    CharactersHub &window()
     {
-        if (!m_window) {
-            m_window = std::make_unique<MainWindow>(m_app->root());
-            WindowState &state = m_window->state();
-            state.Label8 = Stem;
-            state.Label48 = Stem;
-            state.Label47 = QStringLiteral("0");
-        }
+        if (!m_window)
+            m_window = std::make_unique<CharactersHub>(m_app->root());
         return *m_window;
     }
     CharactersPage &page() { return window().charactersPage(); }
 
-    // What the character display leaves for the viewer before it hands over.
-    void showCharacter()
+    // Opens the Characters tab, lists the category and clicks Vela; with an option, Model is shown
+    // first and the option clicked, so that Vela is shown with that option chosen.
+    user::Outcome showCharacter(int option = 0)
     {
-        WindowState &state = window().state();
-        state.Label47 = QStringLiteral("0");
-        state.Label48 = state.Label8;
-        page().pictures().characterShown();
-        page().moves().characterShown();
+        CharactersHub &w = window();
+        user::Outcome done;
+        if (!w.isVisible() && !(done = user::showWindow(&w)))
+            return done;
+        if (!(done = user::click(w.findChild<QPushButton *>(CharactersButton))))
+            return done;
+        if (!(done = user::pick(page().categoryChoice(), Category)))
+            return done;
+        if (option != 0) {
+            if (!(done = user::clickEntry(page().characterList(), ModelName)))
+                return done;
+            if (!(done = user::click(page().option(option))))
+                return done;
+        }
+        return user::clickEntry(page().characterList(), Name);
     }
-
-    void checkOption(int number) { page().option(number)->setChecked(true); }
 
     void writeAnimations(const QList<int> &numbers)
     {
@@ -204,35 +226,35 @@ private:
         QCOMPARE(!page().previousButton()->isHidden(), shown);
     }
 
-    void writeCatalogue()
-    {
-        m_app->write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Capcom\"\n\"Boards\"\n"));
-        m_app->writeRecords(QStringLiteral("data/Capcom.txt"),
-                            {CatalogueFixture::game("Street Fury", "sfury", "sfury", "Arcade"),
-                             CatalogueFixture::game("Street Fury Turbo", "sfuryt", "sfury", "Arcade")});
-        m_app->writeRecords(QStringLiteral("data/Boards.txt"),
-                            {CatalogueFixture::game("Street Fury", "sfuryb", "sfp", "Board")});
-    }
+    void writeCategories(const QString &text) { m_app->write(QStringLiteral("data/cats.txt"), text); }
 
     void writeMoves(const QList<QStringList> &moves)
     {
         m_app->writeRecords(QStringLiteral("data/moves/") + Stem + QStringLiteral(".txt"), moves);
     }
 
-    // The Games tab's emulator choice and type, which a game picked here must override.
-    void chooseOtherEmulator()
-    {
-        GamesPage &games = window().gamesPage();
-        games.emuTypeLabel()->setText(QStringLiteral("Zed"));
-        games.emulatorChoice()->showText(QStringLiteral("Mame"));
-    }
-
 private Q_SLOTS:
+    // Two categories that both hold "Street Fury"; Vela appears in it and in the games of "fury2",
+    // which a test adds when it needs them.
     void init()
     {
         m_app = std::make_unique<CatalogueFixture>();
         m_app->writeMinimal();
         writePicture(*m_app, QStringLiteral("screens/na.jpg"), PlaceholderSize);
+        writeCategories(QStringLiteral("\"Arcadia\"\n\"Boards\"\n"));
+        m_app->writeRecords(QStringLiteral("data/Arcadia.txt"),
+                            {CatalogueFixture::game("Street Fury", "sfury", "sfury", "Arcade"),
+                             CatalogueFixture::game("Street Fury Turbo", "sfuryt", "sfury", "Arcade")});
+        m_app->writeRecords(QStringLiteral("data/Boards.txt"),
+                            {CatalogueFixture::game("Street Fury", "sfuryb", "sfp", "Board")});
+        m_app->writeRecords(QStringLiteral("data/characters/Arcadia.txt"),
+                            {CatalogueFixture::character(ModelName, "model"),
+                             CatalogueFixture::character(Name, Stem, {"sfury", "sfp", "fury2"})});
+        for (const char *file : {"pics/model.jpg", "pics/modelcomic.gif", "pics/modelhead.jpg",
+                                 "pics/model1.jpg", "pics/model2.jpg", "pics/model3.jpg", "pics/model4.jpg",
+                                 "pics/model5.jpg", "pics/model6.jpg", "pics/model7.jpg", "pics/model8.jpg"})
+            m_app->touch(QLatin1String(file));
+        writeBytes(*m_app, QStringLiteral("anims/model.gif"), gif({5, 5}));
     }
 
     void cleanup()
@@ -265,18 +287,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QSize>("shown");
 
-        const QStringList outfits{"pics/ryu4.jpg", "pics/ryu5.gif", "pics/ryu8.jpg"};
-        QTest::newRow("still from its jpg") << 3 << QStringList{"pics/ryu.jpg"} << QSize(40, 30);
+        const QStringList outfits{"pics/vela4.jpg", "pics/vela5.gif", "pics/vela8.jpg"};
+        QTest::newRow("still from its jpg") << 3 << QStringList{"pics/vela.jpg"} << QSize(40, 30);
         QTest::newRow("the gif wins over the jpg")
-            << 3 << QStringList{"pics/ryu.jpg", "pics/ryu.gif"} << QSize(41, 31);
-        QTest::newRow("comic art without files") << 2 << QStringList{"pics/ryu.jpg"} << PlaceholderSize;
-        QTest::newRow("comic art") << 2 << QStringList{"pics/ryucomic.gif"} << QSize(43, 33);
+            << 3 << QStringList{"pics/vela.jpg", "pics/vela.gif"} << QSize(41, 31);
+        QTest::newRow("comic art without files") << 2 << QStringList{"pics/vela.jpg"} << PlaceholderSize;
+        QTest::newRow("comic art") << 2 << QStringList{"pics/velacomic.gif"} << QSize(43, 33);
         QTest::newRow("Option7 is outfit 4") << 7 << outfits << QSize(44, 34);
         QTest::newRow("Option9 is outfit 5") << 9 << outfits << QSize(45, 35);
         QTest::newRow("Option12 is outfit 8") << 12 << outfits << QSize(48, 38);
         QTest::newRow("Option4 is outfit 1, absent") << 4 << outfits << PlaceholderSize;
         QTest::newRow("head shot, names in any case")
-            << 8 << QStringList{"PICS/RyuHead.JPG"} << QSize(49, 39);
+            << 8 << QStringList{"PICS/VelaHead.JPG"} << QSize(49, 39);
     }
 
     // Every picture file has a size of its own, so the one shown can be told from the others.
@@ -286,40 +308,48 @@ private Q_SLOTS:
         QFETCH(QStringList, files);
         QFETCH(QSize, shown);
         const QHash<QString, QSize> sizes{
-            {"pics/ryu.jpg", {40, 30}},     {"pics/ryu.gif", {41, 31}},  {"pics/ryucomic.gif", {43, 33}},
-            {"pics/ryu4.jpg", {44, 34}},    {"pics/ryu5.gif", {45, 35}}, {"pics/ryu8.jpg", {48, 38}},
-            {"PICS/RyuHead.JPG", {49, 39}},
+            {"pics/vela.jpg", {40, 30}},     {"pics/vela.gif", {41, 31}},  {"pics/velacomic.gif", {43, 33}},
+            {"pics/vela4.jpg", {44, 34}},    {"pics/vela5.gif", {45, 35}}, {"pics/vela8.jpg", {48, 38}},
+            {"PICS/VelaHead.JPG", {49, 39}},
         };
+        // One folder of pictures, spelled as the case has it: Model's pictures move into it.
+        const QString folder = QFileInfo(files.constFirst()).path();
+        if (folder != QLatin1String("pics"))
+            QVERIFY(QDir(m_app->root()).rename(QStringLiteral("pics"), folder));
         for (const QString &file : files)
             writePicture(*m_app, file, sizes.value(file));
+        writeAnimations({0, 5});
 
         // The character display runs the selected option, offered or not.
-        checkOption(option);
-        QVERIFY(!page().option(option)->isEnabled());
-        showCharacter();
+        ACT(showCharacter(option));
+        const bool offered = shown != PlaceholderSize;
+        QVERIFY(page().option(option)->isChecked());
+        QCOMPARE(page().option(option)->isEnabled(), offered);
         verifyPicture(shown);
 
         // A click replaces an animation, with its arrows and numbers, and keeps the animation's place.
-        writeAnimations({0, 5});
         WindowState &state = window().state();
-        page().option(1)->setEnabled(true);
-        page().option(1)->click();
-        verifyAnimation(QStringLiteral("ryu.gif"), animationSize(0));
-        page().nextButton()->click();
+        ACT(user::click(page().option(1)));
+        verifyAnimation(QStringLiteral("vela.gif"), animationSize(0));
+        ACT(user::click(page().nextButton()));
         verifyNumbers(QStringLiteral("5"));
         verifyArrows(true);
 
-        page().option(option)->setEnabled(true);
-        page().option(option)->click();
+        if (!offered) {
+            // What the character does not offer cannot be clicked.
+            QVERIFY(!user::click(page().option(option)));
+            return;
+        }
+        ACT(user::click(page().option(option)));
         verifyPicture(shown);
         verifyArrows(false);
         verifyNumbers(QString());
         QCOMPARE(state.Label47, QStringLiteral("5"));
-        QCOMPARE(state.Label48, QStringLiteral("ryu5"));
+        QCOMPARE(state.Label48, QStringLiteral("vela5"));
 
         // "Anim" again: the animation last stepped to, without its number.
-        page().option(1)->click();
-        verifyAnimation(QStringLiteral("ryu5.gif"), animationSize(5));
+        ACT(user::click(page().option(1)));
+        verifyAnimation(QStringLiteral("vela5.gif"), animationSize(5));
         verifyArrows(true);
         verifyNumbers(QString());
     }
@@ -347,9 +377,14 @@ private Q_SLOTS:
         QFETCH(bool, arrows);
         QFETCH(QString, numbers);
         writeAnimations(animations);
-        checkOption(1);
-        showCharacter();
 
+        ACT(showCharacter(1));
+
+        // Only animations 0 to 9 offer "Anim"; chosen before, it runs all the same.
+        const bool offered =
+            std::any_of(animations.cbegin(), animations.cend(), [](int n) { return n <= 9; });
+        QCOMPARE(page().option(1)->isEnabled(), offered);
+        QVERIFY(page().option(1)->isChecked());
         if (shown < 0) {
             verifyPicture(PlaceholderSize);
             QVERIFY(page().animationView()->file().isEmpty());
@@ -372,7 +407,7 @@ private Q_SLOTS:
         QTest::newRow("forward passes over gaps") << QList<int>{0, 3, 7} << 0 << ">>>" << QList<int>{3, 7, 0};
         QTest::newRow("back from 0 to the last") << QList<int>{0, 3, 7} << 0 << "<" << QList<int>{7};
         QTest::newRow("forward from 20 to the stem's own")
-            << QList<int>{0, 3, 20} << 20 << ">" << QList<int>{0};
+            << QList<int>{0, 3, 20} << 0 << "<>" << QList<int>{20, 0};
         QTest::newRow("back from 0 to 20") << QList<int>{0, 3, 20} << 0 << "<<" << QList<int>{20, 3};
         QTest::newRow("to and fro without 0") << QList<int>{1, 2, 9} << 1 << "><<<" << QList<int>{2, 1, 9, 2};
     }
@@ -384,18 +419,14 @@ private Q_SLOTS:
         QFETCH(QString, presses);
         QFETCH(QList<int>, reached);
         writeAnimations(animations);
-        checkOption(1);
-        showCharacter();
+        ACT(showCharacter());
+        ACT(user::click(page().option(1)));
         WindowState &state = window().state();
-        state.Label47 = QString::number(start);
-        state.Label48 = animationName(start);
-        page().option(1)->setEnabled(true);
-        page().option(1)->click();
         verifyAnimation(animationName(start) + QStringLiteral(".gif"), animationSize(start));
 
         for (qsizetype i = 0; i < presses.size(); ++i) {
             QPushButton *arrow = presses.at(i) == u'>' ? page().nextButton() : page().previousButton();
-            arrow->click();
+            ACT(user::click(arrow));
             const int number = reached.at(i);
             QCOMPARE(state.Label47, QString::number(number));
             QCOMPARE(state.Label48, animationName(number));
@@ -403,115 +434,137 @@ private Q_SLOTS:
             verifyArrows(true);
             verifyAnimation(animationName(number) + QStringLiteral(".gif"), animationSize(number));
         }
+
+        // Showing the character again starts from its own animation again.
+        ACT(user::clickEntry(page().characterList(), Name));
+        QCOMPARE(state.Label47, QString::number(start));
+        QCOMPARE(state.Label48, animationName(start));
+        verifyAnimation(animationName(start) + QStringLiteral(".gif"), animationSize(start));
     }
 
     void stepWithEveryFileGoneEndsAfterOneTurn()
     {
         writeAnimations({0, 3});
-        checkOption(1);
-        showCharacter();
+        ACT(showCharacter(1));
         verifyArrows(true);
         QVERIFY(QDir(m_app->path(QStringLiteral("anims"))).removeRecursively());
 
-        page().nextButton()->click();
+        ACT(user::click(page().nextButton()));
         QCOMPARE(window().state().Label47, QStringLiteral("0"));
         QCOMPARE(window().state().Label48, Stem);
-        page().previousButton()->click();
+        ACT(user::click(page().previousButton()));
         QCOMPARE(window().state().Label47, QStringLiteral("0"));
+        QCOMPARE(window().state().Label48, Stem);
     }
 
     void pickingAMoveOffersShowMe()
     {
-        writeMoves({move("Hadoken", "qcf+p", {"all"}), move("Tatsu", "qcb+k", {"all"}),
+        writeMoves({move("Flare", "qcf+p", {"all"}), move("Whirl", "qcb+k", {"all"}),
                     move("Bad\\Name", "x", {"all"})});
-        writeBytes(*m_app, QStringLiteral("anims/Hadokenryu.gif"), gif({33, 22}));
-        m_app->touch(QStringLiteral("soundfx/Hadokenryu.mp3"));
+        writeBytes(*m_app, QStringLiteral("anims/Flarevela.gif"), gif({33, 22}));
+        m_app->touch(QStringLiteral("soundfx/Flarevela.mp3"));
         // A move name that would reach into another folder names no file.
-        writeBytes(*m_app, QStringLiteral("anims/Bad/Nameryu.gif"), gif({33, 22}));
-        m_app->touch(QStringLiteral("soundfx/Bad/Nameryu.mp3"));
+        writeBytes(*m_app, QStringLiteral("anims/Bad/Namevela.gif"), gif({33, 22}));
+        m_app->touch(QStringLiteral("soundfx/Bad/Namevela.mp3"));
         writeAnimations({0, 4});
-        checkOption(1);
-        showCharacter();
-        page().nextButton()->click();
-        setSortedEntries(page().moveList(), {"Hadoken", "Tatsu", "Bad\\Name"});
-
+        ACT(showCharacter(1));
+        ACT(user::click(page().nextButton()));
         QListWidget *moves = page().moveList();
-        moves->setCurrentItem(entry(moves, QStringLiteral("Hadoken")));
+        QCOMPARE(listEntries(moves), (QStringList{"Bad\\Name", "Flare", "Whirl"}));
+        QVERIFY(page().showMeButton()->isHidden());
+
+        ACT(user::clickEntry(moves, QStringLiteral("Flare")));
         QCOMPARE(page().commandLabel()->text(), QStringLiteral("qcf+p"));
-        QVERIFY(window().audio().lastFile().endsWith(QLatin1String("soundfx/Hadokenryu.mp3")));
+        QVERIFY(window().audio().lastFile().endsWith(QLatin1String("soundfx/Flarevela.mp3")));
         QVERIFY(!page().showMeButton()->isHidden());
 
-        page().showMeButton()->click();
-        verifyAnimation(QStringLiteral("Hadokenryu.gif"), QSize(33, 22));
+        ACT(user::click(page().showMeButton()));
+        verifyAnimation(QStringLiteral("Flarevela.gif"), QSize(33, 22));
         // The option, the arrows and the numbers stay as they were.
         QVERIFY(page().option(1)->isChecked());
         verifyArrows(true);
         verifyNumbers(QStringLiteral("4"));
-        QCOMPARE(window().state().Label48, QStringLiteral("ryu4"));
+        QCOMPARE(window().state().Label48, QStringLiteral("vela4"));
 
-        for (const QString &other : {QStringLiteral("Tatsu"), QStringLiteral("Bad\\Name")}) {
-            moves->setCurrentItem(entry(moves, other));
+        for (const QString &other : {QStringLiteral("Whirl"), QStringLiteral("Bad\\Name")}) {
+            ACT(user::clickEntry(moves, other));
             QCOMPARE(page().commandLabel()->text(),
-                     other == QLatin1String("Tatsu") ? QStringLiteral("qcb+k") : QStringLiteral("x"));
+                     other == QLatin1String("Whirl") ? QStringLiteral("qcb+k") : QStringLiteral("x"));
             QVERIFY(page().showMeButton()->isHidden());
-            QVERIFY(window().audio().lastFile().endsWith(QLatin1String("soundfx/Hadokenryu.mp3")));
+            QVERIFY(window().audio().lastFile().endsWith(QLatin1String("soundfx/Flarevela.mp3")));
         }
     }
 
     void moveCommand_data()
     {
         QTest::addColumn<QList<QStringList>>("records");
-        QTest::addColumn<QString>("label1");
-        QTest::addColumn<QString>("label51");
-        QTest::addColumn<bool>("showAll");
+        QTest::addColumn<QString>("game");   // picked in the games list first
+        QTest::addColumn<bool>("again");     // the character clicked again after that
+        QTest::addColumn<bool>("showAll");   // "Show All" clicked after that
+        QTest::addColumn<QString>("change"); // what happens to the move file before the click
+        QTest::addColumn<QList<QStringList>>("changedTo");
         QTest::addColumn<QString>("command");
 
-        const QList<QStringList> allThenOther{move("Jab", "a", {"all"}), move("Jab", "b", {"", "", "mk"})};
+        // "Fury Two CE" is the clone fury2ce of fury2; "Fury Nameless" has no rom name of its own.
+        const QList<QStringList> allThenOther{move("Jab", "a", {"all"}), move("Jab", "b", {"", "", "other"})};
         QTest::newRow("no game picked: the last record")
-            << allThenOther << QString() << QString() << false << QStringLiteral("b");
+            << allThenOther << "" << false << false << "" << QList<QStringList>{} << "b";
         QTest::newRow("another game's record is passed over")
-            << allThenOther << QStringLiteral("sf2") << QStringLiteral("sf2ce") << false
-            << QStringLiteral("a");
+            << allThenOther << "Fury Two CE" << false << false << "" << QList<QStringList>{} << "a";
         QTest::newRow("show all takes every record")
-            << allThenOther << QStringLiteral("sf2") << QString() << true << QStringLiteral("b");
+            << allThenOther << "Fury Two" << false << true << "" << QList<QStringList>{} << "b";
+        // Showing the character again forgets the rom name but keeps the parent of the game picked.
         QTest::newRow("the picked game's later record wins")
-            << QList<QStringList>{move("Jab", "a", {"all"}), move("Jab", "b", {"", "", "", "sf2"}),
+            << QList<QStringList>{move("Jab", "a", {"all"}), move("Jab", "b", {"", "", "", "fury2"}),
                                   move("Kick", "c", {"all"})}
-            << QStringLiteral("sf2") << QString() << false << QStringLiteral("b");
+            << "Fury Two CE" << true << false << "" << QList<QStringList>{} << "b";
         QTest::newRow("the picked game's rom name counts")
-            << QList<QStringList>{move("Jab", "a", {"sf2"}), move("Jab", "b", {"", "sf2ce"})}
-            << QStringLiteral("sf2") << QStringLiteral("sf2ce") << false << QStringLiteral("b");
+            << QList<QStringList>{move("Jab", "a", {"fury2"}), move("Jab", "b", {"", "fury2ce"})}
+            << "Fury Two CE" << false << false << "" << QList<QStringList>{} << "b";
         QTest::newRow("an empty rom name matches no empty slot")
-            << QList<QStringList>{move("Jab", "a", {"sf2"}), move("Jab", "b", {"mk"})}
-            << QStringLiteral("sf2") << QString() << false << QStringLiteral("a");
+            << QList<QStringList>{move("Jab", "a", {"fury2"}), move("Jab", "b", {"other"})} << "Fury Nameless"
+            << false << false << "" << QList<QStringList>{} << "a";
+        // The list was filled before the file changed.
         QTest::newRow("All in capitals is no marker: nothing found")
-            << QList<QStringList>{move("Jab", "a", {"All"})} << QStringLiteral("sf2") << QString() << false
-            << QString();
-        QTest::newRow("move file gone")
-            << QList<QStringList>{} << QString() << QString() << false << QString();
+            << QList<QStringList>{move("Jab", "a", {"all"})} << "Fury Nameless" << false << false << "rewrite"
+            << QList<QStringList>{move("Jab", "a", {"All"})} << "";
+        QTest::newRow("move file gone") << QList<QStringList>{move("Jab", "a", {"all"})} << "" << false
+                                        << false << "remove" << QList<QStringList>{} << "";
     }
 
     void moveCommand()
     {
         QFETCH(QList<QStringList>, records);
-        QFETCH(QString, label1);
-        QFETCH(QString, label51);
+        QFETCH(QString, game);
+        QFETCH(bool, again);
         QFETCH(bool, showAll);
+        QFETCH(QString, change);
+        QFETCH(QList<QStringList>, changedTo);
         QFETCH(QString, command);
-        if (!records.isEmpty())
-            writeMoves(records);
-        showCharacter();
-        WindowState &state = window().state();
-        state.Label1 = label1;
-        state.Label51 = label51;
-        {
-            const QSignalBlocker blocker(page().showAllBox());
-            page().showAllBox()->setChecked(showAll);
-        }
-        page().commandLabel()->setText(QStringLiteral("old"));
-        setSortedEntries(page().moveList(), {"Jab"});
+        writeCategories(QStringLiteral("\"Arcadia\"\n\"Boards\"\n\"Classics\"\n"));
+        m_app->writeRecords(QStringLiteral("data/Classics.txt"),
+                            {CatalogueFixture::game("Fury Two", "fury2", "fury2", "Arcade"),
+                             CatalogueFixture::game("Fury Two CE", "fury2ce", "fury2", "Arcade"),
+                             CatalogueFixture::game("Fury Nameless", "", "fury2", "Arcade")});
+        // Poke's command stands in the label when Jab is clicked.
+        writeMoves(records + QList<QStringList>{move("Poke", "old", {"all"})});
 
-        page().moveList()->setCurrentRow(0);
+        ACT(showCharacter());
+        if (!game.isEmpty())
+            ACT(user::clickEntry(page().gameList(), game));
+        if (again)
+            ACT(user::clickEntry(page().characterList(), Name));
+        if (showAll)
+            ACT(user::click(page().showAllBox()));
+        QCOMPARE(page().showAllBox()->isChecked(), showAll);
+        ACT(user::clickEntry(page().moveList(), QStringLiteral("Poke")));
+        QCOMPARE(page().commandLabel()->text(), QStringLiteral("old"));
+        if (change == QLatin1String("rewrite"))
+            writeMoves(changedTo);
+        else if (change == QLatin1String("remove"))
+            QVERIFY(QFile::remove(m_app->path(QStringLiteral("data/moves/vela.txt"))));
+
+        ACT(user::clickEntry(page().moveList(), QStringLiteral("Jab")));
         QCOMPARE(page().commandLabel()->text(), command);
         QVERIFY(page().showMeButton()->isHidden());
     }
@@ -520,58 +573,68 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("categories");
         QTest::addColumn<bool>("hasMoves");
+        QTest::addColumn<QString>("before"); // a game picked first
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("labels"); // Label51, Label38, Label1
         QTest::addColumn<QStringList>("moves");
         QTest::addColumn<QString>("biography");
 
-        const QString both = QStringLiteral("\"Capcom\"\n\"Boards\"\n");
+        const QString both = QStringLiteral("\"Arcadia\"\n\"Boards\"\n");
         QTest::newRow("a title in two files: the last decides")
-            << both << true << "Street Fury" << QStringList{"sfuryb", "Board", "sfp"}
-            << QStringList{"Dragon", "Fireball"} << "Biography";
+            << both << true << ""
+            << "Street Fury" << QStringList{"sfuryb", "Board", "sfp"} << QStringList{"Dragon", "Fireball"}
+            << "Biography";
         QTest::newRow("a clone: its parent and its own rom")
-            << both << true << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade", "sfury"}
+            << both << true << "Street Fury"
+            << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade", "sfury"}
             << QStringList{"Fireball", "Parent", "Spin"} << "The turbo story";
         QTest::newRow("no move file: no moves, no game biography")
-            << both << false << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade", "sfury"}
-            << QStringList{} << "Biography";
+            << both << false << ""
+            << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade", "sfury"} << QStringList{}
+            << "Biography";
         QTest::newRow("a category file missing after the match ends the pick")
-            << QStringLiteral("\"Capcom\"\n\"Gone\"\n\"Boards\"\n") << true << "Street Fury"
-            << QStringList{"sfury", "Arcade", "sfury"} << QStringList{} << "Biography";
+            << QStringLiteral("\"Arcadia\"\n\"Gone\"\n\"Boards\"\n") << true << ""
+            << "Street Fury" << QStringList{"sfury", "Arcade", "sfury"} << QStringList{} << "Biography";
     }
 
     void gamePick()
     {
         QFETCH(QString, categories);
         QFETCH(bool, hasMoves);
+        QFETCH(QString, before);
         QFETCH(QString, title);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, moves);
         QFETCH(QString, biography);
-        writeCatalogue();
-        m_app->write(QStringLiteral("data/cats.txt"), categories);
+        writeCategories(categories);
         if (hasMoves) {
             writeMoves({move("Fireball", "qcf+p", {"all"}), move("Dragon", "f,d,df+p", {"", "", "sfp"}),
-                        move("Spin", "qcb+k", {"", "sfuryt"}), move("Other", "x", {"mk"}),
+                        move("Spin", "qcb+k", {"", "sfuryt"}), move("Other", "x", {"other"}),
                         move("Nothing", "y"),
                         move("Parent", "z", {"", "", "", "", "", "", "", "", "", "",
                                              "", "", "", "", "", "", "", "", "", "sfury"})});
         }
-        m_app->write(QStringLiteral("data/biogs/ryusfury.txt"), QStringLiteral("{\\rtf1 The turbo story}"));
+        m_app->write(QStringLiteral("data/biogs/velasfury.txt"), QStringLiteral("{\\rtf1 The turbo story}"));
 
-        showCharacter();
-        chooseOtherEmulator();
-        {
-            const QSignalBlocker blocker(page().showAllBox());
-            page().showAllBox()->setChecked(true);
+        ACT(showCharacter());
+        if (!before.isEmpty())
+            ACT(user::clickEntry(page().gameList(), before));
+        else
+            QVERIFY(window().gamesPage().emulatorChoice()->currentText() != QLatin1String("Default"));
+        // "Show All" lists every move; a game picked next switches it off.
+        ACT(user::click(page().showAllBox()));
+        QVERIFY(page().showAllBox()->isChecked());
+        QCOMPARE(page().moveList()->count(), hasMoves ? 6 : 0);
+        if (hasMoves) {
+            ACT(user::clickEntry(page().moveList(), QStringLiteral("Nothing")));
+            QCOMPARE(page().commandLabel()->text(), QStringLiteral("y"));
         }
-        page().commandLabel()->setText(QStringLiteral("old"));
-        setSortedEntries(page().moveList(), {"Other"});
-        page().biographyBox()->setText(QStringLiteral("Biography"));
-        setSortedEntries(page().gameList(), {"Street Fury", "Street Fury Turbo"});
+        QCOMPARE(page().biographyBox()->toPlainText().trimmed(), QStringLiteral("Biography"));
+        const QString typeBefore = window().gamesPage().emuTypeLabel()->text();
+        QVERIFY(typeBefore != labels.at(1));
         QSignalSpy showAllChanges(page().showAllBox(), &QCheckBox::toggled);
 
-        page().gameList()->setCurrentItem(entry(page().gameList(), title));
+        ACT(user::clickEntry(page().gameList(), title));
 
         WindowState &state = window().state();
         QCOMPARE((QStringList{state.Label51, window().gamesPage().emuTypeLabel()->text(), state.Label1}),
@@ -585,47 +648,54 @@ private Q_SLOTS:
         QCOMPARE(showAllChanges.count(), 0);
     }
 
+    // The double-click's first click picks the game again, so the launch starts the game clicked
+    // with its own type and the default emulator, even when another tab picked a game since.
     void doubleClickLaunchesThePickedGame()
     {
-        writeCatalogue();
-        // A stand-in emulator that records its arguments, one a line.
-        const QString record = m_app->path(QStringLiteral("launched.txt"));
-        const QString folder = QStringLiteral("emus/fake emu/");
-        writeBytes(*m_app, folder + QStringLiteral("fakeemu"),
-                   QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '%1.tmp'\n"
-                                  "mv '%1.tmp' '%1'\n")
-                       .arg(record)
-                       .toUtf8());
-        QFile::setPermissions(m_app->path(folder + QStringLiteral("fakeemu")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        const QString settings = QString::fromUtf8(
-            catalogue::formatRecord({QDir::toNativeSeparators(m_app->path(folder)), QStringLiteral("fakeemu"),
-                                     QStringLiteral(" -board")}));
-        m_app->write(QStringLiteral("cfg/ArcadeDefault.txt"), settings);
-        m_app->write(QStringLiteral("cfg/ZedMame.txt"), settings);
+        ACT(showCharacter());
+        ACT(user::clickEntry(page().gameList(), QStringLiteral("Street Fury Turbo")));
+        QCOMPARE(window().state().Label51, QStringLiteral("sfuryt"));
+        // The Stages tab picks another game.
+        CharactersHub &w = window();
+        ACT(user::click(w.findChild<QPushButton *>(StagesButton)));
+        ACT(user::pick(w.stagesPage().categoryChoice(), QStringLiteral("Boards")));
+        ACT(user::clickEntry(w.stagesPage().gameList(), QStringLiteral("Street Fury")));
+        QCOMPARE(w.state().Label51, QStringLiteral("sfuryb"));
+        QCOMPARE(w.gamesPage().emuTypeLabel()->text(), QStringLiteral("Board"));
+        ACT(user::click(w.findChild<QPushButton *>(CharactersButton)));
+        QVERIFY(w.gamesPage().emulatorChoice()->currentText() != QLatin1String("Default"));
+        QVERIFY(w.launches.isEmpty());
 
-        showCharacter();
-        chooseOtherEmulator();
-        setSortedEntries(page().gameList(), {"Street Fury", "Street Fury Turbo"});
-        // Picked once already: the double-click picks it again before the launch.
-        page().gameList()->setCurrentItem(entry(page().gameList(), QStringLiteral("Street Fury Turbo")));
-        window().state().Label51 = QStringLiteral("elsewhere");
-        window().gamesPage().emulatorChoice()->showText(QStringLiteral("Mame"));
+        ACT(user::doubleClickEntry(page().gameList(), QStringLiteral("Street Fury Turbo")));
 
-        QListWidgetItem *item = entry(page().gameList(), QStringLiteral("Street Fury Turbo"));
-        const QPoint at = page().gameList()->visualItemRect(item).center();
-        QTest::mouseClick(page().gameList()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(page().gameList()->viewport(), Qt::LeftButton, {}, at);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
-        QFile file(record);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("[sfuryt]\n[-board]\n"));
-        QCOMPARE(window().gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
+        QCOMPARE(w.launches, QStringList{"sfuryt/Arcade/Default"});
+        QCOMPARE(w.gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
     }
 
+    // A double-click on another game than the one picked launches the game double-clicked; Return
+    // launches the game picked.
+    void doubleClickLaunchesThatGame()
+    {
+        ACT(showCharacter());
+        ACT(user::clickEntry(page().gameList(), QStringLiteral("Street Fury Turbo")));
+
+        ACT(user::doubleClickEntry(page().gameList(), QStringLiteral("Street Fury")));
+
+        // Of the two records of the title, the last one's rom.
+        QCOMPARE(window().launches, QStringList{"sfuryb/Board/Default"});
+        QCOMPARE(window().state().Label51, QStringLiteral("sfuryb"));
+
+        ACT(user::clickEntry(page().gameList(), QStringLiteral("Street Fury Turbo")));
+        QCOMPARE(window().launches.size(), 1);
+        ACT(user::press(&window(), Qt::Key_Return));
+        QCOMPARE(window().launches, (QStringList{"sfuryb/Board/Default", "sfuryt/Arcade/Default"}));
+    }
+
+    // Runs last: the main window's "Exit" ends the program's event loop.
     void legendWindow()
     {
-        MainWindow &w = window();
+        CharactersHub &w = window();
+        ACT(user::showWindow(&w));
         // Nothing in the front end opens the legend.
         QVERIFY(!page().moves().keyIfCreated());
 
@@ -640,13 +710,15 @@ private Q_SLOTS:
         QCOMPARE(key.closeButton()->text(), QStringLiteral("Close"));
 
         // "Close" frees the window and leaves the program running.
-        key.show();
-        key.closeButton()->click();
+        ACT(user::showWindow(&key)); // the window is only ever shown by code: no control opens it
+        ACT(user::click(key.closeButton()));
         QTRY_VERIFY(!page().moves().keyIfCreated());
+        QVERIFY(w.isVisible());
 
-        // The main window's close takes the legend with it.
-        page().moves().key().show();
-        w.close();
+        // The main window's "Exit" takes the legend with it.
+        ACT(user::showWindow(&page().moves().key()));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command1"), Qt::FindDirectChildrenOnly)));
+        QVERIFY(!w.isVisible());
         QVERIFY(!page().moves().keyIfCreated());
     }
 };

@@ -1,11 +1,11 @@
 #include "AudioPlayer.h"
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
-#include "GifView.h"
 #include "ListFill.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "UserInput.h"
 #include "WindowState.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
@@ -14,10 +14,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 namespace {
+
+// The navigation buttons, by their design names.
+const QString GamesButton = QStringLiteral("Command14");
+const QString CharactersButton = QStringLiteral("Command13");
+const QString StagesButton = QStringLiteral("Command9");
 
 // A move record: name, command, then its leading game slots.
 QStringList move(const QString &name, const QString &command, const QStringList &slots = {})
@@ -29,12 +35,15 @@ QStringList move(const QString &name, const QString &command, const QStringList 
 }
 
 // Two categories. "Storm" stands in both with different parents; "Brawl" in both with the same one.
-// Ryo is in both rosters, Legends' record last; Ann leaves the clone "stormt" out; Ken's one game
+// Rook is in both rosters, Legends' record last; Ann leaves the clone "stormt" out; Kit's one game
 // is in slot 20; Boss and Guard are non-player characters; Visitor names Street's game from Legends.
-void writeCatalogue(const CatalogueFixture &app)
+void writeCatalogue(const CatalogueFixture &app, const QStringList &moreCategories = {})
 {
     app.writeMinimal();
-    app.writeRecords(QStringLiteral("data/cats.txt"), {{"Street"}, {"Legends"}});
+    QList<QStringList> categories{{"Street"}, {"Legends"}};
+    for (const QString &category : moreCategories)
+        categories.append({category});
+    app.writeRecords(QStringLiteral("data/cats.txt"), categories);
     app.writeRecords(QStringLiteral("data/Street.txt"),
                      {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
                       CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade"),
@@ -44,39 +53,52 @@ void writeCatalogue(const CatalogueFixture &app)
                      {CatalogueFixture::game("Legend", "leg", "leg", "Console"),
                       CatalogueFixture::game("Storm", "stormj", "stormj", "Console"),
                       CatalogueFixture::game("Brawl", "brawl", "brawl", "Arcade")});
-    QStringList kenSlots(19, QString());
-    kenSlots.append(QStringLiteral("brawl"));
+    QStringList kitSlots(19, QString());
+    kitSlots.append(QStringLiteral("brawl"));
     app.writeRecords(QStringLiteral("data/characters/Street.txt"),
-                     {CatalogueFixture::character("Ryo", "ryo", {"storm"}),
+                     {CatalogueFixture::character("Rook", "rook", {"storm"}),
                       CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"}),
                       CatalogueFixture::character("Boss", "boss", {"npc", "storm"}),
-                      CatalogueFixture::character("Ken", "ken", kenSlots)});
+                      CatalogueFixture::character("Kit", "kit", kitSlots)});
     app.writeRecords(QStringLiteral("data/characters/Legends.txt"),
                      {CatalogueFixture::character("Zed", "zed", {"leg", "stormj"}),
                       CatalogueFixture::character("Guard", "guard", {"npc", "leg"}),
-                      CatalogueFixture::character("Ryo", "ryo2", {"leg"}),
+                      CatalogueFixture::character("Rook", "rook2", {"leg"}),
                       CatalogueFixture::character("Visitor", "visitor", {"", "storm"})});
     app.writeRecords(QStringLiteral("data/Available.txt"),
                      {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
 }
 
-// Picks an entry from a choice's list the way the user does.
-void pick(ChoiceBox *box, const QString &entry)
+// A roster cut short: the second record ends after its third field.
+void writeCutCategory(const CatalogueFixture &app)
 {
-    int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        box->addEntry(entry);
-        index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    }
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
+    app.writeRecords(QStringLiteral("data/Cut.txt"),
+                     {CatalogueFixture::game("Cut Game", "cut", "cut", "Arcade")});
+    app.write(QStringLiteral("data/characters/Cut.txt"),
+              QStringLiteral("\"First\",\"first\",\"cut\"") + QStringLiteral(",\"\"").repeated(19) +
+                  QStringLiteral("\n\"Second\",\"second\",\"cut\"\n"));
 }
 
-void select(QListWidget *list, const QString &text)
+// Moves to another page by its navigation button, showing the window first as start-up does.
+user::Outcome openPage(MainWindow &w, const QString &button)
 {
-    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(!items.isEmpty(), qPrintable(text));
-    list->setCurrentItem(items.constFirst());
+    if (!w.isVisible()) {
+        if (user::Outcome shown = user::showWindow(&w); !shown)
+            return shown;
+    }
+    return user::click(w.findChild<QPushButton *>(button));
+}
+
+// What an earlier visit to the tab leaves shown: Legends' list, Zed and the command of his move.
+void leaveZedShown(const CatalogueFixture &app, MainWindow &w)
+{
+    app.writeRecords(QStringLiteral("data/moves/zed.txt"), {move("Jab", "lp", {"all"})});
+    CharactersPage &page = w.charactersPage();
+    ACT(openPage(w, CharactersButton));
+    ACT(user::pick(page.categoryChoice(), QStringLiteral("Legends")));
+    ACT(user::clickEntry(page.characterList(), QStringLiteral("Zed")));
+    ACT(user::clickEntry(page.moveList(), QStringLiteral("Jab")));
+    QCOMPARE(page.commandLabel()->text(), QStringLiteral("lp"));
 }
 
 QList<int> enabledOptions(CharactersPage &page)
@@ -87,6 +109,12 @@ QList<int> enabledOptions(CharactersPage &page)
             enabled.append(n);
     }
     return enabled;
+}
+
+QString selectedEntry(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->text();
 }
 
 } // namespace
@@ -102,25 +130,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("filter");
         QTest::addColumn<QString>("filterText");
         QTest::addColumn<QStringList>("characters");
-        QTest::addColumn<bool>("goesOn");
 
         QTest::newRow("one category leaves out non-players")
             << "Street" << QStringList{"Brawl", "Storm", "Storm Alpha", "Storm Turbo"} << "Filter To Game"
-            << QStringList{"Ann", "Ken", "Ryo"} << true;
+            << QStringList{"Ann", "Kit", "Rook"};
         QTest::newRow("All lists everyone, twice when in two rosters")
             << "All"
             << QStringList{"Brawl", "Brawl", "Legend", "Storm", "Storm", "Storm Alpha", "Storm Turbo"}
-            << "Filter To Game" << QStringList{"Ann", "Boss", "Guard", "Ken", "Ryo", "Ryo", "Visitor", "Zed"}
-            << true;
+            << "Filter To Game"
+            << QStringList{"Ann", "Boss", "Guard", "Kit", "Rook", "Rook", "Visitor", "Zed"};
         QTest::newRow("N.P.C. lists only non-players and offers categories")
             << "(N.P.C.)" << QStringList{"Legends", "Street"} << "Filter To Category"
-            << QStringList{"Boss", "Guard"} << true;
-        QTest::newRow("Available has games but no roster")
-            << "Available" << QStringList{"Storm"} << "Filter To Game" << QStringList{} << false;
-        QTest::newRow("no files at all")
-            << "Nowhere" << QStringList{} << "Filter To Game" << QStringList{} << false;
+            << QStringList{"Boss", "Guard"};
+        QTest::newRow("no files at all") << "Nowhere" << QStringList{} << "Filter To Game" << QStringList{};
         QTest::newRow("roster cut short keeps what came before")
-            << "Cut" << QStringList{"Cut Game"} << "Filter To Game" << QStringList{"First"} << false;
+            << "Cut" << QStringList{"Cut Game"} << "Filter To Game" << QStringList{"First"};
     }
 
     void categoryChoice()
@@ -129,26 +153,21 @@ private Q_SLOTS:
         QFETCH(QStringList, filter);
         QFETCH(QString, filterText);
         QFETCH(QStringList, characters);
-        QFETCH(bool, goesOn);
 
         CatalogueFixture app;
-        writeCatalogue(app);
-        app.writeRecords(QStringLiteral("data/Cut.txt"),
-                         {CatalogueFixture::game("Cut Game", "cut", "cut", "Arcade")});
-        app.write(QStringLiteral("data/characters/Cut.txt"),
-                  QStringLiteral("\"First\",\"first\",\"cut\"") + QStringLiteral(",\"\"").repeated(19) +
-                      QStringLiteral("\n\"Second\",\"second\",\"cut\"\n"));
+        const bool ownFiles = category == QLatin1String("Nowhere") || category == QLatin1String("Cut");
+        writeCatalogue(app, ownFiles ? QStringList{category} : QStringList{});
+        writeCutCategory(app);
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
         // Left over from an earlier choice: all of it goes.
-        page.gameFilter()->setEntries({"Old Game"});
-        page.characterList()->addItem(QStringLiteral("Old"));
-        page.moveList()->addItem(QStringLiteral("Old Move"));
-        page.commandLabel()->setText(QStringLiteral("qcf+p"));
+        leaveZedShown(app, w);
+        if (QTest::currentTestFailed())
+            return;
 
-        page.categoryChoice()->showText(category);
-        QCOMPARE(page.chooseCategory(category), goesOn);
+        ACT(user::pick(page.categoryChoice(), category));
 
+        QCOMPARE(page.categoryChoice()->currentText(), category);
         QCOMPARE(page.gameFilter()->entries(), filter);
         QCOMPARE(page.gameFilter()->currentText(), filterText);
         QCOMPARE(listEntries(page.characterList()), characters);
@@ -159,55 +178,86 @@ private Q_SLOTS:
     void filterChoice_data()
     {
         QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("dropped");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QStringList>("characters");
 
         // Every roster, npc and other categories included; an exclusion of the clone is not honoured.
         QTest::newRow("clone lists its parent's characters everywhere")
             << "Street"
-            << "Storm Turbo"
-            << "storm" << QStringList{"Ann", "Boss", "Ryo", "Visitor"};
+            << "Brawl"
+            << "Storm Turbo" << false << "storm" << QStringList{"Ann", "Boss", "Rook", "Visitor"};
         QTest::newRow("slot 20 counts") << "Street"
-                                        << "Brawl"
-                                        << "brawl" << QStringList{"Ken"};
-        QTest::newRow("All takes the last of two titles") << "All"
-                                                          << "Storm"
-                                                          << "stormj" << QStringList{"Zed"};
+                                        << "Storm"
+                                        << "Brawl" << false << "brawl" << QStringList{"Kit"};
+        QTest::newRow("All takes the last of two titles")
+            << "All"
+            << "Brawl"
+            << "Storm" << false << "stormj" << QStringList{"Zed"};
         QTest::newRow("one category looks in its own file")
             << "Street"
-            << "Storm"
-            << "storm" << QStringList{"Ann", "Boss", "Ryo", "Visitor"};
-        QTest::newRow("title not in the category lists nobody") << "Street"
-                                                                << "Legend"
-                                                                << "" << QStringList{};
+            << "Brawl"
+            << "Storm" << false << "storm" << QStringList{"Ann", "Boss", "Rook", "Visitor"};
+        // Visitor's first slot is empty: a game without a parent must not name it.
+        QTest::newRow("game without a parent lists nobody") << "Street"
+                                                            << "Brawl"
+                                                            << "Orphan" << false << "" << QStringList{};
+        QTest::newRow("title gone from the category file lists nobody")
+            << "Street"
+            << "Brawl"
+            << "Storm Alpha" << true << "" << QStringList{};
         QTest::newRow("N.P.C. filter by category") << "(N.P.C.)"
-                                                   << "Legends"
-                                                   << "" << QStringList{"Guard"};
+                                                   << "Street"
+                                                   << "Legends" << false << "" << QStringList{"Guard"};
         QTest::newRow("N.P.C. category without npcs") << "(N.P.C.)"
-                                                      << "Nowhere"
-                                                      << "" << QStringList{};
+                                                      << "Legends"
+                                                      << "Nowhere" << false << "" << QStringList{};
     }
 
     void filterChoice()
     {
         QFETCH(QString, category);
+        QFETCH(QString, before);
         QFETCH(QString, entry);
+        QFETCH(bool, dropped);
         QFETCH(QString, parent);
         QFETCH(QStringList, characters);
 
         CatalogueFixture app;
-        writeCatalogue(app);
+        writeCatalogue(app, {QStringLiteral("Nowhere")});
+        QList<QStringList> streetGames{CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
+                                       CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade"),
+                                       CatalogueFixture::game("Storm Alpha", "storma", "storm", "Arcade"),
+                                       CatalogueFixture::game("Brawl", "brawl", "brawl", "Arcade"),
+                                       CatalogueFixture::game("Orphan", "orphan", "", "Arcade")};
+        app.writeRecords(QStringLiteral("data/Street.txt"), streetGames);
+        for (const char *stem : {"ann", "boss", "guard", "kit", "rook", "rook2", "visitor", "zed"})
+            app.writeRecords(QStringLiteral("data/moves/%1.txt").arg(QLatin1String(stem)),
+                             {move("Jab", "lp", {"all"})});
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
-        pick(page.categoryChoice(), category);
-        w.state().Label52 = QStringLiteral("stale");
-        page.moveList()->addItem(QStringLiteral("Old Move"));
-        page.commandLabel()->setText(QStringLiteral("qcf+p"));
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), category));
+        // An earlier filter, a character it listed and a move of that character.
+        ACT(user::pick(page.gameFilter(), before));
+        QVERIFY(page.characterList()->count() > 0);
+        ACT(user::clickEntry(page.characterList(), page.characterList()->item(0)->text()));
+        ACT(user::clickEntry(page.moveList(), QStringLiteral("Jab")));
+        QCOMPARE(page.commandLabel()->text(), QStringLiteral("lp"));
+        const QString earlierParent = w.state().Label52;
+        if (dropped) {
+            streetGames.removeIf([&entry](const QStringList &game) { return game.constFirst() == entry; });
+            app.writeRecords(QStringLiteral("data/Street.txt"), streetGames);
+        }
 
-        pick(page.gameFilter(), entry);
+        ACT(user::pick(page.gameFilter(), entry));
 
         QCOMPARE(w.state().Label52, parent);
+        // The earlier filter's parent is replaced; a non-player filter names no parent at all.
+        if (category != QLatin1String("(N.P.C.)"))
+            QVERIFY(earlierParent != parent);
         QCOMPARE(listEntries(page.characterList()), characters);
         QCOMPARE(page.moveList()->count(), 0);
         QCOMPARE(page.commandLabel()->text(), QString());
@@ -216,6 +266,7 @@ private Q_SLOTS:
     void characterDisplay_data()
     {
         QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QStringList>("games");
@@ -224,19 +275,23 @@ private Q_SLOTS:
         // Still (3), Head Shot (8), Outfits 5 to 8 (9 to 12); animation 10 does not offer "Anim".
         QTest::newRow("exclusion keeps the clone out")
             << "Street"
+            << "Kit"
             << "Ann"
             << "ann" << QStringList{"Storm", "Storm Alpha"} << QList<int>{3, 8, 9, 10, 11, 12};
-        // The last roster record of the name decides: Legends' Ryo.
+        // The last roster record of the name decides: Legends' Rook.
         QTest::newRow("last of two rosters wins") << "All"
-                                                  << "Ryo"
-                                                  << "ryo2" << QStringList{"Legend"} << QList<int>{};
+                                                  << "Ann"
+                                                  << "Rook"
+                                                  << "rook2" << QStringList{"Legend"} << QList<int>{};
         QTest::newRow("game in two category files twice")
             << "Street"
-            << "Ken"
-            << "ken" << QStringList{"Brawl", "Brawl"} << QList<int>{};
+            << "Ann"
+            << "Kit"
+            << "kit" << QStringList{"Brawl", "Brawl"} << QList<int>{};
         // Anim (1) from animation 3, Comic Art (2), Outfit 4 (7).
         QTest::newRow("parent of another category")
             << "All"
+            << "Ann"
             << "Zed"
             << "zed" << QStringList{"Legend", "Storm"} << QList<int>{1, 2, 7};
     }
@@ -244,6 +299,7 @@ private Q_SLOTS:
     void characterDisplay()
     {
         QFETCH(QString, category);
+        QFETCH(QString, before);
         QFETCH(QString, name);
         QFETCH(QString, stem);
         QFETCH(QStringList, games);
@@ -254,17 +310,21 @@ private Q_SLOTS:
         for (const char *file :
              {"pics/ann.jpg", "pics/annhead.jpg", "pics/ann5.gif", "pics/ann6.jpg", "pics/ann7.gif",
               "pics/ann8.gif", "anims/ann10.gif", "anims/ann20.gif", "anims/zed3.gif", "pics/zedcomic.gif",
-              "pics/zed4.jpg", "pics/ryo.jpg", "anims/ryo.gif"})
+              "pics/zed4.jpg", "pics/rook.jpg", "anims/rook.gif"})
             app.touch(QLatin1String(file));
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
         WindowState &state = w.state();
-        pick(page.categoryChoice(), category);
-        state.Label47 = QStringLiteral("7");
-        state.Label51 = QStringLiteral("stormt");
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), category));
+        // Another character shown, and one of its games picked to launch.
+        ACT(user::clickEntry(page.characterList(), before));
+        ACT(user::clickEntry(page.gameList(), page.gameList()->item(0)->text()));
+        QVERIFY(!state.Label51.isEmpty());
 
-        select(page.characterList(), name);
+        ACT(user::clickEntry(page.characterList(), name));
 
+        QCOMPARE(selectedEntry(page.characterList()), name);
         QCOMPARE(state.Label8, stem);
         QCOMPARE(state.Label48, stem);
         QCOMPARE(state.Label47, QStringLiteral("0"));
@@ -273,6 +333,45 @@ private Q_SLOTS:
         QCOMPARE(enabledOptions(page), options);
         QCOMPARE(page.biographyBox()->toPlainText(), QStringLiteral("Biography"));
         QCOMPARE(page.moveList()->count(), 0);
+    }
+
+    // A mouse press moves the list's cursor before its selection: the character shown must be the
+    // one clicked, never the one clicked before it, and a key move must agree. The same for moves.
+    void aClickShowsTheCharacterClicked()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/moves/ann.txt"),
+                         {move("Fireball", "qcf+p", {"all"}), move("Wave", "qcb+k", {"all"}),
+                          move("Zoom", "ff", {"all"})});
+        MainWindow w(app.root());
+        CharactersPage &page = w.charactersPage();
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
+
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
+        QCOMPARE(w.state().Label8, QStringLiteral("kit"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Brawl", "Brawl"}));
+
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Ann")));
+        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
+        QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Wave", "Zoom"}));
+
+        ACT(user::press(&w, Qt::Key_Down));
+        QCOMPARE(selectedEntry(page.characterList()), QStringLiteral("Kit"));
+        QCOMPARE(w.state().Label8, QStringLiteral("kit"));
+        ACT(user::press(&w, Qt::Key_Up));
+        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+
+        ACT(user::clickEntry(page.moveList(), QStringLiteral("Wave")));
+        QCOMPARE(page.commandLabel()->text(), QStringLiteral("qcb+k"));
+        ACT(user::clickEntry(page.moveList(), QStringLiteral("Fireball")));
+        QCOMPARE(page.commandLabel()->text(), QStringLiteral("qcf+p"));
+        ACT(user::clickEntry(page.moveList(), QStringLiteral("Zoom")));
+        QCOMPARE(page.commandLabel()->text(), QStringLiteral("ff"));
+        ACT(user::press(&w, Qt::Key_Up));
+        QCOMPARE(page.commandLabel()->text(), QStringLiteral("qcb+k"));
     }
 
     void slotsGoToTheirLabels()
@@ -285,8 +384,9 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/characters/Street.txt"),
                          {CatalogueFixture::character("Ann", "ann", slots)});
         MainWindow w(app.root());
-        pick(w.charactersPage().categoryChoice(), QStringLiteral("Street"));
-        select(w.charactersPage().characterList(), QStringLiteral("Ann"));
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(w.charactersPage().categoryChoice(), QStringLiteral("Street")));
+        ACT(user::clickEntry(w.charactersPage().characterList(), QStringLiteral("Ann")));
 
         WindowState &state = w.state();
         QCOMPARE(state.Label9, QStringLiteral("s1"));
@@ -308,9 +408,10 @@ private Q_SLOTS:
                           move("Fireball", "qcf+jp", {"all"})});
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
-        pick(page.categoryChoice(), QStringLiteral("Street"));
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
 
-        select(page.characterList(), QStringLiteral("Ann"));
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Ann")));
 
         QLabel *name = page.namePicture();
         QCOMPARE(name->pixmap().size(), QSize(40, 10));
@@ -320,18 +421,21 @@ private Q_SLOTS:
         QVERIFY(page.biographyBox()->toPlainText().contains(QLatin1String("Ann grew up by the sea.")));
         QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Fireball"}));
 
-        // "Show All" runs the whole display again, with every move.
-        page.gameList()->setCurrentRow(0);
-        page.showAllBox()->click();
+        // "Show All" runs the whole display again, with every move, and forgets the game picked.
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Alpha")));
+        QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Fireball", "Kick"}));
+        ACT(user::click(page.showAllBox()));
+        QVERIFY(page.showAllBox()->isChecked());
         QCOMPARE(listEntries(page.moveList()),
                  (QStringList{"Fireball", "Fireball", "Kick", "Taunt", "Wave"}));
         QCOMPARE(page.gameList()->currentRow(), -1);
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
-        page.showAllBox()->click();
+        ACT(user::click(page.showAllBox()));
+        QVERIFY(!page.showAllBox()->isChecked());
         QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Fireball"}));
 
         // Another character clears what this one showed.
-        select(page.characterList(), QStringLiteral("Ken"));
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
         QVERIFY(name->pixmap().isNull());
         QCOMPARE(page.biographyBox()->toPlainText(), QStringLiteral("Biography"));
         QCOMPARE(page.moveList()->count(), 0);
@@ -343,22 +447,28 @@ private Q_SLOTS:
         writeCatalogue(app);
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
-        pick(page.categoryChoice(), QStringLiteral("Street"));
-        select(page.characterList(), QStringLiteral("Ann"));
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Ann")));
 
         // A new category empties the character list but keeps the character shown.
-        pick(page.categoryChoice(), QStringLiteral("(N.P.C.)"));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("(N.P.C.)")));
+        QCOMPARE(selectedEntry(page.characterList()), QString());
         QCOMPARE(w.state().Label8, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
 
-        page.showAllBox()->click();
+        ACT(user::click(page.showAllBox()));
         QCOMPARE(w.state().Label8, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
 
-        // A name no roster holds any more changes nothing either.
-        page.characterList()->addItem(QStringLiteral("Gone"));
-        select(page.characterList(), QStringLiteral("Gone"));
+        // A name no roster holds any more changes nothing either: Kit leaves the roster after the
+        // list was made.
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
+        app.writeRecords(QStringLiteral("data/characters/Street.txt"),
+                         {CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
         QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
     }
 
     void handOverFromTheGamesTab_data()
@@ -370,10 +480,12 @@ private Q_SLOTS:
 
         QTest::newRow("category reaches every tab")
             << "Street" << QStringList{"Brawl", "Storm", "Storm Alpha", "Storm Turbo"}
-            << QStringList{"Ann", "Ken", "Ryo"} << "Street";
+            << QStringList{"Ann", "Kit", "Rook"} << "Street";
         // No roster for "Available": the Characters tab lists its games and stops the hand-over.
         QTest::newRow("Available stops at the Characters tab")
             << "Available" << QStringList{"Storm"} << QStringList{} << "Select Category";
+        QTest::newRow("roster cut short stops at the Characters tab")
+            << "Cut" << QStringList{"Cut Game"} << QStringList{"First"} << "Select Category";
     }
 
     void handOverFromTheGamesTab()
@@ -384,15 +496,24 @@ private Q_SLOTS:
         QFETCH(QString, stagesText);
 
         CatalogueFixture app;
-        writeCatalogue(app);
+        writeCatalogue(app, {QStringLiteral("Cut")});
+        writeCutCategory(app);
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
+        leaveZedShown(app, w);
+        if (QTest::currentTestFailed())
+            return;
 
-        pick(w.gamesPage().categoryChoice(), category);
+        ACT(openPage(w, GamesButton));
+        ACT(user::pick(w.gamesPage().categoryChoice(), category));
+        ACT(openPage(w, CharactersButton));
 
         QCOMPARE(page.categoryChoice()->currentText(), category);
         QCOMPARE(page.gameFilter()->entries(), filter);
+        QCOMPARE(page.gameFilter()->currentText(), QStringLiteral("Filter To Game"));
         QCOMPARE(listEntries(page.characterList()), characters);
+        QCOMPARE(page.moveList()->count(), 0);
+        QCOMPARE(page.commandLabel()->text(), QString());
         QCOMPARE(w.stagesPage().categoryChoice()->currentText(), stagesText);
     }
 
@@ -402,18 +523,92 @@ private Q_SLOTS:
         writeCatalogue(app);
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
-        pick(w.gamesPage().categoryChoice(), QStringLiteral("Street"));
-        select(w.gamesPage().gameList(), QStringLiteral("Storm Turbo"));
-        pick(page.categoryChoice(), QStringLiteral("(N.P.C.)"));
-        select(page.characterList(), QStringLiteral("Boss"));
+        ACT(openPage(w, GamesButton));
+        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Street")));
+        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("(N.P.C.)")));
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Boss")));
 
-        w.selectTab(FrontendHub::CharactersTab);
+        ACT(openPage(w, StagesButton));
+        ACT(openPage(w, CharactersButton));
 
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Street"));
-        QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Ken", "Ryo"}));
+        QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
         QCOMPARE(page.characterList()->currentRow(), -1);
         // The character shown stays until another is picked.
         QCOMPARE(w.state().Label8, QStringLiteral("boss"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha", "Storm Turbo"}));
+    }
+
+    // The Stages tab's fighters and the Games tab's fighters open a character here with a
+    // double-click: the character double-clicked is shown, in the category browsed there. A
+    // non-player is not in that list, and the character shown before stays.
+    void aJumpFromAnotherTabShowsTheCharacter_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QStringList>("games");
+
+        QTest::newRow("Stages tab") << StagesButton << "Ann"
+                                    << "Ann"
+                                    << "ann" << QStringList{"Storm", "Storm Alpha"};
+        QTest::newRow("Stages tab, a name in two rosters") << StagesButton << "Rook"
+                                                           << "Rook"
+                                                           << "rook2" << QStringList{"Legend"};
+        QTest::newRow("Stages tab, a non-player") << StagesButton << "Boss"
+                                                  << ""
+                                                  << "zed" << QStringList{"Legend", "Storm"};
+        QTest::newRow("Games tab") << GamesButton << "Ann"
+                                   << "Ann"
+                                   << "ann" << QStringList{"Storm", "Storm Alpha"};
+        QTest::newRow("Games tab, a name in two rosters") << GamesButton << "Rook"
+                                                          << "Rook"
+                                                          << "rook2" << QStringList{"Legend"};
+        QTest::newRow("Games tab, a non-player") << GamesButton << "Boss"
+                                                 << ""
+                                                 << "zed" << QStringList{"Legend", "Storm"};
+    }
+
+    void aJumpFromAnotherTabShowsTheCharacter()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, selected);
+        QFETCH(QString, stem);
+        QFETCH(QStringList, games);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        MainWindow w(app.root());
+        CharactersPage &page = w.charactersPage();
+        // Another character shown first, from another category.
+        ACT(openPage(w, CharactersButton));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Legends")));
+        ACT(user::clickEntry(page.characterList(), QStringLiteral("Zed")));
+
+        ACT(openPage(w, button));
+        QListWidget *fighters = nullptr;
+        if (button == StagesButton) {
+            ACT(user::pick(w.stagesPage().categoryChoice(), QStringLiteral("Street")));
+            ACT(user::clickEntry(w.stagesPage().gameList(), QStringLiteral("Storm Turbo")));
+            fighters = w.stagesPage().stageList();
+        } else {
+            ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Street")));
+            ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
+            fighters = w.gamesPage().fighterList();
+        }
+        QCOMPARE(listEntries(fighters), (QStringList{"Ann", "Boss", "Rook", "Visitor"}));
+        ACT(user::doubleClickEntry(fighters, name));
+
+        QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
+        QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Street"));
+        QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
+        QCOMPARE(selectedEntry(page.characterList()), selected);
+        QCOMPARE(w.state().Label8, stem);
+        QCOMPARE(listEntries(page.gameList()), games);
     }
 };
 
