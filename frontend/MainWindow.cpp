@@ -92,6 +92,9 @@ void MainWindow::createLayout()
     m_ssTab1->setGeometry(twips(-5), 0, twips(8900), twips(7455));
     m_ssTab1->setDocumentMode(true);
     m_ssTab1->tabBar()->hide();
+    // Hidden, the tab bar would still be the Tab key's next stop after the navigation bar; it cannot
+    // take the focus, so Tab would stay on the Exit button and never reach a page's controls.
+    m_ssTab1->tabBar()->setFocusPolicy(Qt::NoFocus);
 
     m_homePage = new HomePage;
     m_gamesPage = new GamesPage(*this);

@@ -66,6 +66,9 @@ void PlayGuidesPage::createLayout()
     m_combo4 = new ChoiceBox(QStringLiteral("Combo4"), QStringLiteral("Select Category"), true, this);
     placeTwips(m_combo4, 240, 960, 2535, 315);
     m_list8 = controls::list(this, QStringLiteral("List8"), 240, 1440, 2535, 2415);
+    // Measured by one sample entry, a longer title would be cut off with no way to read it; measured
+    // each, the widest title sets the list's width and the list scrolls sideways to it.
+    m_list8->setUniformItemSizes(false);
     m_image3 = controls::picture(this, QStringLiteral("Image3"), 240, 4080, 2535, 2535, true, true);
     m_richTextBox3 = new RichTextView(this);
     m_richTextBox3->setObjectName(QStringLiteral("RichTextBox3"));

@@ -3,6 +3,7 @@
 #include "ListFill.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
+#include "UserInput.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
 #include "stages/PlayGuidesPage.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -23,21 +25,13 @@ int shownSize(const QLabel *label)
 
 const int Placeholder = 10;
 
-// Picks an entry from a choice's list the way the user does: the text becomes the entry, then the
-// choice's handler runs.
-void pick(ChoiceBox *box, const QString &entry)
-{
-    const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
-}
+// The navigation bar's buttons.
+const char *const GamesButton = "Command14";
+const char *const PlayGuidesButton = "Command10";
 
-void select(QListWidget *list, const QString &entry)
+QPushButton *navigation(MainWindow &w, const char *name)
 {
-    const QList<QListWidgetItem *> items = list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(!items.isEmpty(), qPrintable(entry));
-    list->setCurrentItem(items.constFirst());
+    return w.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
 QString currentEntry(const QListWidget *list)
@@ -78,6 +72,15 @@ private:
 
     static PlayGuidesPage &guides(MainWindow &w) { return w.playGuidesPage(); }
 
+    // The window shown on the Play Guides tab with a category picked there.
+    static void openGuides(MainWindow &w, const QString &category)
+    {
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, PlayGuidesButton)));
+        QCOMPARE(w.currentTab(), FrontendHub::PlayGuidesTab);
+        ACT(user::pick(guides(w).categoryChoice(), category));
+    }
+
 private Q_SLOTS:
 
     void listsTheGamesWithAGuide_data()
@@ -102,6 +105,8 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         CatalogueFixture app;
         writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/cats.txt"),
+                         {{"Fighters"}, {"Other"}, {"Missing"}, {"Cut"}, {"CutEarly"}, {"sub\\Fighters"}});
         app.write(
             QStringLiteral("data/Cut.txt"),
             QStringLiteral("\"Storm\",\"storm\",\"storm\",\"Arcade\",,,,,,,,,,,,,,,\n\"Zeta\",\"zeta\""));
@@ -110,17 +115,19 @@ private Q_SLOTS:
                          {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
-        page.categoryChoice()->addEntry(category);
-        page.guideBox()->setText(QStringLiteral("stale"));
+        // A guide in the box before the choice.
+        openGuides(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+        QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
 
-        pick(page.categoryChoice(), category);
+        ACT(user::pick(page.categoryChoice(), category));
 
         QCOMPARE(listEntries(page.gameList()), entries);
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Play Guide"));
         QCOMPARE(page.gameList()->currentItem(), nullptr);
-        // The hand-over runs the same choice and learns whether it failed.
-        page.gameList()->clear();
-        QCOMPARE(page.chooseCategory(category), ok);
+        // The last hand-over's answer goes back to whoever handed the category over; no user action
+        // shows it, as every tab before this one reads the same file and stops there first.
+        QCOMPARE(page.chooseCategory(category), ok); // set-up: the hand-over's answer, unseen by a user
         QCOMPARE(listEntries(page.gameList()), entries);
     }
 
@@ -156,14 +163,41 @@ private Q_SLOTS:
         }
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
+        openGuides(w, QStringLiteral("Fighters"));
 
-        select(page.gameList(), QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(shownSize(page.inGameScreen()), expected);
         QCOMPARE(w.state().Label53, QStringLiteral("stormt"));
         QCOMPARE(w.state().Label26, QStringLiteral("storm"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
+    }
+
+    // Each click, and each key move, shows the game it lands on, never the one chosen before it.
+    void aClickShowsTheGameClicked()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writePicture(QStringLiteral("screens/ingame/storm.jpg"), 30);
+        app.writePicture(QStringLiteral("screens/ingame/zeta.jpg"), 31);
+        MainWindow w(app.root());
+        PlayGuidesPage &page = guides(w);
+        openGuides(w, QStringLiteral("Fighters"));
+
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta")));
+        QCOMPARE(w.state().Label53, QStringLiteral("zeta"));
+        QCOMPARE(shownSize(page.inGameScreen()), 31);
+        QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Zeta tips"));
+
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+        QCOMPARE(w.state().Label53, QStringLiteral("storm"));
+        QCOMPARE(shownSize(page.inGameScreen()), 30);
+        QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
+
+        ACT(user::press(&w, Qt::Key_Down));
+        QCOMPARE(w.state().Label53, QStringLiteral("stormt"));
+        QCOMPARE(w.state().Label26, QStringLiteral("storm"));
+        QCOMPARE(shownSize(page.inGameScreen()), 30);
     }
 
     void pickingAGameShowsItsGuide_data()
@@ -189,15 +223,15 @@ private Q_SLOTS:
         writeCatalogue(app);
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        select(page.gameList(), QStringLiteral("Zeta")); // something else in the box first
+        openGuides(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta"))); // something else in the box first
         QVERIFY(QFile::remove(app.path(QStringLiteral("data/tips/storm.txt"))));
         if (guide == QLatin1String("<folder>"))
             QVERIFY(QDir().mkpath(app.path(QStringLiteral("data/tips/storm.txt"))));
         else if (guide != QLatin1String("<removed>"))
             app.write(QStringLiteral("data/tips/storm.txt"), guide);
 
-        select(page.gameList(), QStringLiteral("Storm"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
 
         QCOMPARE(page.guideBox()->toPlainText(), shown);
         QCOMPARE(w.state().Label26, QStringLiteral("storm"));
@@ -205,20 +239,36 @@ private Q_SLOTS:
 
     // An entry that matches no game ("None Available", a title gone from the file) keeps the game
     // chosen before, and shows neither its screen nor its guide under the entry.
+    void anEntryWithoutAGameKeepsTheGameBefore_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("entry");
+
+        QTest::newRow("None Available") << "Other"
+                                        << "None Available";
+        QTest::newRow("a title gone from the file") << "Fighters"
+                                                    << "Zeta";
+    }
+
     void anEntryWithoutAGameKeepsTheGameBefore()
     {
+        QFETCH(QString, category);
+        QFETCH(QString, entry);
         CatalogueFixture app;
         writeCatalogue(app);
         app.writePicture(QStringLiteral("screens/ingame/storm.jpg"), 30);
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        select(page.gameList(), QStringLiteral("Storm"));
+        openGuides(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
 
-        pick(page.categoryChoice(), QStringLiteral("Other"));
+        ACT(user::pick(page.categoryChoice(), category));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Play Guide"));
         QCOMPARE(shownSize(page.inGameScreen()), 30); // a category choice leaves the picture
-        select(page.gameList(), QStringLiteral("None Available"));
+        if (entry == QLatin1String("Zeta")) // the title leaves the category file after it was listed
+            app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                             {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
+        ACT(user::clickEntry(page.gameList(), entry));
 
         QCOMPARE(w.state().Label26, QStringLiteral("storm"));
         QCOMPARE(w.state().Label53, QStringLiteral("storm"));
@@ -233,13 +283,52 @@ private Q_SLOTS:
         writeCatalogue(app);
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        page.categoryChoice()->setEditText(QStringLiteral("Other"));
+        openGuides(w, QStringLiteral("Fighters"));
+        ACT(user::focusOn(page.categoryChoice()));
+        ACT(user::press(&w, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::press(&w, Qt::Key_Backspace));
+        ACT(user::type(page.categoryChoice(), QStringLiteral("Other")));
+        QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Other"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Turbo", "Zeta"}));
 
-        select(page.gameList(), QStringLiteral("Zeta"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta")));
 
         QCOMPARE(w.state().Label53, QStringLiteral("zeta"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Zeta tips"));
+    }
+
+    // A title wider than the list can still be read to its end: the list scrolls sideways.
+    void aLongTitleCanBeRead()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        const QString longTitle =
+            QStringLiteral("Storm Championship Edition of the Grand Northern Tournament Finals");
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
+                          CatalogueFixture::game(longTitle, "stormc", "storm", "Arcade"),
+                          CatalogueFixture::game("Zeta", "zeta", "zeta", "Arcade")});
+        MainWindow w(app.root());
+        PlayGuidesPage &page = guides(w);
+        openGuides(w, QStringLiteral("Fighters"));
+        QListWidget *list = page.gameList();
+        QCOMPARE(listEntries(list), (QStringList{"Storm", longTitle, "Zeta"}));
+        const int textWidth = list->fontMetrics().horizontalAdvance(longTitle);
+        QVERIFY2(textWidth > list->viewport()->width(), "the title must be wider than the list");
+
+        ACT(user::clickEntry(list, longTitle));
+        QCOMPARE(w.state().Label53, QStringLiteral("stormc"));
+
+        const QRect entry = list->visualItemRect(list->currentItem());
+        QVERIFY2(entry.width() >= textWidth, qPrintable(QString::number(entry.width())));
+        QScrollBar *sideways = list->horizontalScrollBar();
+        QVERIFY2(sideways->maximum() + list->viewport()->width() >= entry.width(),
+                 qPrintable(QString::number(sideways->maximum())));
+
+        // Titles that fit need no scrolling.
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Other")));
+        ACT(user::clickEntry(list, QStringLiteral("None Available")));
+        QCOMPARE(sideways->maximum(), 0);
     }
 
     void playGuideButtonJumpsToTheGuide_data()
@@ -264,19 +353,20 @@ private Q_SLOTS:
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
         // The Play Guides tab shows another category's game before the jump.
-        pick(page.categoryChoice(), QStringLiteral("Other"));
-        select(page.gameList(), QStringLiteral("None Available"));
-        w.selectTab(FrontendHub::GamesTab);
+        openGuides(w, QStringLiteral("Other"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("None Available")));
+        ACT(user::click(navigation(w, GamesButton)));
         GamesPage &games = w.gamesPage();
-        pick(gameList == QLatin1String("Arcade") ? games.systemChoice() : games.categoryChoice(), gameList);
-        select(games.gameList(), title);
-        QVERIFY(games.playGuideButton()->isEnabled());
+        ACT(user::pick(gameList == QLatin1String("Arcade") ? games.systemChoice() : games.categoryChoice(),
+                       gameList));
+        ACT(user::clickEntry(games.gameList(), title));
 
-        games.playGuideButton()->click();
+        ACT(user::click(games.playGuideButton()));
 
         QCOMPARE(w.currentTab(), FrontendHub::PlayGuidesTab);
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Fighters"));
         QCOMPARE(currentEntry(page.gameList()), title);
+        QCOMPARE(page.gameList()->selectedItems().size(), 1);
         QCOMPARE(w.state().Label53, games.romNameBox()->text());
         QVERIFY(page.guideBox()->toPlainText().endsWith(QLatin1String(" tips")));
     }
@@ -287,14 +377,14 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         MainWindow w(app.root());
-        w.selectTab(FrontendHub::GamesTab);
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, GamesButton)));
         GamesPage &games = w.gamesPage();
-        pick(games.categoryChoice(), QStringLiteral("Fighters"));
-        select(games.gameList(), QStringLiteral("Storm"));
-        pick(games.categoryChoice(), QStringLiteral("Other"));
-        QVERIFY(games.playGuideButton()->isEnabled());
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Other")));
 
-        games.playGuideButton()->click();
+        ACT(user::click(games.playGuideButton()));
 
         QCOMPARE(w.currentTab(), FrontendHub::PlayGuidesTab);
         QCOMPARE(guides(w).gameList()->currentItem(), nullptr);
@@ -319,22 +409,16 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         MainWindow w(app.root());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.selectTab(FrontendHub::GamesTab);
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, GamesButton)));
         GamesPage &games = w.gamesPage();
-        pick(games.categoryChoice(), QStringLiteral("Fighters"));
-        select(games.gameList(), QStringLiteral("Storm"));
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
         QCOMPARE(listEntries(games.fighterList()), (QStringList{"Guest", "Ken", "Ryo"}));
-        // The characters of the game's category, as the Characters tab lists them.
-        setSortedEntries(w.charactersPage().characterList(), {"Ken", "Ryo"});
+        // The game's hand-over lists its category's characters on the Characters tab.
+        QCOMPARE(listEntries(w.charactersPage().characterList()), (QStringList{"Ken", "Ryo"}));
 
-        QListWidget *fighters = games.fighterList();
-        const QList<QListWidgetItem *> items = fighters->findItems(fighter, Qt::MatchExactly);
-        QVERIFY(!items.isEmpty());
-        const QPoint at = fighters->visualItemRect(items.constFirst()).center();
-        QTest::mouseClick(fighters->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(fighters->viewport(), Qt::LeftButton, {}, at);
+        ACT(user::doubleClickEntry(games.fighterList(), fighter));
 
         QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
         QCOMPARE(w.state().Label54, fighter);

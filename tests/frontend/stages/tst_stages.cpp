@@ -3,6 +3,7 @@
 #include "ChoiceBox.h"
 #include "ListFill.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
 #include "stages/StagesPage.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -56,37 +58,19 @@ public:
     QList<Launch> launches;
 };
 
-// A pick from a choice's list, the way the user makes it.
-void pick(ChoiceBox *box, const QString &entry)
+// The navigation bar's buttons.
+const char *const GamesButton = "Command14";
+const char *const StagesButton = "Command9";
+
+QPushButton *navigation(MainWindow &w, const char *name)
 {
-    const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
+    return w.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QListWidgetItem *entry(QListWidget *list, const QString &text)
+QString selectedEntry(const QListWidget *list)
 {
-    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return items.isEmpty() ? nullptr : items.constFirst();
-}
-
-void click(QListWidget *list, const QString &text)
-{
-    QListWidgetItem *item = entry(list, text);
-    QVERIFY2(item, qPrintable(text));
-    list->setCurrentItem(item);
-}
-
-// A real double-click, so the selection moves (or not) as it does for the user.
-void doubleClick(QListWidget *list, const QString &text)
-{
-    QListWidgetItem *item = entry(list, text);
-    QVERIFY2(item, qPrintable(text));
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.constFirst()->text();
 }
 
 } // namespace
@@ -141,13 +125,13 @@ private:
         app.touch(QStringLiteral("soundfx/stormdock.mp3"));
     }
 
-    // Stands in for the Characters tab's own listing while that tab does not list a category yet;
-    // these are the names it lists for Fighters, so the test holds either way.
-    static void fillCharacterList(MainWindow &w)
+    // The window shown on the Stages tab with a category picked there.
+    static void openStages(StagesHub &w, const QString &category)
     {
-        QListWidget *list2 = w.charactersPage().characterList();
-        if (list2->count() == 0)
-            setSortedEntries(list2, {"Dock", "Ken", "Nobody", "Ryo", "Ryo Alt"});
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, StagesButton)));
+        QCOMPARE(w.currentTab(), FrontendHub::StagesTab);
+        ACT(user::pick(w.page().categoryChoice(), category));
     }
 
 private Q_SLOTS:
@@ -173,22 +157,29 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         CatalogueFixture app;
         writeCatalogue(app);
+        app.writeRecords(
+            QStringLiteral("data/cats.txt"),
+            {{"Fighters"}, {"Legends"}, {"Empty"}, {"Nowhere"}, {"Cut"}, {"..\\data\\Fighters"}});
         app.touch(QStringLiteral("data/Empty.txt"));
         app.write(QStringLiteral("data/Cut.txt"),
                   QStringLiteral("\"Whole\",\"w\",\"w\",\"Arcade\""
                                  ",,,,,,,,,,,,,,,\n\"Broken\",\"b\",\"b\"\n"));
         StagesHub w(app);
         StagesPage &page = w.page();
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        click(page.gameList(), QStringLiteral("Storm"));
+        openStages(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
         QCOMPARE(page.stageList()->count(), 2);
 
-        page.categoryChoice()->showText(category);
-        QCOMPARE(page.chooseCategory(category), ok);
+        ACT(user::pick(page.categoryChoice(), category));
 
+        QCOMPARE(page.categoryChoice()->currentText(), category);
         QCOMPARE(listEntries(page.gameList()), titles);
         QCOMPARE(page.stageList()->count(), 0);
         QCOMPARE(page.gameList()->currentRow(), -1);
+        // Every tab before this one in a hand-over reads the same category file and stops there
+        // first, so no user action shows this result; the hand-over still relies on it.
+        QCOMPARE(page.chooseCategory(category), ok); // set-up: the hand-over's answer, unseen by a user
+        QCOMPARE(listEntries(page.gameList()), titles);
     }
 
     void chooseGame_data()
@@ -230,13 +221,17 @@ private Q_SLOTS:
         writeCatalogue(app);
         StagesHub w(app);
         StagesPage &page = w.page();
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        click(page.gameList(), QStringLiteral("Quiet"));
-        click(page.stageList(), QStringLiteral("Ryo"));
+        openStages(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Quiet")));
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Ryo")));
         QVERIFY(shownSize(page.stagePicture()) > 0);
-        w.gamesPage().emulatorChoice()->showText(QStringLiteral("Zed Emu"));
+        // A visit to a Games tab without a list clears the emulator choice and leaves this tab as it was.
+        ACT(user::click(navigation(w, GamesButton)));
+        ACT(user::click(navigation(w, StagesButton)));
+        QVERIFY(w.gamesPage().emulatorChoice()->currentText() != QLatin1String("Default"));
+        QVERIFY(shownSize(page.stagePicture()) > 0);
 
-        click(page.gameList(), title);
+        ACT(user::clickEntry(page.gameList(), title));
 
         QCOMPARE(listEntries(page.stageList()), entries);
         QCOMPARE(page.stageList()->currentRow(), -1);
@@ -281,11 +276,11 @@ private Q_SLOTS:
         writeCatalogue(app);
         StagesHub w(app);
         StagesPage &page = w.page();
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        click(page.gameList(), game);
-        w.audio().play(QString()); // nothing playing yet
+        openStages(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), game));
+        QVERIFY(w.audio().lastFile().isEmpty()); // nothing playing yet
 
-        click(page.stageList(), stage);
+        ACT(user::clickEntry(page.stageList(), stage));
 
         QCOMPARE(shownSize(page.stagePicture()), picture);
         if (music.isEmpty())
@@ -294,27 +289,106 @@ private Q_SLOTS:
             QVERIFY2(w.audio().lastFile().endsWith(music), qPrintable(w.audio().lastFile()));
     }
 
-    // The launch takes the game double-clicked, with its own type and the default emulator, even when
-    // another list has recorded a different game since the entry was chosen.
+    // Each click, and each key move, shows the stage it lands on, never the one chosen before it;
+    // a stage without music leaves the music before it playing.
+    void aClickShowsTheStageClicked()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        StagesHub w(app);
+        StagesPage &page = w.page();
+        openStages(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Harbour")));
+        QCOMPARE(shownSize(page.stagePicture()), 20);
+        QVERIFY(w.audio().lastFile().endsWith(QLatin1String("soundfx/stormharbour.mp3")));
+
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Dock")));
+        QCOMPARE(shownSize(page.stagePicture()), 22);
+        QVERIFY(w.audio().lastFile().endsWith(QLatin1String("soundfx/stormharbour.mp3")));
+
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Harbour")));
+        QCOMPARE(shownSize(page.stagePicture()), 20);
+
+        ACT(user::press(&w, Qt::Key_Up));
+        QCOMPARE(selectedEntry(page.stageList()), QStringLiteral("Dock"));
+        QCOMPARE(shownSize(page.stagePicture()), 22);
+
+        // Another game's list: the first click there shows that game's stage.
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Blaze")));
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Ken")));
+        QCOMPARE(shownSize(page.stagePicture()), Placeholder);
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Ryo")));
+        QCOMPARE(shownSize(page.stagePicture()), 23);
+    }
+
+    // The launch takes the game double-clicked, with its own type and the default emulator, not the
+    // game clicked before it.
     void doubleClickLaunchesTheGame()
     {
         CatalogueFixture app;
         writeCatalogue(app);
         StagesHub w(app);
-        w.selectTab(FrontendHub::StagesTab);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         StagesPage &page = w.page();
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        w.gamesPage().emulatorChoice()->showText(QStringLiteral("Zed Emu"));
+        openStages(w, QStringLiteral("Fighters"));
+        QVERIFY(w.gamesPage().emulatorChoice()->currentText() != QLatin1String("Default"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
 
-        doubleClick(page.gameList(), QStringLiteral("Blaze"));
+        ACT(user::doubleClickEntry(page.gameList(), QStringLiteral("Blaze")));
+        QCOMPARE(selectedEntry(page.gameList()), QStringLiteral("Blaze"));
+        ACT(user::doubleClickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
+
+        const QList<Launch> expected{
+            {QStringLiteral("blaze"), QStringLiteral("Console"), QStringLiteral("Default")},
+            {QStringLiteral("stormt"), QStringLiteral("Arcade"), QStringLiteral("Default")}};
+        QCOMPARE(w.launches.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(w.launches.at(i) == expected.at(i), qPrintable(toString(w.launches.at(i))));
+    }
+
+    // A game chosen on the Games tab in a category that cannot be handed over to this tab records
+    // its rom name and type while this tab keeps its game selected. The launch from here still
+    // starts the game selected here, by double-click and by Return.
+    void launchTakesTheGameEvenAfterAnotherTabChoseOne()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        // No roster: the hand-over stops at the Characters tab and leaves this tab's lists alone.
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Legends"}, {"Classics"}});
+        app.writeRecords(QStringLiteral("data/Classics.txt"),
+                         {CatalogueFixture::game("Relic", "relic", "relic", "Arcade")});
+        StagesHub w(app);
+        StagesPage &page = w.page();
+        openStages(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Blaze")));
+
+        const auto chooseRelicOnTheGamesTab = [&] {
+            ACT(user::click(navigation(w, GamesButton)));
+            ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Classics")));
+            ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Relic")));
+            ACT(user::click(navigation(w, StagesButton)));
+            QCOMPARE(w.state().Label51, QStringLiteral("relic"));
+            QCOMPARE(w.gamesPage().emuTypeLabel()->text(), QStringLiteral("Arcade"));
+            QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Fighters"));
+            QCOMPARE(selectedEntry(page.gameList()), QStringLiteral("Blaze"));
+        };
+
+        chooseRelicOnTheGamesTab();
+        if (QTest::currentTestFailed())
+            return;
+        ACT(user::doubleClickEntry(page.gameList(), QStringLiteral("Blaze")));
+
+        chooseRelicOnTheGamesTab();
+        if (QTest::currentTestFailed())
+            return;
+        // Tab from the navigation bar to the games list; Return starts the entry selected there.
+        for (int i = 0; i < 40 && !page.gameList()->hasFocus(); ++i)
+            ACT(user::press(&w, Qt::Key_Tab));
+        QVERIFY(page.gameList()->hasFocus());
         QCOMPARE(page.gameList()->currentItem()->text(), QStringLiteral("Blaze"));
-
-        w.state().Label51 = QStringLiteral("other");
-        w.gamesPage().emuTypeLabel()->setText(QStringLiteral("Arcade"));
-        w.gamesPage().emulatorChoice()->showText(QStringLiteral("Zed Emu"));
-        doubleClick(page.gameList(), QStringLiteral("Blaze"));
+        QCOMPARE(w.state().Label51, QStringLiteral("relic"));
+        ACT(user::press(&w, Qt::Key_Return));
 
         const Launch blaze{QStringLiteral("blaze"), QStringLiteral("Console"), QStringLiteral("Default")};
         QCOMPARE(w.launches.size(), 2);
@@ -350,25 +424,21 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         StagesHub w(app);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ACT(user::showWindow(&w));
         if (gameOnGamesTab) {
-            w.selectTab(FrontendHub::GamesTab);
-            pick(w.gamesPage().categoryChoice(), QStringLiteral("Legends"));
-            click(w.gamesPage().gameList(), QStringLiteral("Legend"));
+            ACT(user::click(navigation(w, GamesButton)));
+            ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Legends")));
+            ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Legend")));
         }
-        w.selectTab(FrontendHub::StagesTab);
         StagesPage &page = w.page();
-        pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        click(page.gameList(), game);
-        fillCharacterList(w);
+        openStages(w, QStringLiteral("Fighters"));
+        ACT(user::clickEntry(page.gameList(), game));
 
-        doubleClick(page.stageList(), clicked);
+        ACT(user::doubleClickEntry(page.stageList(), clicked));
 
         QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
         QCOMPARE(w.charactersPage().categoryChoice()->currentText(), QStringLiteral("Fighters"));
-        const QList<QListWidgetItem *> chosen = w.charactersPage().characterList()->selectedItems();
-        QCOMPARE(chosen.isEmpty() ? QString() : chosen.constFirst()->text(), selected);
+        QCOMPARE(selectedEntry(w.charactersPage().characterList()), selected);
         if (gameOnGamesTab) {
             QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Legends"));
             QCOMPARE(listEntries(page.gameList()), QStringList{"Legend"});
