@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -41,6 +42,10 @@ CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page)
                          [this](const QListWidgetItem *item) { pickMove(item->text()); });
     EntryPicks::onPicked(m_page.gameList(), this,
                          [this](const QListWidgetItem *item) { pickGame(item->text()); });
+    connect(m_page.keyButton(), &QPushButton::clicked, this, &CharacterMoves::openKey);
+    auto *keyShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), &m_page, nullptr, nullptr,
+                                      Qt::WidgetWithChildrenShortcut);
+    connect(keyShortcut, &QShortcut::activated, this, &CharacterMoves::openKey);
     // The double-click's first click picked the game and recorded its rom name.
     EntryPicks::onActivated(m_page.gameList(), this,
                             [this](const QListWidgetItem *) { m_hub.launchGame(m_hub.state().Label51); });
@@ -151,6 +156,14 @@ KeyWindow &CharacterMoves::key()
     if (!m_key)
         m_key = new KeyWindow();
     return *m_key;
+}
+
+void CharacterMoves::openKey()
+{
+    KeyWindow &window = key();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 KeyWindow *CharacterMoves::keyIfCreated() const

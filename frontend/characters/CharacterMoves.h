@@ -27,6 +27,8 @@ public:
 
     // The legend window, created hidden the first time it is asked for.
     KeyWindow &key();
+    // Shows the legend, or brings it to the front.
+    void openKey();
     KeyWindow *keyIfCreated() const;
     // Hides and destroys the legend, as the main window does when it closes.
     void closeKey();

@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +56,11 @@ void CharactersPage::createLayout()
     m_command26 =
         controls::button(this, QStringLiteral("Command26"), QStringLiteral("Show Me"), 240, 6600, 900, 300);
     m_command26->hide();
+    // The legend of the move notation opens from beside the moves it explains.
+    m_keyButton =
+        controls::button(this, QStringLiteral("KeyButton"), QStringLiteral("Key"), 2160, 6600, 600, 300);
+    m_keyButton->setToolTip(QStringLiteral("Move notation legend (%1)")
+                                .arg(QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText)));
     m_check1 = new QCheckBox(QStringLiteral("Show All"), this);
     controls::toggleLook(m_check1);
     m_check1->setObjectName(QStringLiteral("Check1"));

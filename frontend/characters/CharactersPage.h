@@ -39,6 +39,7 @@ public:
     RichTextView *biographyBox() const { return m_richTextBox2; }
     QListWidget *moveList() const { return m_list4; }
     QPushButton *showMeButton() const { return m_command26; }
+    QPushButton *keyButton() const { return m_keyButton; }
     QCheckBox *showAllBox() const { return m_check1; }
     QLabel *commandLabel() const { return m_label21; }
     QLabel *pictureBox() const { return m_image7; }
@@ -69,6 +70,7 @@ private:
     QLabel *m_label5 = nullptr;
     QListWidget *m_list4 = nullptr;
     QPushButton *m_command26 = nullptr;
+    QPushButton *m_keyButton = nullptr;
     QCheckBox *m_check1 = nullptr;
     QLabel *m_label21 = nullptr;
     QLabel *m_image7 = nullptr;

@@ -3,9 +3,9 @@
 #include "Twips.h"
 #include "widgets/Controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -14,8 +14,6 @@ KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // "Close" frees the window; closing it must never end the program.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Escape closes it, as it closes any small window of the desktop.
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     resize(twips(5340), twips(5085));
 
     QFont bold = font();
@@ -36,4 +34,14 @@ KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_command1 =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Close"), 4200, 4440, 975, 495);
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void KeyWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes it, as it closes any small window of the desktop.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,9 @@ public:
     QLabel *kicksLabel() const { return m_label2; }
     QPushButton *closeButton() const { return m_command1; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;

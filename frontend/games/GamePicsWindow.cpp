@@ -9,11 +9,11 @@
 #include "WindowState.h"
 #include "widgets/Controls.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -59,8 +59,6 @@ GamePicsWindow::GamePicsWindow(FrontendHub &hub, QWidget *parent) : QWidget(pare
     setObjectName(QStringLiteral("GamePics"));
     // Closing this window only hides it; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Escape closes it, as it closes any small window of the desktop.
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     createLayout();
     connectLayout();
 }
@@ -156,4 +154,14 @@ void GamePicsWindow::layOut()
         button->move(button->x(), std::max(0, buttonTop));
     // Too small a window leaves the viewer empty rather than giving it a negative size.
     m_webBrowser1->resize(std::max(0, twips(outerWidth - 330)), std::max(0, twips(outerHeight - 1560)));
+}
+
+void GamePicsWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes it, as it closes any small window of the desktop.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -694,14 +694,16 @@ private Q_SLOTS:
     // Runs last: the main window's "Exit" ends the program's event loop.
     void legendWindow()
     {
+        ACT(showCharacter());
         CharactersHub &w = window();
-        ACT(user::showWindow(&w));
-        // Nothing in the front end opens the legend.
         QVERIFY(!page().moves().keyIfCreated());
 
-        KeyWindow &key = page().moves().key();
+        // The button beside the moves list opens the legend.
+        ACT(user::click(page().keyButton()));
+        QVERIFY(page().moves().keyIfCreated());
+        KeyWindow &key = *page().moves().keyIfCreated();
+        QVERIFY(key.isVisible());
         QCOMPARE(key.windowTitle(), QStringLiteral("Key"));
-        QVERIFY(key.isHidden());
         QCOMPARE(key.punchesLabel()->text(),
                  QStringLiteral("jp: Jab Punch     sp: Strong Punch    fp: Fierce Punch"));
         QCOMPARE(key.kicksLabel()->text(),
@@ -710,13 +712,20 @@ private Q_SLOTS:
         QCOMPARE(key.closeButton()->text(), QStringLiteral("Close"));
 
         // "Close" frees the window and leaves the program running.
-        ACT(user::showWindow(&key)); // the window is only ever shown by code: no control opens it
         ACT(user::click(key.closeButton()));
         QTRY_VERIFY(!page().moves().keyIfCreated());
         QVERIFY(w.isVisible());
 
+        // Ctrl+K on the page opens it again, and Escape closes it as it closes small windows.
+        QApplication::setActiveWindow(&w); // set-up: the window manager activates the main window again
+        ACT(user::clickEntry(page().characterList(), QStringLiteral("Vela")));
+        ACT(user::press(&w, Qt::Key_K, Qt::ControlModifier));
+        QVERIFY(page().moves().keyIfCreated() && page().moves().keyIfCreated()->isVisible());
+        ACT(user::press(page().moves().keyIfCreated(), Qt::Key_Escape));
+        QTRY_VERIFY(!page().moves().keyIfCreated());
+
         // The main window's "Exit" takes the legend with it.
-        ACT(user::showWindow(&page().moves().key()));
+        ACT(user::click(page().keyButton()));
         ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command1"), Qt::FindDirectChildrenOnly)));
         QVERIFY(!w.isVisible());
         QVERIFY(!page().moves().keyIfCreated());
