@@ -3,13 +3,15 @@
 #include "ChoiceBox.h"
 #include "ListFill.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
-#include "emulators/FolderChooser.h"
+#include "games/GamesPage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,20 +21,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace catalogue;
 
 namespace {
 
-// Answers the modal boxes that a click opens: a message box is recorded (text, and whether it shows
-// an icon) and closed with OK; an open-file dialog picks `fileToChoose`, or is cancelled when empty.
+// Answers the modal boxes that a click opens, as the person at the screen does: a message box is
+// recorded (text, and whether it shows an icon) and closed with a click on OK; in an open-file
+// dialog `fileToChoose` is typed into the name box and Return pressed, or Escape is pressed when
+// there is no file to give. What the person could not do is kept in `failures`.
 class ModalAnswerer : public QObject
 {
 public:
     QStringList messages;
     bool anyIcon = false;
     QString fileToChoose;
+    QStringList failures;
 
     ModalAnswerer()
     {
@@ -50,22 +56,39 @@ public:
     }
 
 private:
+    void note(const user::Outcome &outcome)
+    {
+        if (!outcome)
+            failures << outcome.why;
+    }
+
     void answer(QWidget *modal)
     {
+        if (!modal)
+            return;
+        // Keys reach a dialog only once it is the active window.
+        if (!QTest::qWaitForWindowActive(modal))
+            failures << QStringLiteral("the dialog never became the active window");
+        const int failed = int(failures.size());
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages << box->text();
             anyIcon = anyIcon || box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1;
-            box->button(QMessageBox::Ok)->click();
+            note(user::click(box->button(QMessageBox::Ok)));
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             if (fileToChoose.isEmpty()) {
-                dialog->reject();
+                note(user::press(dialog, Qt::Key_Escape));
             } else {
-                // selectFile() leaves the name box alone while it has the focus; type into it instead.
-                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
-                name->setText(fileToChoose);
-                static_cast<QDialog *>(dialog)->accept();
+                note(
+                    user::type(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), fileToChoose));
+                note(user::press(dialog, Qt::Key_Return));
             }
+        } else {
+            failures << QStringLiteral("an unexpected window: ") + modal->metaObject()->className();
+        }
+        // A box the person could not answer would otherwise hold the test for good.
+        if (failures.size() > failed && modal->isVisible()) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
         }
         m_answering = nullptr;
     }
@@ -84,36 +107,81 @@ private:
     std::unique_ptr<CatalogueFixture> m_app;
     std::unique_ptr<MainWindow> m_window;
 
+    // A control of the Emu Setup page (other windows use some of the same names).
     template<typename T>
     T *child(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        T *found = m_window->emuSetupPage().findChild<T *>(QString::fromLatin1(name));
         Q_ASSERT(found);
         return found;
     }
 
-    // A pick from a drop-down's list, as the user makes it.
-    void pick(const char *name, const QString &entry) const
+    QPushButton *navigationButton(const char *name) const
     {
-        auto *box = child<ChoiceBox>(name);
-        const int index = box->findText(entry);
-        QVERIFY(index >= 0);
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
+        return m_window->findChild<QPushButton *>(QString::fromLatin1(name));
     }
 
-    void chooseEmulator(const QString &emulator) const
+    // Clicks "Browse" and gives the file dialog `file`, or cancels it when empty.
+    user::Outcome browse(ModalAnswerer &answerer, const QString &file) const
     {
-        auto *list = child<QListWidget>("List9");
-        const auto items = list->findItems(emulator, Qt::MatchExactly);
-        QVERIFY(!items.isEmpty());
-        list->setCurrentItem(items.last());
+        answerer.fileToChoose = file;
+        if (user::Outcome ok = user::click(child<QPushButton>("Command31")); !ok)
+            return ok;
+        if (!answerer.failures.isEmpty())
+            return {false, answerer.failures.join(u'\n')};
+        // A window manager gives the window back the keyboard once the dialog is gone; offscreen
+        // there is none, so the window is brought forward as it would be.
+        return user::showWindow(m_window.get()); // set-up: stands for the window manager
     }
 
-    void startWindow()
+    // Starts the front end on the fixture and shows its window, on the home page.
+    user::Outcome startWindow()
     {
         m_window = std::make_unique<MainWindow>(m_app->root());
-        QVERIFY(m_window->missingFile().isEmpty());
+        if (!m_window->missingFile().isEmpty())
+            return {false, QStringLiteral("start-up missed ") + m_window->missingFile()};
+        return user::showWindow(m_window.get());
+    }
+
+    user::Outcome openEmuSetup() const { return user::click(navigationButton("Command12")); }
+
+    // Shows a game of the category "Fighters" on the Games tab, which makes it the game that "Save
+    // For This Game" saves for.
+    user::Outcome showGame(const QString &title) const
+    {
+        if (user::Outcome ok = user::click(navigationButton("Command14")); !ok)
+            return ok;
+        if (user::Outcome ok = user::pick(m_window->gamesPage().categoryChoice(), QStringLiteral("Fighters"));
+            !ok)
+            return ok;
+        return user::clickEntry(m_window->gamesPage().gameList(), title);
+    }
+
+    user::Outcome chooseType(const QString &type) const
+    {
+        return user::pick(child<ChoiceBox>("Combo5"), type);
+    }
+
+    user::Outcome chooseEmulator(const QString &emulator, int occurrence = 0) const
+    {
+        return user::clickEntry(child<QListWidget>("List9"), emulator, occurrence);
+    }
+
+    // The folder list reads the disk in the background: the folder is clicked once it is listed.
+    bool chooseFolder(const QString &name) const
+    {
+        auto *tree = child<QTreeView>("Dir2");
+        user::Outcome outcome;
+        QDeadlineTimer deadline(10000);
+        do {
+            outcome = user::clickEntry(tree, name);
+            if (outcome)
+                break;
+            QTest::qWait(20);
+        } while (!deadline.hasExpired());
+        if (!outcome)
+            qWarning("%s", qPrintable(outcome.why));
+        return bool(outcome);
     }
 
     QStringList cfgFiles() const
@@ -121,19 +189,31 @@ private:
         return QDir(m_app->path(QStringLiteral("cfg"))).entryList(QDir::Files | QDir::Hidden);
     }
 
+    QStringList availableRomNames() const
+    {
+        QStringList found;
+        for (const GameRecord &game : readGames(m_window->app(), QStringLiteral("Available")).records)
+            found << game.romName;
+        return found;
+    }
+
 private Q_SLOTS:
     void init()
     {
         m_app = std::make_unique<CatalogueFixture>();
         m_app->writeMinimal();
+        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+        m_app->writeRecords(QStringLiteral("data/Fighters.txt"),
+                            {CatalogueFixture::game("Storm Two", "storm2", "storm2", "Arcade"),
+                             CatalogueFixture::game("Skin Deep", "skin", "skin", "Arcade")});
         m_app->writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}, {"Hexa"}});
         m_app->writeRecords(QStringLiteral("data/emus.txt"), {{"Arcade", "Zed", "note z"},
-                                                              {"Arcade", "mame", "first note"},
+                                                              {"Arcade", "mirage", "first note"},
                                                               {"Hexa", "Other", "hexa note"},
-                                                              {"Arcade", "Mame Plus", ""},
-                                                              {"Arcade", "mame", "last note"}});
+                                                              {"Arcade", "Mirage Plus", ""},
+                                                              {"Arcade", "mirage", "last note"}});
         m_app->writeRecords(QStringLiteral("data/hsemus.txt"), {{"Pulsar CD"}, {"Orbit 16"}});
-        m_app->touch(QStringLiteral("emus/My Emu/mame.exe"));
+        m_app->touch(QStringLiteral("emus/My Emu/mirage.exe"));
         m_app->touch(QStringLiteral("emus/Other/other.exe"));
         QDir().mkpath(m_app->path(QStringLiteral("cfg")));
     }
@@ -144,28 +224,46 @@ private Q_SLOTS:
         m_app.reset();
     }
 
+    void captions()
+    {
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        auto *label28 = child<QLabel>("Label28");
+        QVERIFY(label28->isVisible());
+        QCOMPARE(label28->text(), QStringLiteral("Launches Selected Game:"));
+        QCOMPARE(child<QLabel>("Label27")->text(), QStringLiteral("Select Emu:"));
+        QCOMPARE(child<QPushButton>("Command31")->text(), QStringLiteral("Browse"));
+    }
+
     void typeListsItsEmulatorsAndTheirLaunchNote()
     {
-        startWindow();
+        ACT(startWindow());
+        ACT(openEmuSetup());
         auto *list9 = child<QListWidget>("List9");
         auto *label29 = child<QLabel>("Label29");
 
-        pick("Combo5", QStringLiteral("Arcade"));
-        QCOMPARE(listEntries(list9), (QStringList{"mame", "mame", "Mame Plus", "Zed"}));
-        chooseEmulator(QStringLiteral("Zed"));
+        ACT(chooseType(QStringLiteral("Arcade")));
+        QCOMPARE(listEntries(list9), (QStringList{"mirage", "mirage", "Mirage Plus", "Zed"}));
+        ACT(chooseEmulator(QStringLiteral("Zed")));
         QCOMPARE(label29->text(), QStringLiteral("note z"));
-        chooseEmulator(QStringLiteral("mame"));
-        QCOMPARE(label29->text(), QStringLiteral("last note")); // the last matching entry wins
+        // Either entry of a name shows the note of the last matching record.
+        ACT(chooseEmulator(QStringLiteral("mirage")));
+        QCOMPARE(label29->text(), QStringLiteral("last note"));
+        ACT(chooseEmulator(QStringLiteral("Zed")));
+        ACT(chooseEmulator(QStringLiteral("mirage"), 1));
+        QCOMPARE(label29->text(), QStringLiteral("last note"));
 
         // Another type keeps the note until an emulator is chosen; home systems have none.
-        pick("Combo5", QStringLiteral("Home Systems"));
+        ACT(chooseType(QStringLiteral("Home Systems")));
         QCOMPARE(listEntries(list9), (QStringList{"Orbit 16", "Pulsar CD"}));
         QCOMPARE(label29->text(), QStringLiteral("last note"));
-        chooseEmulator(QStringLiteral("Orbit 16"));
+        ACT(chooseEmulator(QStringLiteral("Orbit 16")));
         QCOMPARE(label29->text(), QString());
 
-        pick("Combo5", QStringLiteral("Hexa"));
+        ACT(chooseType(QStringLiteral("Hexa")));
         QCOMPARE(listEntries(list9), QStringList{"Other"});
+        ACT(chooseEmulator(QStringLiteral("Other")));
+        QCOMPARE(label29->text(), QStringLiteral("hexa note"));
     }
 
     void saves_data()
@@ -174,7 +272,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("emulator"); // empty: none chosen
         QTest::addColumn<bool>("browse");
-        QTest::addColumn<QString>("game"); // rom name shown on the Games tab
+        QTest::addColumn<QString>("game"); // title shown on the Games tab, or none
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("file"); // the one file written to cfg, or none
@@ -182,16 +280,16 @@ private Q_SLOTS:
         const QStringList none;
         QTest::newRow("Save: type and emulator joined") << "Command2"
                                                         << "Arcade"
-                                                        << "Mame Plus" << true << ""
-                                                        << "-skip" << none << "ArcadeMame Plus.txt";
+                                                        << "Mirage Plus" << true << ""
+                                                        << "-skip" << none << "ArcadeMirage Plus.txt";
         QTest::newRow("Save As Default") << "Command6"
                                          << "Arcade"
-                                         << "mame" << true << ""
+                                         << "mirage" << true << ""
                                          << "-x -y" << none << "ArcadeDefault.txt";
         QTest::newRow("Save For This Game") << "Command32"
                                             << "Arcade"
-                                            << "mame" << true << "sf2"
-                                            << "" << none << "sf2.txt";
+                                            << "mirage" << true << "Storm Two"
+                                            << "" << none << "storm2.txt";
         QTest::newRow("Save for a home system") << "Command2"
                                                 << "Home Systems"
                                                 << "Orbit 16" << true << ""
@@ -199,11 +297,11 @@ private Q_SLOTS:
         for (const char *button : {"Command2", "Command6", "Command32"}) {
             QTest::addRow("%s: emulator asked for first", button)
                 << button << "Arcade"
-                << "" << false << "sf2"
+                << "" << false << "Storm Two"
                 << "" << QStringList{"Please Select Emu First"} << "";
             QTest::addRow("%s: then the program", button)
                 << button << "Arcade"
-                << "mame" << false << "sf2"
+                << "mirage" << false << "Storm Two"
                 << "" << QStringList{"Please Select EXE First"} << "";
         }
         QTest::newRow("Save For This Game without a game: nothing at all") << "Command32"
@@ -213,7 +311,7 @@ private Q_SLOTS:
         QTest::newRow("Save For This Game for a rom name that is the skin choice's file")
             << "Command32"
             << "Arcade"
-            << "mame" << true << "skin"
+            << "mirage" << true << "Skin Deep"
             << "" << none << "";
     }
 
@@ -227,21 +325,23 @@ private Q_SLOTS:
         QFETCH(QString, commandLine);
         QFETCH(QStringList, messages);
         QFETCH(QString, file);
-        startWindow();
+        ACT(startWindow());
+        if (!game.isEmpty())
+            ACT(showGame(game));
+        ACT(openEmuSetup());
         ModalAnswerer answerer;
-        const QString program = m_app->path(QStringLiteral("emus/My Emu/mame.exe"));
+        const QString program = m_app->path(QStringLiteral("emus/My Emu/mirage.exe"));
 
-        pick("Combo5", type);
+        ACT(chooseType(type));
         if (!emulator.isEmpty())
-            chooseEmulator(emulator);
-        if (browse) {
-            answerer.fileToChoose = program;
-            child<QPushButton>("Command31")->click();
-        }
-        m_window->state().Label66 = game;
-        child<QLineEdit>("Text1")->setText(commandLine);
-        child<QPushButton>(button.toLatin1().constData())->click();
+            ACT(chooseEmulator(emulator));
+        if (browse)
+            ACT(this->browse(answerer, program));
+        if (!commandLine.isEmpty())
+            ACT(user::type(child<QLineEdit>("Text1"), commandLine));
+        ACT(user::click(child<QPushButton>(button.toLatin1().constData())));
 
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QCOMPARE(answerer.messages, messages);
         QVERIFY(!answerer.anyIcon);
         QCOMPARE(cfgFiles(), file.isEmpty() ? QStringList{} : QStringList{file});
@@ -249,76 +349,78 @@ private Q_SLOTS:
             const QString folder =
                 QDir::toNativeSeparators(QFileInfo(program).absolutePath()) + QDir::separator();
             QCOMPARE(m_app->read(QStringLiteral("cfg/") + file),
-                     formatRecord({folder, QStringLiteral("mame.exe"), u' ' + commandLine}));
+                     formatRecord({folder, QStringLiteral("mirage.exe"), u' ' + commandLine}));
         }
     }
 
     void browseKeepsTheChosenFileAcrossEmulatorsAndCancel()
     {
-        startWindow();
+        ACT(startWindow());
+        ACT(openEmuSetup());
         ModalAnswerer answerer;
         auto *text2 = child<QLineEdit>("Text2");
         const QString other = m_app->path(QStringLiteral("emus/Other/other.exe"));
 
-        answerer.fileToChoose = other;
-        child<QPushButton>("Command31")->click();
+        ACT(browse(answerer, other));
         QCOMPARE(text2->text(), QDir::toNativeSeparators(other));
         QCOMPARE(m_window->state().Label63, QStringLiteral("other.exe"));
         QCOMPARE(m_window->state().Label64,
                  QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator());
 
         // Typing into the box stores nothing; a cancelled dialog puts the earlier choice back.
-        text2->setText(QStringLiteral("typed"));
-        answerer.fileToChoose.clear();
-        child<QPushButton>("Command31")->click();
+        ACT(user::type(text2, QStringLiteral("typed")));
+        QVERIFY(text2->text().contains(QLatin1String("typed")));
+        ACT(browse(answerer, QString()));
         QCOMPARE(text2->text(), QDir::toNativeSeparators(other));
 
         // Choosing another emulator keeps the program: Save stores it for the new one.
-        pick("Combo5", QStringLiteral("Arcade"));
-        chooseEmulator(QStringLiteral("Zed"));
-        chooseEmulator(QStringLiteral("Mame Plus"));
-        child<QPushButton>("Command2")->click();
-        QCOMPARE(cfgFiles(), QStringList{"ArcadeMame Plus.txt"});
-        QVERIFY(m_app->read(QStringLiteral("cfg/ArcadeMame Plus.txt")).contains("\"other.exe\""));
+        ACT(chooseType(QStringLiteral("Arcade")));
+        ACT(chooseEmulator(QStringLiteral("Zed")));
+        ACT(chooseEmulator(QStringLiteral("Mirage Plus")));
+        ACT(user::click(child<QPushButton>("Command2")));
+        QCOMPARE(cfgFiles(), QStringList{"ArcadeMirage Plus.txt"});
+        QVERIFY(m_app->read(QStringLiteral("cfg/ArcadeMirage Plus.txt")).contains("\"other.exe\""));
         QVERIFY(answerer.messages.isEmpty());
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
 
     void settingsThatCannotBeWrittenShowNothing()
     {
         QDir(m_app->path(QStringLiteral("cfg"))).removeRecursively();
-        startWindow();
+        ACT(startWindow());
+        ACT(showGame(QStringLiteral("Storm Two")));
+        ACT(openEmuSetup());
         ModalAnswerer answerer;
-        answerer.fileToChoose = m_app->path(QStringLiteral("emus/My Emu/mame.exe"));
-        child<QPushButton>("Command31")->click();
-        pick("Combo5", QStringLiteral("Arcade"));
-        chooseEmulator(QStringLiteral("mame"));
-        child<QLineEdit>("Text1")->setText(QStringLiteral("-x"));
+        ACT(browse(answerer, m_app->path(QStringLiteral("emus/My Emu/mirage.exe"))));
+        ACT(chooseType(QStringLiteral("Arcade")));
+        ACT(chooseEmulator(QStringLiteral("mirage")));
+        ACT(user::type(child<QLineEdit>("Text1"), QStringLiteral("-x")));
 
-        for (const char *button : {"Command2", "Command6"})
-            child<QPushButton>(button)->click();
-        m_window->state().Label66 = QStringLiteral("sf2");
-        child<QPushButton>("Command32")->click();
+        for (const char *button : {"Command2", "Command6", "Command32"})
+            ACT(user::click(child<QPushButton>(button)));
 
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.messages.isEmpty());
         QVERIFY(!m_app->exists(QStringLiteral("cfg")));
         QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("-x"));
-        QCOMPARE(child<QListWidget>("List9")->currentItem()->text(), QStringLiteral("mame"));
+        QCOMPARE(child<QListWidget>("List9")->currentItem()->text(), QStringLiteral("mirage"));
     }
 
     void addDirAndClearList()
     {
-        startWindow();
-        auto *list11 = child<QListWidget>("List11");
         const QString first = m_app->path(QStringLiteral("roms one"));
         const QString second = m_app->path(QStringLiteral("roms two"));
         QDir().mkpath(first);
         QDir().mkpath(second);
-        FolderChooser *folders = m_window->emuSetupPage().folderChooser();
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        auto *list11 = child<QListWidget>("List11");
+        auto *addDir = child<QPushButton>("Command19");
 
-        folders->showFolder(first);
-        child<QPushButton>("Command19")->click();
-        folders->showFolder(second);
-        child<QPushButton>("Command19")->click();
+        QVERIFY(chooseFolder(QStringLiteral("roms one")));
+        ACT(user::click(addDir));
+        QVERIFY(chooseFolder(QStringLiteral("roms two")));
+        ACT(user::click(addDir));
         // The list shows the folder as chosen; the file gets it with a separator to append names to.
         QCOMPARE(listEntries(list11),
                  (QStringList{QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
@@ -326,30 +428,91 @@ private Q_SLOTS:
                  (QStringList{QDir::toNativeSeparators(first) + QDir::separator(),
                               QDir::toNativeSeparators(second) + QDir::separator()}));
 
-        child<QPushButton>("Command20")->click();
+        ACT(user::click(child<QPushButton>("Command20")));
         QCOMPARE(list11->count(), 0);
         QVERIFY(!m_app->exists(QStringLiteral("cfg/romdirs.txt")));
 
-        child<QPushButton>("Command19")->click();
+        ACT(user::click(addDir));
         QCOMPARE(readRomDirs(m_window->app()).records,
                  QStringList{QDir::toNativeSeparators(second) + QDir::separator()});
     }
 
+    void addDirOfAListedFolderAddsNothing_data()
+    {
+        QTest::addColumn<bool>("listedAtStart"); // in cfg\romdirs.txt before the window starts
+        QTest::addColumn<int>("clicks");         // on "Add Dir"
+
+        QTest::newRow("clicked twice") << false << 2;
+        QTest::newRow("clicked three times") << false << 3;
+        QTest::newRow("listed by the file at start") << true << 1;
+    }
+
+    void addDirOfAListedFolderAddsNothing()
+    {
+        QFETCH(bool, listedAtStart);
+        QFETCH(int, clicks);
+        m_app->writeRecords(QStringLiteral("data/Fighters.txt"),
+                            {CatalogueFixture::game("Storm Two", "storm2", "storm2", "Arcade"),
+                             CatalogueFixture::game("Storm Two Turbo", "storm2t", "storm2", "Arcade")});
+        m_app->touch(QStringLiteral("roms/storm2.zip"));
+        m_app->touch(QStringLiteral("roms/storm2t.zip"));
+        // A folder whose name begins with the listed one's is another folder.
+        m_app->touch(QStringLiteral("roms2/storm2.zip"));
+        const QString roms = QDir::toNativeSeparators(m_app->path(QStringLiteral("roms")));
+        const QString roms2 = QDir::toNativeSeparators(m_app->path(QStringLiteral("roms2")));
+        if (listedAtStart)
+            m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{roms + QDir::separator()}});
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        auto *list11 = child<QListWidget>("List11");
+        const QStringList listedBefore = listEntries(list11);
+        const QByteArray fileBefore = m_app->read(QStringLiteral("cfg/romdirs.txt"));
+
+        QVERIFY(chooseFolder(QStringLiteral("roms")));
+        for (int i = 0; i < clicks; ++i)
+            ACT(user::click(child<QPushButton>("Command19")));
+
+        const QStringList listed = listedAtStart ? listedBefore : QStringList{roms};
+        QCOMPARE(listEntries(list11), listed);
+        QCOMPARE(readRomDirs(m_window->app()).records, QStringList{roms + QDir::separator()});
+        if (listedAtStart)
+            QCOMPARE(m_app->read(QStringLiteral("cfg/romdirs.txt")), fileBefore);
+
+        ACT(user::click(child<QRadioButton>("Option14"))); // Split
+        ACT(user::click(child<QPushButton>("Command21")));
+        QCOMPARE(availableRomNames(), (QStringList{"storm2", "storm2t"}));
+
+        QVERIFY(chooseFolder(QStringLiteral("roms2")));
+        ACT(user::click(child<QPushButton>("Command19")));
+        QCOMPARE(listEntries(list11), listed + QStringList{roms2});
+        ACT(user::click(child<QPushButton>("Command21")));
+        QCOMPARE(availableRomNames(), (QStringList{"storm2", "storm2", "storm2t"}));
+    }
+
     void driveListStartsAtTheApplicationFolder()
     {
-        startWindow();
-        FolderChooser *folders = m_window->emuSetupPage().folderChooser();
-        QCOMPARE(QDir(QDir::fromNativeSeparators(folders->selectedFolder())).canonicalPath(),
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        auto *dir2 = child<QTreeView>("Dir2");
+        auto *fileSystem = qobject_cast<QFileSystemModel *>(dir2->model());
+        QVERIFY(fileSystem);
+        QCOMPARE(QFileInfo(fileSystem->filePath(dir2->currentIndex())).canonicalFilePath(),
                  QDir(m_app->root()).canonicalPath());
         auto *drive2 = child<QComboBox>("Drive2");
         QVERIFY(drive2->count() >= 1);
         QVERIFY(drive2->currentIndex() >= 0);
 
+        // With nothing clicked, Add Dir adds the folder shown at start.
+        ACT(user::click(child<QPushButton>("Command19")));
+        QCOMPARE(QFileInfo(readRomDirs(m_window->app()).records.value(0)).canonicalFilePath(),
+                 QDir(m_app->root()).canonicalPath());
+
 #ifndef Q_OS_WIN
-        // The root of the file system can be chosen, and is stored as it is.
-        folders->showFolder(QStringLiteral("/"));
-        QCOMPARE(folders->selectedFolder(), QStringLiteral("/"));
-        child<QPushButton>("Command19")->click();
+        // The root of the file system can be chosen from the drive list, and is stored as it is.
+        ACT(user::click(child<QPushButton>("Command20")));
+        ACT(user::pick(drive2, QStringLiteral("/")));
+        QVERIFY(chooseFolder(QStringLiteral("/")));
+        ACT(user::click(child<QPushButton>("Command19")));
         QCOMPARE(readRomDirs(m_window->app()).records, QStringList{"/"});
 #endif
     }
@@ -378,21 +541,19 @@ private Q_SLOTS:
         m_app->touch(QStringLiteral("roms2/SFURY.img"));
         m_app->touch(QStringLiteral("roms2/sfuryt.img"));
         m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms/"))}});
-        startWindow();
+        ACT(startWindow());
+        ACT(openEmuSetup());
         if (!option.isEmpty())
-            child<QRadioButton>(option.toLatin1().constData())->click();
+            ACT(user::click(child<QRadioButton>(option.toLatin1().constData())));
         // The folder list is read when the search runs, not when the window started.
         appendRomDir(m_window->app(), m_app->path(QStringLiteral("roms2/")));
 
-        child<QPushButton>("Command21")->click();
+        ACT(user::click(child<QPushButton>("Command21")));
 
         QCOMPARE(child<QLabel>("Label57")->text(), QStringLiteral("Done"));
         auto *progress = child<QProgressBar>("SearchProgress");
         QCOMPARE(progress->value(), progress->maximum());
-        QStringList found;
-        for (const GameRecord &game : readGames(m_window->app(), QStringLiteral("Available")).records)
-            found << game.romName;
-        QCOMPARE(found, available);
+        QCOMPARE(availableRomNames(), available);
         QVERIFY(m_app->exists(QStringLiteral("data/Available.txt")));
     }
 };

@@ -4,12 +4,16 @@
 #include "ChoiceBox.h"
 #include "EmulatorSettings.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "emulators/Launcher.h"
 #include "games/GamesPage.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace catalogue;
@@ -22,10 +26,11 @@ const QString EmulatorFolder = QStringLiteral("emus/fake emu;$(x)/");
 
 // A stand-in emulator: it records its working folder and then every argument in brackets, one a line,
 // into `record`, renaming it into place so that a reader never sees half of it.
-void writeFakeEmulator(const CatalogueFixture &app, const QString &record)
+void writeFakeEmulator(const CatalogueFixture &app, const QString &record,
+                       const QString &folder = EmulatorFolder)
 {
-    const QString path = app.path(EmulatorFolder + QStringLiteral("fakeemu"));
-    app.write(EmulatorFolder + QStringLiteral("fakeemu"),
+    const QString path = app.path(folder + QStringLiteral("fakeemu"));
+    app.write(folder + QStringLiteral("fakeemu"),
               QStringLiteral("#!/bin/sh\n"
                              "out='%1'\n"
                              "{ pwd -P; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > \"$out.tmp\"\n"
@@ -47,6 +52,36 @@ void writeSettings(const CatalogueFixture &app, const QString &name, const QStri
     const QString folder = QDir::toNativeSeparators(app.path(EmulatorFolder));
     app.write(QStringLiteral("cfg/") + name + QStringLiteral(".txt"),
               QString::fromUtf8(formatRecord({folder, program, options})));
+}
+
+// One category, "Fighters", holding one game, "Sky Clash" (rom name sclash) of the type `type`.
+void writeCatalogue(const CatalogueFixture &app, const QString &type, const QStringList &homeVersions = {})
+{
+    app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+    app.writeRecords(QStringLiteral("data/emutype.txt"), {{type}});
+    app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                     {CatalogueFixture::game(QStringLiteral("Sky Clash"), QStringLiteral("sclash"),
+                                             QStringLiteral("sclash"), type, homeVersions)});
+}
+
+// Copies a whole application folder, as a user copies it to another disk.
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo source(it.next());
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source.filePath()));
+        if (source.isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+        } else if (!QDir().mkpath(QFileInfo(target).absolutePath()) ||
+                   !QFile::copy(source.filePath(), target) ||
+                   !QFile::setPermissions(target, source.permissions())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -79,6 +114,18 @@ private:
         return lines;
     }
 
+    // Shows the one game of the catalogue on the Games tab of a started window.
+    static user::Outcome showGame(MainWindow &w)
+    {
+        if (user::Outcome ok = user::showWindow(&w); !ok)
+            return ok;
+        if (user::Outcome ok = user::click(w.findChild<QPushButton *>(QStringLiteral("Command14"))); !ok)
+            return ok;
+        if (user::Outcome ok = user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")); !ok)
+            return ok;
+        return user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Sky Clash"));
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -98,34 +145,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QStringList>("arguments");
 
-        const QStringList all{"sf2", " -pergame", "ArcadeMame", " -mame", "ArcadeDefault", " -default"};
+        const QStringList all{"storm", " -pergame", "ArcadeMirage", " -mirage", "ArcadeDefault", " -default"};
         QTest::newRow("per-game settings win over the chosen emulator")
-            << all << "sf2"
-            << "Mame" << QStringList{"sf2", "-pergame"};
-        QTest::newRow("chosen emulator") << all << "sf2x"
-                                         << "Mame" << QStringList{"sf2x", "-mame"};
-        QTest::newRow("Default") << all << "sf2x"
-                                 << "Default" << QStringList{"sf2x", "-default"};
-        QTest::newRow("settings file name in another case") << QStringList{"arcademame", " -mame"} << "sf2x"
-                                                            << "Mame" << QStringList{"sf2x", "-mame"};
+            << all << "storm"
+            << "Mirage" << QStringList{"storm", "-pergame"};
+        QTest::newRow("chosen emulator") << all << "stormx"
+                                         << "Mirage" << QStringList{"stormx", "-mirage"};
+        QTest::newRow("Default") << all << "stormx"
+                                 << "Default" << QStringList{"stormx", "-default"};
+        QTest::newRow("settings file name in another case")
+            << QStringList{"arcademirage", " -mirage"} << "stormx"
+            << "Mirage" << QStringList{"stormx", "-mirage"};
         QTest::newRow("ki starts with -auto only") << all << "ki"
-                                                   << "Mame" << QStringList{"-auto"};
+                                                   << "Mirage" << QStringList{"-auto"};
         QTest::newRow("ki2 starts with -auto only") << all << "ki2"
                                                     << "Default" << QStringList{"-auto"};
         QTest::newRow("KI is an ordinary rom name") << all << "KI"
-                                                    << "Mame" << QStringList{"KI", "-mame"};
+                                                    << "Mirage" << QStringList{"KI", "-mirage"};
         QTest::newRow("Ki2 is an ordinary rom name") << all << "Ki2"
-                                                     << "Mame" << QStringList{"Ki2", "-mame"};
+                                                     << "Mirage" << QStringList{"Ki2", "-mirage"};
         QTest::newRow("empty command line box: the rom name alone")
-            << QStringList{"ArcadeDefault", " "} << "sf2"
-            << "Default" << QStringList{"sf2"};
+            << QStringList{"ArcadeDefault", " "} << "storm"
+            << "Default" << QStringList{"storm"};
         QTest::newRow("options split like a command line")
-            << QStringList{"ArcadeDefault", " -cfg 'my file.ini'  -x\t-y"} << "sf2"
-            << "Default" << QStringList{"sf2", "-cfg", "'my", "file.ini'", "-x", "-y"};
+            << QStringList{"ArcadeDefault", " -cfg 'my file.ini'  -x\t-y"} << "storm"
+            << "Default" << QStringList{"storm", "-cfg", "'my", "file.ini'", "-x", "-y"};
         QTest::newRow("shell characters in the rom name and options reach the emulator as text")
-            << QStringList{"ArcadeDefault", " -a;touch pwned |cat $(id) `id`"} << "sf2; touch pwned | $(id)"
+            << QStringList{"ArcadeDefault", " -a;touch pwned |cat $(id) `id`"} << "storm; touch pwned | $(id)"
             << "Default"
-            << QStringList{"sf2; touch pwned | $(id)", "-a;touch", "pwned", "|cat", "$(id)", "`id`"};
+            << QStringList{"storm; touch pwned | $(id)", "-a;touch", "pwned", "|cat", "$(id)", "`id`"};
     }
 
     void launch()
@@ -154,10 +202,11 @@ private Q_SLOTS:
             QStringLiteral("cfg/ArcadeDefault.txt"),
             QStringLiteral("\"%1\",\"fakeemu\", -cfg \"my file.ini\" -rompath=\"a b\"/c \"\"\n").arg(folder));
 
-        QVERIFY(Launcher(AppFolder(m_app->root()), nullptr)
-                    .launchGame(QStringLiteral("sf2"), QStringLiteral("Arcade"), QStringLiteral("Default")));
+        QVERIFY(
+            Launcher(AppFolder(m_app->root()), nullptr)
+                .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Default")));
 
-        QCOMPARE(waitForRecord(), expectedRecord({"sf2", "-cfg", "my file.ini", "-rompath=a b/c", ""}));
+        QCOMPARE(waitForRecord(), expectedRecord({"storm", "-cfg", "my file.ini", "-rompath=a b/c", ""}));
     }
 
     void nothingStarts_data()
@@ -167,8 +216,8 @@ private Q_SLOTS:
 
         QTest::newRow("no settings for the game, type or choice")
             << QStringList{"ArcadeOther", " -x"} << "fakeemu";
-        QTest::newRow("program missing") << QStringList{"ArcadeMame", " -x"} << "nosuchemu";
-        QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMame", " -x"} << "";
+        QTest::newRow("program missing") << QStringList{"ArcadeMirage", " -x"} << "nosuchemu";
+        QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMirage", " -x"} << "";
         QTest::newRow("settings file cut short") << QStringList{} << "";
     }
 
@@ -179,11 +228,12 @@ private Q_SLOTS:
         for (int i = 0; i + 1 < settings.size(); i += 2)
             writeSettings(*m_app, settings.at(i), settings.at(i + 1), program);
         if (settings.isEmpty())
-            m_app->write(QStringLiteral("cfg/ArcadeMame.txt"),
+            m_app->write(QStringLiteral("cfg/ArcadeMirage.txt"),
                          QStringLiteral("\"%1\",\"fakeemu\"\n").arg(m_app->path(EmulatorFolder)));
 
-        QVERIFY(!Launcher(AppFolder(m_app->root()), nullptr)
-                     .launchGame(QStringLiteral("sf2"), QStringLiteral("Arcade"), QStringLiteral("Mame")));
+        QVERIFY(
+            !Launcher(AppFolder(m_app->root()), nullptr)
+                 .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Mirage")));
     }
 
     void homeVersion()
@@ -202,22 +252,63 @@ private Q_SLOTS:
     void mainWindowLaunchesWithTheGamesTabsTypeAndChoice()
     {
         writeSettings(*m_app, QStringLiteral("Hexa SystemHexaDemo"), QStringLiteral(" -fast"));
+        writeSettings(*m_app, QStringLiteral("Hexa SystemDefault"), QStringLiteral(" -default"));
         writeSettings(*m_app, QStringLiteral("Home SystemsPulsar CD"), QStringLiteral(" -cd"));
+        writeCatalogue(*m_app, QStringLiteral("Hexa System"), {QStringLiteral("Pulsar CD")});
+        m_app->writeRecords(QStringLiteral("data/emus.txt"),
+                            {{"Hexa System", "HexaDemo", ""}, {"Hexa System", "Slowpoke", ""}});
         const QString before = QDir::currentPath();
         MainWindow w(m_app->root());
         QVERIFY(w.missingFile().isEmpty());
-        w.gamesPage().emuTypeLabel()->setText(QStringLiteral("Hexa System"));
-        w.gamesPage().emulatorChoice()->showText(QStringLiteral("HexaDemo"));
+        ACT(showGame(w));
+        GamesPage &games = w.gamesPage();
 
-        w.launchGame(QStringLiteral("sclash"));
+        ACT(user::pick(games.emulatorChoice(), QStringLiteral("HexaDemo")));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3")))); // "Launch"
         QCOMPARE(waitForRecord(), expectedRecord({"sclash", "-fast"}));
-        w.startHomeVersion(QStringLiteral("Pulsar CD"));
+        ACT(user::pick(games.homeVersions(), QStringLiteral("Pulsar CD")));
         QCOMPARE(waitForRecord(), expectedRecord({"-cd"}));
+        // A double-click's first click shows the game again, with the choice back at "Default".
+        ACT(user::doubleClickEntry(games.gameList(), QStringLiteral("Sky Clash")));
+        QCOMPARE(waitForRecord(), expectedRecord({"sclash", "-default"}));
 
         // The emulator ran in its own folder; ours did not move, and catalogue paths still resolve.
         QCOMPARE(QDir::currentPath(), before);
         QVERIFY(w.app().exists(u"data\\cats.txt"));
         QVERIFY(readCategoryList(w.app()).found);
+    }
+
+    void copiedApplicationFolderLaunchesItsOwnEmulator_data()
+    {
+        QTest::addColumn<QString>("folder"); // the program folder as the settings file gives it
+
+        QTest::newRow("backslashes") << "emulators\\fake\\";
+        QTest::newRow("slashes") << "emulators/fake/";
+        QTest::newRow("another case") << "Emulators\\FAKE\\";
+    }
+
+    void copiedApplicationFolderLaunchesItsOwnEmulator()
+    {
+        QFETCH(QString, folder);
+        writeFakeEmulator(*m_app, m_record, QStringLiteral("emulators/fake/"));
+        m_app->write(
+            QStringLiteral("cfg/ArcadeDefault.txt"),
+            QString::fromUtf8(formatRecord({folder, QStringLiteral("fakeemu"), QStringLiteral(" -x")})));
+        writeCatalogue(*m_app, QStringLiteral("Arcade"));
+        // The original stays where it was, emulator and all: the copy must not start it.
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        QVERIFY(copyFolder(m_app->root(), copy.path()));
+
+        MainWindow w(copy.path());
+        QVERIFY(w.missingFile().isEmpty());
+        ACT(showGame(w));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3")))); // "Launch"
+
+        const QStringList record = waitForRecord();
+        QCOMPARE(record.value(0),
+                 QFileInfo(copy.filePath(QStringLiteral("emulators/fake"))).canonicalFilePath());
+        QCOMPARE(record.mid(1), (QStringList{"[sclash]", "[-x]"}));
     }
 
     void launchOnTheDemoStartsTheDemoEmulator()
@@ -237,10 +328,12 @@ private Q_SLOTS:
 
         MainWindow w(appDir);
         QVERIFY(w.missingFile().isEmpty());
-        w.gamesPage().romNameBox()->setText(QStringLiteral("sfury"));
-        w.gamesPage().emuTypeLabel()->setText(QStringLiteral("Arcade Board"));
-        w.gamesPage().emulatorChoice()->showText(QStringLiteral("Default"));
-        w.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        ACT(user::showWindow(&w));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command14")))); // "Games"
+        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Street Fury")));
+        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Street Fury")));
+        QCOMPARE(w.gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3")))); // "Launch"
 
         QTRY_VERIFY_WITH_TIMEOUT(log.exists() && log.size() > before, 10000);
         QVERIFY(log.open(QIODevice::ReadOnly));

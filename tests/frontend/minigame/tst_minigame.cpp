@@ -1,5 +1,6 @@
 #include "CatalogueFixture.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "minigame/MiniGamePage.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ public:
     {
         m_app.writeMinimal();
         m_window = std::make_unique<MainWindow>(m_app.root());
+        m_window->selectTab(FrontendHub::MiniGameTab); // set-up: no navigation button brings tab 7 forward
         page = m_window->findChild<MiniGamePage *>();
         const char *names[] = {"Command7", "Command23", "Command22", "Command24", "Command25", "Command28"};
         for (std::size_t i = 0; i < targets.size(); ++i)
@@ -33,6 +35,9 @@ public:
         timer1 = child<QTimer>("Timer1");
         timer2 = child<QTimer>("Timer2");
     }
+
+    // Shows the window with tab 7 in front; clicks only reach a window on the screen.
+    user::Outcome open() { return user::showWindow(m_window.get()); }
 
     template<typename T>
     T *child(const char *name) const
@@ -66,30 +71,29 @@ public:
         return 0;
     }
 
-    // Runs a script of events and returns what went wrong, or nothing. S Start, T target tick,
-    // F finishing tick, X "Finish Him", h click the red button, g click a green one, m click a grey one.
-    // A tick is only sent to a running clock and a click only to a button that the script can see.
+    // Runs a script of events and returns what went wrong, or nothing. S click Start, T target tick,
+    // F finishing tick, X click "Finish Him", h click the red button, g click a green one, m click a
+    // grey one. A tick is only sent to a running clock; a click that the player could not make fails.
     QString play(const QString &script)
     {
         for (const QChar event : script) {
+            user::Outcome clicked;
             switch (event.toLatin1()) {
             case 'S':
-                start->click();
+                clicked = user::click(start);
                 break;
             case 'T':
                 if (!timer1->isActive())
                     return QStringLiteral("target clock is off");
-                QMetaObject::invokeMethod(timer1, "timeout");
+                QMetaObject::invokeMethod(timer1, "timeout"); // set-up: the clock's tick, without its second
                 break;
             case 'F':
                 if (!timer2->isActive())
                     return QStringLiteral("finishing clock is off");
-                QMetaObject::invokeMethod(timer2, "timeout");
+                QMetaObject::invokeMethod(timer2, "timeout"); // set-up: the clock's tick, without its second
                 break;
             case 'X':
-                if (finishHim->isHidden())
-                    return QStringLiteral("\"Finish Him\" is hidden");
-                finishHim->click();
+                clicked = user::click(finishHim);
                 break;
             case 'h':
             case 'g':
@@ -101,12 +105,14 @@ public:
                                              [&](const QPushButton *b) { return colour(b) == wanted; });
                 if (it == targets.end())
                     return QStringLiteral("no button for '%1'").arg(event);
-                (*it)->click();
+                clicked = user::click(*it);
                 break;
             }
             default:
                 break;
             }
+            if (!clicked)
+                return QStringLiteral("'%1': ").arg(event) + clicked.why;
         }
         return {};
     }
@@ -139,7 +145,9 @@ private Q_SLOTS:
     void startsIdle()
     {
         Tab7 tab;
+        ACT(tab.open());
         QVERIFY(tab.page);
+        QVERIFY(tab.page->isVisible());
         for (const char *label : {"Label59", "Label60", "Label62"})
             QCOMPARE(tab.text(label), QStringLiteral("0"));
         QCOMPARE(tab.text("Label61"), QString());
@@ -202,6 +210,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, script);
         Tab7 tab;
+        ACT(tab.open());
         const QString failure = tab.play(script);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
@@ -249,9 +258,10 @@ private Q_SLOTS:
         QFETCH(double, previous);
         QFETCH(QList<double>, draws);
         Tab7 tab;
+        ACT(tab.open());
         QList<double> queue;
         int used = 0;
-        tab.page->setRandomSource([&] {
+        tab.page->setRandomSource([&] { // set-up: the draws come from the test
             ++used;
             return queue.isEmpty() ? 0.0 : queue.takeFirst();
         });
@@ -280,7 +290,8 @@ private Q_SLOTS:
         const auto targets = [] {
             Tab7 tab;
             QList<int> seen;
-            tab.play(QStringLiteral("S"));
+            if (!tab.open() || !tab.play(QStringLiteral("S")).isEmpty())
+                return seen;
             for (int i = 0; i < 60; ++i) {
                 tab.play(QStringLiteral("T"));
                 seen.append(tab.redTarget());
@@ -288,6 +299,7 @@ private Q_SLOTS:
             return seen;
         };
         const QList<int> first = targets();
+        QCOMPARE(first.size(), 60);
         QCOMPARE(targets(), first);
         for (int target = 1; target <= 6; ++target)
             QVERIFY2(first.contains(target), qPrintable(QString::number(target)));

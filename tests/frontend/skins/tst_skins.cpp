@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "skins/SkinColours.h"
 
 #include <QApplication>
@@ -12,6 +13,41 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Answers the message box that a click opens with a click on its OK button, as the person reading
+// it does, and keeps its text. What the person could not do is kept in `failure`.
+class MessageAnswerer : public QObject
+{
+public:
+    QString message;
+    QString failure;
+
+    MessageAnswerer()
+    {
+        // The box opens inside the click; it is looked for until it is there.
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_timer.stop();
+            if (!QTest::qWaitForWindowActive(box))
+                failure = QStringLiteral("the message box never became the active window");
+            message = box->text();
+            if (const user::Outcome ok = user::click(box->button(QMessageBox::Ok)); !ok) {
+                failure = ok.why;
+                box->reject(); // a box that cannot be answered would hold the test for good
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
 
 class TestSkins : public QObject
 {
@@ -89,12 +125,15 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(w.audio().lastFile()).fileName(), QStringLiteral("intro.mp3"));
     }
 
+    // The logo on the home page follows the skin applied last: a skin without logo.txt shows it,
+    // "off" hides it, and any other value leaves it as it was.
     void logoRule_data()
     {
         QTest::addColumn<QString>("logo");
         QTest::addColumn<bool>("hiddenBefore");
         QTest::addColumn<bool>("hiddenAfter");
         QTest::newRow("other value leaves it hidden") << "\"on\"\n" << true << true;
+        QTest::newRow("other value leaves it shown") << "\"on\"\n" << false << false;
         QTest::newRow("missing file shows it") << QString() << true << false;
         QTest::newRow("off hides it") << "\"off\"\n" << false << true;
     }
@@ -105,14 +144,28 @@ private Q_SLOTS:
         QFETCH(bool, hiddenAfter);
         CatalogueFixture app;
         app.writeMinimal();
-        app.writeRecords(QStringLiteral("cfg/skin.txt"), {{"Plain", "White"}});
+        app.write(QStringLiteral("skins/skinlist.txt"),
+                  QStringLiteral("\"(Default)\"\n\"Dark\"\n\"Plain\"\n"));
+        // The skin in use at start: "Dark" hides the logo, the default look shows it.
+        app.write(QStringLiteral("skins/Dark/logo.txt"), QStringLiteral("\"off\"\n"));
+        app.writeRecords(QStringLiteral("cfg/skin.txt"), {{hiddenBefore ? "Dark" : "(Default)", "White"}});
         QDir().mkpath(app.path(QStringLiteral("skins/Plain")));
         if (!logo.isNull())
             app.write(QStringLiteral("skins/Plain/logo.txt"), logo);
         MainWindow w(app.root());
+        QVERIFY(w.missingFile().isEmpty());
         auto *image5 = w.findChild<QLabel *>(QStringLiteral("Image5"));
-        image5->setHidden(hiddenBefore);
-        w.SKINSETUP();
+        QCOMPARE(image5->isHidden(), hiddenBefore);
+
+        ACT(user::showWindow(&w));
+        ACT(user::click(button(w, "Command12"))); // "Emu Setup"
+        ACT(user::clickEntry(w.findChild<QListWidget *>(QStringLiteral("List10")), QStringLiteral("Plain")));
+        ACT(user::pick(w.findChild<ChoiceBox *>(QStringLiteral("Combo8")), QStringLiteral("White")));
+        MessageAnswerer answerer;
+        ACT(user::click(button(w, "Command16"))); // "Apply"
+
+        QVERIFY2(answerer.failure.isEmpty(), qPrintable(answerer.failure));
+        QCOMPARE(answerer.message, QStringLiteral("For best results Please Restart TOVRA"));
         QCOMPARE(image5->isHidden(), hiddenAfter);
     }
 
@@ -135,6 +188,8 @@ private Q_SLOTS:
         app.write(QStringLiteral("skins/skinlist.txt"), QStringLiteral("\"(Default)\"\n\"Neon\"\n"));
         writePicture(app, QStringLiteral("skins/Neon/gamesbtn.gif"));
         MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        ACT(user::click(button(w, "Command12"))); // "Emu Setup"
 
         auto *list10 = w.findChild<QListWidget *>(QStringLiteral("List10"));
         auto *combo8 = w.findChild<ChoiceBox *>(QStringLiteral("Combo8"));
@@ -142,22 +197,16 @@ private Q_SLOTS:
         QVERIFY(!combo8->isEnabled());
         QVERIFY(!apply->isEnabled());
 
-        list10->setCurrentRow(1);
-        Q_EMIT list10->itemClicked(list10->item(1));
+        ACT(user::clickEntry(list10, QStringLiteral("Neon")));
         QVERIFY(combo8->isEnabled());
-        combo8->setCurrentIndex(4);
-        Q_EMIT combo8->activated(4);
+        QVERIFY(!apply->isEnabled());
+        ACT(user::pick(combo8, QStringLiteral("Yellow")));
         QVERIFY(apply->isEnabled());
 
-        QString message;
-        QTimer::singleShot(0, this, [&message] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->accept();
-            }
-        });
-        apply->click();
-        QCOMPARE(message, QStringLiteral("For best results Please Restart TOVRA"));
+        MessageAnswerer answerer;
+        ACT(user::click(apply));
+        QVERIFY2(answerer.failure.isEmpty(), qPrintable(answerer.failure));
+        QCOMPARE(answerer.message, QStringLiteral("For best results Please Restart TOVRA"));
         QCOMPARE(app.read(QStringLiteral("cfg/skin.txt")), QByteArray("\"Neon\",\"Yellow\"\r\n"));
         QVERIFY(!apply->isEnabled());
         QVERIFY(button(w, "Command14")->text().isEmpty());
