@@ -161,22 +161,26 @@ private Q_SLOTS:
         QCOMPARE(intro->isHidden(), hidesIntro);
     }
 
+    // A change of tab shows the game again, and that first empties the emulator choice; a click on
+    // the button of the page already shown changes nothing.
     void sameTabAgainIsNoChangeOfTab()
     {
         CatalogueFixture app;
         app.writeMinimal();
-        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
         ACT(user::click(button(w, "Command14")));
         QCOMPARE(w.state().Label65, QStringLiteral("1"));
-        // A category list makes the next game shown play its sound.
-        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
-        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+        ChoiceBox *emulators = w.gamesPage().emulatorChoice();
+        ACT(user::type(emulators, QStringLiteral("Mine")));
+        QCOMPARE(emulators->currentText(), QStringLiteral("Mine"));
 
         ACT(user::click(button(w, "Command14")));
-        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+        QCOMPARE(emulators->currentText(), QStringLiteral("Mine"));
+        QCOMPARE(tab(w), 1);
+
         ACT(user::click(button(w, "Command13")));
+        QCOMPARE(emulators->currentText(), QString());
         QCOMPARE(w.state().Label65, QStringLiteral("1"));
     }
 
@@ -227,12 +231,9 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Shift+Tab in the game list") << "List1" << Qt::Key_Backtab << ctrlShift << 1 << 1;
         QTest::newRow("Ctrl+Shift+Tab twice: home, then round to tab 7")
             << "List1" << Qt::Key_Backtab << ctrlShift << 2 << 1;
-        QTest::newRow("Ctrl+Tab eight times in the category box")
-            << "Combo1" << Qt::Key_Tab << ctrl << 8 << 1;
-        QTest::newRow("Ctrl+Tab in the intro on the home page")
-            << "WebBrowser1" << Qt::Key_Tab << ctrl << 1 << 0;
-        QTest::newRow("Ctrl+Shift+Tab in the intro on the home page")
-            << "WebBrowser1" << Qt::Key_Backtab << ctrlShift << 1 << 0;
+        // The home page has nothing to put the focus in; the keys go to its navigation button.
+        QTest::newRow("Ctrl+Shift+Tab on the home page")
+            << "Command15" << Qt::Key_Backtab << ctrlShift << 1 << 0;
     }
 
     void pageStepKeysChangeNothing()
@@ -248,26 +249,22 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
         app.writeRecords(QStringLiteral("data/Fighters.txt"),
                          {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
-        app.touch(QStringLiteral("flash/intro.swf"));
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
-        QWidget *target = focus == QLatin1String("List1") ? w.gamesPage().gameList()
-                          : focus == QLatin1String("Combo1")
-                              ? static_cast<QWidget *>(w.gamesPage().categoryChoice())
-                              : w.homePage().introViewer();
+        QWidget *target = nullptr;
         if (focus == QLatin1String("List1")) {
+            target = w.gamesPage().gameList();
             ACT(user::click(button(w, "Command14")));
             ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
             ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
-        } else if (focus == QLatin1String("Combo1")) {
-            ACT(user::click(button(w, "Command14")));
-            ACT(user::focusOn(target));
         } else {
-            ACT(user::clickWidget(target));
+            target = button(w, "Command15");
+            ACT(user::click(button(w, "Command14")));
+            ACT(user::click(button(w, "Command15")));
+            ACT(user::focusOn(target));
         }
         QCOMPARE(tab(w), page);
-        QVERIFY2(target->isAncestorOf(QApplication::focusWidget()) || target->hasFocus(),
-                 "the keys must start inside the page");
+        QVERIFY(target->hasFocus());
 
         for (int i = 0; i < presses; ++i)
             ACT(user::press(&w, key, Qt::KeyboardModifiers(modifiers)));

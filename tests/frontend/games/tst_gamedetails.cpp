@@ -381,6 +381,7 @@ private Q_SLOTS:
 
         ACT(user::focusOn(page.romNameBox()));
         ACT(user::press(&hub, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::press(&hub, Qt::Key_Delete));
         ACT(user::type(page.romNameBox(), QStringLiteral("typed")));
         ACT(user::click(page.launchButton()));
         ACT(user::doubleClickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
@@ -505,19 +506,26 @@ private Q_SLOTS:
         GamesHub hub(app);
         GamesPage &page = hub.page();
         ACT(user::showWindow(&hub));
-        ACT(user::click(hub.navigation("Command12"))); // "Emu Setup"
-        ACT(user::type(hub.emuSetupPage().gameTitleBox(), QStringLiteral("Stale")));
         ACT(user::click(hub.navigation("Command14")));
         ACT(user::type(page.emulatorChoice(), QStringLiteral("Stale")));
-        QVERIFY(page.emulatorChoice()->currentText().endsWith(QLatin1String("Stale")));
-        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Stale"));
+        QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Stale"));
 
-        ACT(user::click(hub.navigation("Command9")));
+        ACT(user::click(hub.navigation("Command9"))); // "Stages"
 
         QVERIFY(page.emulatorChoice()->entries().isEmpty());
         QCOMPARE(page.emulatorChoice()->currentText(), QString());
-        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
         QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(!page.picturesIfCreated());
+
+        ACT(user::click(hub.navigation("Command12"))); // "Emu Setup"
+        ACT(user::type(hub.emuSetupPage().gameTitleBox(), QStringLiteral("Stale")));
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Stale"));
+
+        ACT(user::click(hub.navigation("Command14")));
+
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
+        QCOMPARE(page.plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
         QCOMPARE(hub.state().Label65, QStringLiteral("1"));
         QVERIFY(!page.picturesIfCreated());
         QVERIFY(hub.handOvers.isEmpty());

@@ -122,6 +122,7 @@ private Q_SLOTS:
         QLineEdit *romName = hub.page().romNameBox();
         ACT(user::focusOn(romName));
         ACT(user::press(&hub, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::press(&hub, Qt::Key_Delete));
         ACT(user::type(romName, QStringLiteral("gone")));
         QCOMPARE(romName->text(), QStringLiteral("gone"));
         ACT(user::click(hub.page().morePicsButton()));
