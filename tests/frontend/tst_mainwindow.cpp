@@ -4,7 +4,9 @@
 #include "HomePage.h"
 #include "ListFill.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "WindowState.h"
+#include "games/GamesPage.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,9 +32,9 @@ private:
     {
         return w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex();
     }
-    static void click(MainWindow &w, const char *name)
+    static QPushButton *button(MainWindow &w, const char *name)
     {
-        w.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+        return w.findChild<QPushButton *>(QString::fromLatin1(name));
     }
 
 private Q_SLOTS:
@@ -146,43 +148,128 @@ private Q_SLOTS:
         QFETCH(bool, hidesIntro);
         CatalogueFixture app;
         app.writeMinimal();
+        // Start-up plays the intro movie on the home page.
+        app.touch(QStringLiteral("flash/intro.swf"));
         MainWindow w(app.root());
-        FileViewer *intro = w.findChild<FileViewer *>(QStringLiteral("WebBrowser1"));
-        QVERIFY(intro->isHidden());
-        intro->show();
-        click(w, button.toLatin1().constData());
+        ACT(user::showWindow(&w));
+        FileViewer *intro = w.homePage().introViewer();
+        QVERIFY(intro->isVisible());
+
+        ACT(user::click(TestMainWindow::button(w, button.toLatin1().constData())));
+
         QCOMPARE(tab(w), page);
         QCOMPARE(intro->isHidden(), hidesIntro);
     }
 
+    // A change of tab shows the game again, and that first empties the emulator choice; a click on
+    // the button of the page already shown changes nothing.
     void sameTabAgainIsNoChangeOfTab()
     {
         CatalogueFixture app;
         app.writeMinimal();
         MainWindow w(app.root());
-        click(w, "Command14");
+        ACT(user::showWindow(&w));
+        ACT(user::click(button(w, "Command14")));
         QCOMPARE(w.state().Label65, QStringLiteral("1"));
-        w.state().Label65 = QStringLiteral("0");
-        click(w, "Command14");
-        QCOMPARE(w.state().Label65, QStringLiteral("0"));
-        click(w, "Command13");
+        ChoiceBox *emulators = w.gamesPage().emulatorChoice();
+        ACT(user::type(emulators, QStringLiteral("Mine")));
+        QCOMPARE(emulators->currentText(), QStringLiteral("Mine"));
+
+        ACT(user::click(button(w, "Command14")));
+        QCOMPARE(emulators->currentText(), QStringLiteral("Mine"));
+        QCOMPARE(tab(w), 1);
+
+        ACT(user::click(button(w, "Command13")));
+        QCOMPARE(emulators->currentText(), QString());
         QCOMPARE(w.state().Label65, QStringLiteral("1"));
+    }
+
+    // An entry's name typed into a drop-down picks nothing, whether Return follows or the box is left.
+    void typingIntoAChoiceRunsNothing_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Tab") << Qt::Key_Tab;
     }
 
     void typingIntoAChoiceRunsNothing()
     {
+        QFETCH(Qt::Key, key);
         CatalogueFixture app;
         app.writeMinimal();
         MainWindow w(app.root());
         ChoiceBox *combo1 = w.findChild<ChoiceBox *>(QStringLiteral("Combo1"));
         QSignalSpy picked(combo1, &ChoiceBox::picked);
-        w.show();
-        combo1->setFocus();
-        combo1->lineEdit()->selectAll();
-        QTest::keyClicks(combo1, QStringLiteral("All"));
-        QTest::keyClick(combo1, Qt::Key_Return);
+        ACT(user::showWindow(&w));
+        ACT(user::click(button(w, "Command14")));
+        ACT(user::focusOn(combo1));
+        ACT(user::press(&w, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::type(combo1, QStringLiteral("All")));
+        QCOMPARE(combo1->currentText(), QStringLiteral("All"));
+
+        ACT(user::press(&w, key));
+
         QCOMPARE(picked.count(), 0);
         QCOMPARE(combo1->entries(), (QStringList{"All", "Available"}));
+        QCOMPARE(w.gamesPage().gameList()->count(), 0);
+    }
+
+    // Only the navigation bar changes pages: Ctrl+Tab and Ctrl+Shift+Tab, which a tab widget takes
+    // to step through its pages, leave the page as it is, and never reach the page that has no
+    // button (tab 7), which stepping back from the home page would wrap round to.
+    void pageStepKeysChangeNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("page");
+
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab in the game list") << "List1" << Qt::Key_Tab << ctrl << 1 << 1;
+        QTest::newRow("Ctrl+Shift+Tab in the game list") << "List1" << Qt::Key_Backtab << ctrlShift << 1 << 1;
+        QTest::newRow("Ctrl+Shift+Tab twice: home, then round to tab 7")
+            << "List1" << Qt::Key_Backtab << ctrlShift << 2 << 1;
+        // The home page has nothing to put the focus in; the keys go to its navigation button.
+        QTest::newRow("Ctrl+Shift+Tab on the home page")
+            << "Command15" << Qt::Key_Backtab << ctrlShift << 1 << 0;
+    }
+
+    void pageStepKeysChangeNothing()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        QFETCH(int, page);
+
+        CatalogueFixture app;
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        QWidget *target = nullptr;
+        if (focus == QLatin1String("List1")) {
+            target = w.gamesPage().gameList();
+            ACT(user::click(button(w, "Command14")));
+            ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
+            ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
+        } else {
+            target = button(w, "Command15");
+            ACT(user::click(button(w, "Command14")));
+            ACT(user::click(button(w, "Command15")));
+            ACT(user::focusOn(target));
+        }
+        QCOMPARE(tab(w), page);
+        QVERIFY(target->hasFocus());
+
+        for (int i = 0; i < presses; ++i)
+            ACT(user::press(&w, key, Qt::KeyboardModifiers(modifiers)));
+
+        QCOMPARE(tab(w), page);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QListView>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWindow>
 
 namespace user {
 namespace {
@@ -321,6 +323,29 @@ Outcome pressRepeatedly(QWidget *window, Qt::Key key, int times)
         if (Outcome ok = press(window, key); !ok)
             return ok;
     }
+    return {};
+}
+
+Outcome resizeWindow(QWidget *window, QSize size)
+{
+    if (Outcome ok = reachable(window); !ok)
+        return ok;
+    if (!window->isWindow())
+        return refused(nameOf(window) + QStringLiteral(" is not a window"));
+    window->resize(size);
+    return {};
+}
+
+Outcome closeWindow(QWidget *window)
+{
+    if (Outcome ok = reachable(window); !ok)
+        return ok;
+    if (!window->isWindow() || !window->windowHandle())
+        return refused(nameOf(window) + QStringLiteral(" is not a window"));
+    // The close button's request reaches the widget through its native window, as a click on the
+    // title bar does; the widget may still refuse it.
+    QCloseEvent request;
+    QApplication::sendEvent(window->windowHandle(), &request);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -54,6 +55,11 @@ struct Outcome
 
 // Shows a top-level window the way starting the program does and waits until it can take input.
 [[nodiscard]] Outcome showWindow(QWidget *window);
+
+// What a person does with a window's frame, which the window system draws and delivers as a plain
+// change of size or a close request: drags it to a new size, or clicks its close button.
+[[nodiscard]] Outcome resizeWindow(QWidget *window, QSize size);
+[[nodiscard]] Outcome closeWindow(QWidget *window);
 
 } // namespace user
 

@@ -3,15 +3,18 @@
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "games/GamesPage.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 
 #include <functional>
 
 // The main window with its hand-overs, launches and home-version starts recorded instead of run,
 // so a test of the Games tab sees their order, can make a hand-over fail, and does not depend on
-// what the other tabs do with a category.
+// what the other tabs do with a category. The tests act on it only through user input.
 class GamesHub : public MainWindow
 {
 public:
@@ -27,17 +30,22 @@ public:
 
     GamesPage &page() { return gamesPage(); }
 
-    // Picks an entry from a choice's list the way the user does: the text becomes the entry, then
-    // the choice's handler runs.
-    static void pick(ChoiceBox *box, const QString &entry)
+    QPushButton *navigation(const char *name) { return findChild<QPushButton *>(QString::fromLatin1(name)); }
+
+    // Starts the window and goes to the Games tab with its "Games" button.
+    [[nodiscard]] user::Outcome openGamesTab()
     {
-        int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0) {
-            box->addEntry(entry);
-            index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        }
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
+        if (user::Outcome ok = user::showWindow(this); !ok)
+            return ok;
+        return user::click(navigation("Command14"));
+    }
+
+    // Picks a category from "By Category", then clicks the game in the list.
+    [[nodiscard]] user::Outcome showGame(const QString &category, const QString &title)
+    {
+        if (user::Outcome ok = user::pick(page().categoryChoice(), category); !ok)
+            return ok;
+        return user::clickEntry(page().gameList(), title);
     }
 
     QStringList handOvers;

@@ -5,12 +5,12 @@
 #include "ListFill.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
+#include "UserInput.h"
 #include "characters/CharactersPage.h"
 #include "emulators/EmuSetupPage.h"
 #include "games/GamePicsWindow.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "UserInput.h"
 
 #include <QImage>
 #include <QLabel>
@@ -27,6 +27,14 @@ int shownSize(const QLabel *label)
 }
 
 const int Placeholder = 10;
+
+QStringList selectedEntries(const QListWidget *list)
+{
+    QStringList texts;
+    for (const QListWidgetItem *item : list->selectedItems())
+        texts.append(item->text());
+    return texts;
+}
 
 } // namespace
 
@@ -55,19 +63,22 @@ private:
         app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
     }
 
-    static void select(GamesHub &hub, const QString &title)
+    // Two moves for every game in Ryo's move file.
+    static void writeMoves(const CatalogueFixture &app)
     {
-        QListWidget *list = hub.page().gameList();
-        const QList<QListWidgetItem *> items =
-            list->findItems(title, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY(!items.isEmpty());
-        list->setCurrentItem(items.constFirst());
+        const auto move = [](const QString &name, const QString &command) {
+            QStringList fields{name, command, QStringLiteral("all")};
+            while (fields.size() < 22)
+                fields.append(QString());
+            return fields;
+        };
+        app.writeRecords(QStringLiteral("data/moves/ryo.txt"),
+                         {move("Wave Fist", "D, DF, F + P"), move("Rising Kick", "F, D, DF + K")});
     }
 
-    static void select(MainWindow &w, const QString &title)
+    static QPushButton *navigation(MainWindow &w, const char *name)
     {
-        QListWidget *list = w.gamesPage().gameList();
-        list->setCurrentItem(list->findItems(title, Qt::MatchExactly).constFirst());
+        return w.findChild<QPushButton *>(QString::fromLatin1(name));
     }
 
 private Q_SLOTS:
@@ -103,10 +114,11 @@ private Q_SLOTS:
         app.touch(QStringLiteral("soundfx/storm.mp3"));
         app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 A storm is coming.}"));
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
         hub.handOvers.clear();
 
-        select(hub, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
 
         GamesPage &page = hub.page();
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
@@ -139,11 +151,12 @@ private Q_SLOTS:
         // A damaged category is read as far as it goes and the scan carries on past it.
         app.write(QStringLiteral("data/Cut.txt"), QStringLiteral("\"Storm\",\"stormx\""));
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("All"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("All")));
         // A failed hand-over does not end the scan either.
         hub.handOverResult = [](const QString &category) { return category != QLatin1String("Fighters"); };
 
-        select(hub, QStringLiteral("Storm"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm")));
 
         GamesPage &page = hub.page();
         QCOMPARE(hub.handOvers, (QStringList{"Fighters", "Classics"}));
@@ -160,14 +173,15 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
-        select(hub, QStringLiteral("Storm"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm")));
         // The title has gone from the catalogue since it was listed.
         app.writeRecords(QStringLiteral("data/Fighters.txt"),
                          {CatalogueFixture::game("Other", "o", "o", "Console")});
         hub.handOvers.clear();
 
-        select(hub, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(hub.page().romNameBox()->text(), QStringLiteral("storm"));
         QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm Turbo"));
@@ -202,9 +216,10 @@ private Q_SLOTS:
             app.writePicture(QStringLiteral("screens/ingame/") + files.at(i), 21 + i);
         }
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
-        select(hub, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(shownSize(hub.page().titleScreen()), expected);
         QCOMPARE(shownSize(hub.page().inGameScreen()), expected);
@@ -218,9 +233,10 @@ private Q_SLOTS:
         app.write(QStringLiteral("screens/ingame/stormt.jpg"), QStringLiteral("not a picture"));
         app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 Plot survives.}"));
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
-        select(hub, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(shownSize(hub.page().titleScreen()), Placeholder);
         QCOMPARE(shownSize(hub.page().inGameScreen()), Placeholder);
@@ -232,8 +248,9 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
-        select(hub, QStringLiteral("Storm"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm")));
         QCOMPARE(hub.page().plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
         QVERIFY(!hub.page().playGuideButton()->isEnabled());
         QVERIFY(hub.audio().lastFile().isEmpty());
@@ -265,9 +282,10 @@ private Q_SLOTS:
         // Pictures of the parent do not count for a clone.
         app.writePicture(QStringLiteral("screens/cpanels/storm.png"), 30);
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
-        select(hub, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
 
         QPushButton *morePics = hub.page().morePicsButton();
         QCOMPARE(morePics->text(), caption);
@@ -285,14 +303,15 @@ private Q_SLOTS:
         writeCatalogue(app);
         app.writePicture(QStringLiteral("screens/icons/storm.ico"), 32);
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
-        select(hub, QStringLiteral("Storm"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm")));
         GamePicsWindow *pics = hub.page().picturesIfCreated();
         QVERIFY(!pics->windowIcon().isNull());
         QCOMPARE(pics->cursor().shape(), Qt::BitmapCursor);
 
-        select(hub, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
         QVERIFY(pics->cursor().shape() != Qt::BitmapCursor);
     }
 
@@ -318,14 +337,15 @@ private Q_SLOTS:
         // Pictures below screens\ of the application folder no longer count.
         app.writePicture(QStringLiteral("screens/cabinets/stormt.png"), 30);
         app.writePicture(QStringLiteral("screens/title/stormt.jpg"), 23);
-        GamesHub hub(app);
+        // The folder as the configuration names it: Windows separators, the last one optional.
         QString folder = QDir::toNativeSeparators(other.root()).replace(u'/', u'\\');
         if (finalSeparator)
             folder += u'\\';
-        hub.state().GamePicsLabel1 = folder;
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
-
-        select(hub, QStringLiteral("Storm Turbo"));
+        app.writeRecords(QStringLiteral("cfg/picdir.txt"), {{folder}});
+        GamesHub hub(app);
+        QCOMPARE(hub.state().GamePicsLabel1, folder);
+        ACT(hub.openGamesTab());
+        ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(hub.page().morePicsButton()->text(), caption);
         GamePicsWindow *pics = hub.page().picturesIfCreated();
@@ -335,29 +355,39 @@ private Q_SLOTS:
         // Screens still come from the application folder.
         QCOMPARE(shownSize(hub.page().titleScreen()), 23);
         if (finalSeparator) {
-            pics->button(GamePicsWindow::Flyer)->click();
+            ACT(user::click(hub.page().morePicsButton()));
+            ACT(user::click(pics->button(GamePicsWindow::Flyer)));
             QCOMPARE(QFileInfo(pics->viewer()->currentFile()).canonicalFilePath(),
                      QFileInfo(other.path(QStringLiteral("Flyers/stormt.png"))).canonicalFilePath());
             QVERIFY(!pics->viewer()->isHidden());
         }
     }
 
+    // "Launch" takes the rom name as the user left it; a double-click's first click shows the game
+    // again, so it launches the rom name of the game double-clicked.
     void launchesAndHomeVersions()
     {
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
         GamesPage &page = hub.page();
-        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        select(hub, QStringLiteral("Storm"));
+        ACT(hub.openGamesTab());
+        ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")));
         QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "SNES"}));
 
-        page.romNameBox()->setText(QStringLiteral("typed"));
-        page.launchButton()->click();
-        Q_EMIT page.gameList()->itemDoubleClicked(page.gameList()->currentItem());
-        GamesHub::pick(page.homeVersions(), QStringLiteral("Saturn"));
+        ACT(user::pick(page.homeVersions(), QStringLiteral("Saturn")));
+        QCOMPARE(hub.homeStarts, QStringList{"Saturn"});
+        QVERIFY(hub.launches.isEmpty());
 
-        QCOMPARE(hub.launches, (QStringList{"typed", "typed"}));
+        ACT(user::focusOn(page.romNameBox()));
+        ACT(user::press(&hub, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::press(&hub, Qt::Key_Delete));
+        ACT(user::type(page.romNameBox(), QStringLiteral("typed")));
+        ACT(user::click(page.launchButton()));
+        ACT(user::doubleClickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
+
+        QCOMPARE(hub.launches, (QStringList{"typed", "stormt"}));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
         QCOMPARE(hub.homeStarts, QStringList{"Saturn"});
     }
 
@@ -381,18 +411,20 @@ private Q_SLOTS:
         app.touch(QStringLiteral("soundfx/storm.mp3"));
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, "Command14")));
         QCOMPARE(w.state().Label65, QStringLiteral("1"));
         if (bySystem)
-            GamesHub::pick(w.gamesPage().systemChoice(), QStringLiteral("Arcade"));
+            ACT(user::pick(w.gamesPage().systemChoice(), QStringLiteral("Arcade")));
         else
-            GamesHub::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters"));
+            ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
 
-        select(w, QStringLiteral("Storm"));
+        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
         QCOMPARE(!w.audio().lastFile().isEmpty(), plays);
         QCOMPARE(w.state().Label65, QStringLiteral("0"));
 
         // Once a game has been shown, the next one plays whichever list it came from.
-        select(w, QStringLiteral("Storm Turbo"));
+        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
         QVERIFY(w.audio().lastFile().endsWith(QLatin1String("storm.mp3")));
     }
 
@@ -404,15 +436,17 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/Other.txt"),
                          {CatalogueFixture::game("Else", "else", "else", "Console")});
         app.touch(QStringLiteral("data/characters/Other.txt"));
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
         MainWindow w(app.root());
         GamesPage &page = w.gamesPage();
-        w.selectTab(FrontendHub::GamesTab);
-        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        select(w, QStringLiteral("Storm"));
-        w.audio().play(QString()); // forget the sound of the first showing
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, "Command14")));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+        QVERIFY(w.audio().lastFile().isEmpty());
+        // The game's sound arrives only now, so that any showing after this one would play it.
+        app.touch(QStringLiteral("soundfx/storm.mp3"));
 
-        w.findChild<QPushButton *>(QStringLiteral("Command13"))->click(); // Characters
+        ACT(user::click(navigation(w, "Command13"))); // "Characters"
 
         QVERIFY(w.audio().lastFile().isEmpty());
         QCOMPARE(w.state().Label65, QStringLiteral("0"));
@@ -424,9 +458,9 @@ private Q_SLOTS:
             QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
 
         // Another category leaves nothing selected: the game shown before is shown again, untitled.
-        w.selectTab(FrontendHub::GamesTab);
-        GamesHub::pick(page.categoryChoice(), QStringLiteral("Other"));
-        w.selectTab(FrontendHub::StagesTab);
+        ACT(user::click(navigation(w, "Command14")));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Other")));
+        ACT(user::click(navigation(w, "Command9"))); // "Stages"
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
         QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QString());
         QVERIFY(page.homeVersions()->entries().isEmpty());
@@ -448,37 +482,149 @@ private Q_SLOTS:
                           CatalogueFixture::game("Orphan", "orphan", "", "Arcade")});
         GamesHub hub(app);
         GamesPage &page = hub.page();
-        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        select(hub, QStringLiteral("Storm"));
+        ACT(hub.openGamesTab());
+        ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")));
 
-        GamesHub::pick(page.categoryChoice(), QStringLiteral("Fighters"));
-        page.showSelectedGame();
+        // The list filled again has nothing selected; the change of tab shows "no selection".
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
+        QVERIFY(page.gameList()->selectedItems().isEmpty());
+        ACT(user::click(hub.navigation("Command13")));
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
         QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
 
-        select(hub, QStringLiteral("Orphan"));
+        ACT(user::click(hub.navigation("Command14")));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Orphan")));
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("orphan"));
         QCOMPARE(page.fighterList()->count(), 0);
     }
 
+    // Before any list is chosen a change of tab only clears what the user may have typed.
     void beforeAnyListOnlyTheFirstStepsRun()
     {
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
         GamesPage &page = hub.page();
-        page.emulatorChoice()->setEntries({"Stale"});
-        hub.emuSetupPage().gameTitleBox()->setText(QStringLiteral("Stale"));
-        hub.state().Label65 = QStringLiteral("1");
+        ACT(user::showWindow(&hub));
+        ACT(user::click(hub.navigation("Command14")));
+        ACT(user::type(page.emulatorChoice(), QStringLiteral("Stale")));
+        QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Stale"));
 
-        page.showSelectedGame();
+        ACT(user::click(hub.navigation("Command9"))); // "Stages"
 
         QVERIFY(page.emulatorChoice()->entries().isEmpty());
         QCOMPARE(page.emulatorChoice()->currentText(), QString());
-        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
         QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
         QCOMPARE(hub.state().Label65, QStringLiteral("1"));
         QVERIFY(!page.picturesIfCreated());
+
+        ACT(user::click(hub.navigation("Command12"))); // "Emu Setup"
+        ACT(user::type(hub.emuSetupPage().gameTitleBox(), QStringLiteral("Stale")));
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Stale"));
+
+        ACT(user::click(hub.navigation("Command14")));
+
+        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
+        QCOMPARE(page.plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(!page.picturesIfCreated());
+        QVERIFY(hub.handOvers.isEmpty());
+    }
+
+    // Leaving a drop-down is no pick: after the Games tab handed its category over, a fighter
+    // double-clicked there opens on the Characters tab, and a click on one of the fighter's moves
+    // shows its command with the lists as they were.
+    void aFighterOpenedFromTheGamesTabKeepsItsMoves()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        writeMoves(app);
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, "Command14")));
+        GamesPage &games = w.gamesPage();
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
+
+        ACT(user::doubleClickEntry(games.fighterList(), QStringLiteral("Ryo")));
+
+        CharactersPage &characters = w.charactersPage();
+        QVERIFY(characters.isVisible());
+        QCOMPARE(characters.categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Ryo"});
+        const QStringList moves{"Rising Kick", "Wave Fist"};
+        QCOMPARE(listEntries(characters.moveList()), moves);
+
+        ACT(user::clickEntry(characters.moveList(), QStringLiteral("Wave Fist")));
+
+        QCOMPARE(listEntries(characters.moveList()), moves);
+        QCOMPARE(characters.commandLabel()->text(), QStringLiteral("D, DF, F + P"));
+        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Ryo"});
+        QCOMPARE(listEntries(characters.characterList()), (QStringList{"Ann", "Ken", "Ryo"}));
+
+        ACT(user::clickEntry(characters.moveList(), QStringLiteral("Rising Kick")));
+        QCOMPARE(characters.commandLabel()->text(), QStringLiteral("F, D, DF + K"));
+    }
+
+    // Escape closes the open category list of the Characters or the Stages tab without a pick:
+    // neither the Escape nor leaving the box afterwards chooses the category again.
+    void escapeOnAnOpenCategoryListKeepsTheLists_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("moveFirst");
+
+        QTest::newRow("Characters") << "Characters" << false;
+        QTest::newRow("Characters, after moving in the list") << "Characters" << true;
+        QTest::newRow("Stages") << "Stages" << false;
+        QTest::newRow("Stages, after moving in the list") << "Stages" << true;
+    }
+
+    void escapeOnAnOpenCategoryListKeepsTheLists()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, moveFirst);
+
+        CatalogueFixture app;
+        writeCatalogue(app);
+        writeMoves(app);
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, "Command14")));
+        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
+
+        const bool characters = tab == QLatin1String("Characters");
+        ChoiceBox *box = characters ? w.charactersPage().categoryChoice() : w.stagesPage().categoryChoice();
+        // The first list holds what the category gave; the second what the pick in the first gave.
+        QListWidget *first = characters ? w.charactersPage().characterList() : w.stagesPage().gameList();
+        QListWidget *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
+        const QString firstPick = characters ? QStringLiteral("Ryo") : QStringLiteral("Storm");
+        const QString secondPick = characters ? QStringLiteral("Wave Fist") : QStringLiteral("Ryo");
+        ACT(user::click(navigation(w, characters ? "Command13" : "Command9")));
+        ACT(user::clickEntry(first, firstPick));
+        const QStringList firstEntries = listEntries(first);
+        const QStringList secondEntries = listEntries(second);
+        QVERIFY(!secondEntries.isEmpty());
+
+        ACT(user::openList(box));
+        if (moveFirst)
+            ACT(user::press(&w, Qt::Key_Down));
+        ACT(user::press(&w, Qt::Key_Escape));
+        QVERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(listEntries(first), firstEntries);
+        QCOMPARE(listEntries(second), secondEntries);
+
+        // Leaving the box with a click on the second list.
+        ACT(user::clickEntry(second, secondPick));
+
+        QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(listEntries(first), firstEntries);
+        QCOMPARE(selectedEntries(first), QStringList{firstPick});
+        QCOMPARE(listEntries(second), secondEntries);
+        QCOMPARE(selectedEntries(second), QStringList{secondPick});
+        if (characters)
+            QCOMPARE(w.charactersPage().commandLabel()->text(), QStringLiteral("D, DF, F + P"));
     }
 };
 

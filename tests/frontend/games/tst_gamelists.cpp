@@ -1,7 +1,9 @@
 #include "CatalogueFixture.h"
 #include "GamesHub.h"
 #include "ListFill.h"
+#include "UserInput.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
@@ -12,10 +14,12 @@ class TestGameLists : public QObject
     Q_OBJECT
 
 private:
-    // Two categories and the availability file; "Twin" stands in both categories.
+    // Two categories and the availability file; "Twin" stands in both categories. "arcade" and
+    // "Pinball" are emulator types that no game names exactly.
     static void writeCatalogue(const CatalogueFixture &app)
     {
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}});
+        writeEmulatorTypes(app);
         app.writeRecords(QStringLiteral("data/Fighters.txt"),
                          {CatalogueFixture::game("zeta Fist", "zf", "zf", "Arcade"),
                           CatalogueFixture::game("Twin", "tw", "tw", "Console", {"SNES"}),
@@ -27,6 +31,12 @@ private:
                          {CatalogueFixture::game("Found Game", "fg", "fg", "Arcade", {"Saturn"})});
     }
 
+    static void writeEmulatorTypes(const CatalogueFixture &app)
+    {
+        app.writeRecords(QStringLiteral("data/emutype.txt"),
+                         {{"Arcade"}, {"arcade"}, {"Console"}, {"Pinball"}});
+    }
+
     static QStringList listed(GamesHub &hub) { return listEntries(hub.page().gameList()); }
 
 private Q_SLOTS:
@@ -35,10 +45,13 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        hub.state().Label65 = QStringLiteral("1");
-        GamesHub::pick(hub.page().systemChoice(), QStringLiteral("Arcade"));
+        ACT(hub.openGamesTab());
+        // A system list leaves the sound switch as the change of tab set it.
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        ACT(user::pick(hub.page().systemChoice(), QStringLiteral("Arcade")));
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
 
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
         QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Twin", "zeta Fist"}));
         QCOMPARE(hub.page().gameList()->selectedItems().size(), 0);
@@ -53,8 +66,9 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
+        ACT(hub.openGamesTab());
 
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("All"));
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("All")));
 
         QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Beta Brawl", "Twin", "Twin", "zeta Fist"}));
         QVERIFY(hub.handOvers.isEmpty());
@@ -65,8 +79,9 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
+        ACT(hub.openGamesTab());
 
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Available"));
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Available")));
 
         QCOMPARE(listed(hub), QStringList{"Found Game"});
         QCOMPARE(hub.handOvers, QStringList{"Available"});
@@ -113,8 +128,9 @@ private Q_SLOTS:
         if (!brawlersFile.isNull())
             app.write(QStringLiteral("data/brawlers.txt"), brawlersFile);
         GamesHub hub(app);
+        ACT(hub.openGamesTab());
 
-        GamesHub::pick(hub.page().categoryChoice(), choice);
+        ACT(user::pick(hub.page().categoryChoice(), choice));
 
         QCOMPARE(listed(hub), expected);
         QCOMPARE(hub.handOvers, handOvers);
@@ -125,7 +141,8 @@ private Q_SLOTS:
         CatalogueFixture app;
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Available"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Available")));
         QVERIFY(listed(hub).isEmpty());
         QVERIFY(hub.handOvers.isEmpty());
     }
@@ -154,16 +171,16 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Extra"}});
         app.writeRecords(QStringLiteral("data/Extra.txt"), {lastSlot});
         GamesHub hub(app);
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
         hub.handOvers.clear();
-        hub.state().Label65 = QStringLiteral("1");
 
-        GamesHub::pick(hub.page().systemChoice(), system);
+        ACT(user::pick(hub.page().systemChoice(), system));
 
         QCOMPARE(listed(hub), expected);
         QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("By Category"));
         QCOMPARE(hub.page().systemChoice()->currentText(), system);
-        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QCOMPARE(hub.state().Label65, QStringLiteral("0"));
         QVERIFY(hub.handOvers.isEmpty());
     }
 
@@ -176,9 +193,11 @@ private Q_SLOTS:
                       QStringLiteral("\n\"Half\",\"hf\",\"hf\",\"Arcade\"\n"));
         app.writeRecords(QStringLiteral("data/Fine.txt"),
                          {CatalogueFixture::game("Fine Game", "fg", "fg", "Arcade")});
+        writeEmulatorTypes(app);
         GamesHub hub(app);
+        ACT(hub.openGamesTab());
 
-        GamesHub::pick(hub.page().systemChoice(), QStringLiteral("Arcade"));
+        ACT(user::pick(hub.page().systemChoice(), QStringLiteral("Arcade")));
 
         QCOMPARE(listed(hub), (QStringList{"Fine Game", "Whole"}));
     }
@@ -192,29 +211,64 @@ private Q_SLOTS:
         QList<QStringList> records;
         for (const QString &title : titles)
             records.append(CatalogueFixture::game(title, "r", "r", "Arcade"));
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
         app.writeRecords(QStringLiteral("data/Fighters.txt"), records);
         GamesHub hub(app);
+        ACT(hub.openGamesTab());
 
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
         QStringList expected = titles;
         std::stable_sort(expected.begin(), expected.end(), lessIgnoringCase);
         QCOMPARE(listed(hub), expected);
     }
 
-    void typingIntoAChoiceDoesNothing()
+    // Only a pick from the open list chooses a category: a category's name typed into the box and
+    // then Return, or leaving the box with it, loads nothing and hands nothing over.
+    void aTypedCategoryLoadsNothing_data()
     {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Return in the box") << "Return";
+        QTest::newRow("Tab out of the box") << "Tab";
+        QTest::newRow("click on the game list") << "click";
+        QTest::newRow("click on the other drop-down") << "other box";
+    }
+
+    void aTypedCategoryLoadsNothing()
+    {
+        QFETCH(QString, then);
+
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
+        ACT(hub.openGamesTab());
         ChoiceBox *combo1 = hub.page().categoryChoice();
-        combo1->setEntries({"All", "Available", "Fighters", "brawlers"});
+        ACT(user::focusOn(combo1));
+        ACT(user::press(&hub, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::type(combo1, QStringLiteral("Fighters")));
+        QCOMPARE(combo1->currentText(), QStringLiteral("Fighters"));
 
-        QTest::keyClicks(combo1, QStringLiteral("Fighters"));
-        QTest::keyClick(combo1, Qt::Key_Return);
+        if (then == QLatin1String("Return")) {
+            ACT(user::press(&hub, Qt::Key_Return));
+        } else if (then == QLatin1String("Tab")) {
+            ACT(user::press(&hub, Qt::Key_Tab));
+            QVERIFY(!combo1->hasFocus());
+        } else if (then == QLatin1String("click")) {
+            ACT(user::clickWidget(hub.page().gameList()));
+            QVERIFY(hub.page().gameList()->hasFocus());
+        } else {
+            ACT(user::focusOn(hub.page().systemChoice()));
+        }
 
         QVERIFY(listed(hub).isEmpty());
         QVERIFY(hub.handOvers.isEmpty());
+        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
+
+        // A pick from the list still chooses it.
+        ACT(user::pick(combo1, QStringLiteral("Fighters")));
+        QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Twin", "zeta Fist"}));
+        QCOMPARE(hub.handOvers, QStringList{"Fighters"});
     }
 };
 

@@ -2,6 +2,7 @@
 #include "FileViewer.h"
 #include "GamesHub.h"
 #include "MainWindow.h"
+#include "UserInput.h"
 #include "games/GamePicsWindow.h"
 
 #include <QLineEdit>
@@ -28,11 +29,12 @@ private:
         image.save(app.path(QStringLiteral("screens/flyers/storm.png")));
     }
 
-    static void showGame(GamesHub &hub, const QString &title)
+    // Starts the window and shows the game from the Games tab; the pictures window then exists.
+    static user::Outcome showGame(GamesHub &hub, const QString &title)
     {
-        GamesHub::pick(hub.page().categoryChoice(), QStringLiteral("Fighters"));
-        QListWidget *list = hub.page().gameList();
-        list->setCurrentItem(list->findItems(title, Qt::MatchExactly).constFirst());
+        if (user::Outcome ok = hub.openGamesTab(); !ok)
+            return ok;
+        return hub.showGame(QStringLiteral("Fighters"), title);
     }
 
 private Q_SLOTS:
@@ -41,21 +43,24 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        GamePicsWindow &pics = hub.page().pictures();
+        QVERIFY(!hub.page().picturesIfCreated());
+        ACT(showGame(hub, QStringLiteral("Calm")));
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+        QVERIFY(pics);
 
-        QCOMPARE(pics.windowTitle(), QStringLiteral("Pics"));
-        QVERIFY(pics.isWindow());
-        QCOMPARE(pics.windowModality(), Qt::NonModal);
-        QVERIFY(pics.isHidden());
-        QVERIFY(pics.viewer()->isHidden());
+        QCOMPARE(pics->windowTitle(), QStringLiteral("Pics"));
+        QVERIFY(pics->isWindow());
+        QCOMPARE(pics->windowModality(), Qt::NonModal);
+        QVERIFY(pics->isHidden());
+        QVERIFY(pics->viewer()->isHidden());
         const QStringList captions{"Cabinet", "Control Pnl", "Flyer", "Marquee"};
         for (int k = 0; k < GamePicsWindow::KindCount; ++k) {
-            QPushButton *button = pics.button(GamePicsWindow::Kind(k));
+            QPushButton *button = pics->button(GamePicsWindow::Kind(k));
             QCOMPARE(button->text(), captions.at(k));
             QVERIFY(!button->isEnabled());
             QCOMPARE(button->y(), 4800 / 15);
         }
-        QCOMPARE(pics.viewer()->width(), 7095 / 15);
+        QCOMPARE(pics->viewer()->width(), 7095 / 15);
     }
 
     void resizingMovesButtonsAndViewerEdge()
@@ -63,14 +68,15 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        GamePicsWindow &pics = hub.page().pictures();
-        pics.open();
+        ACT(showGame(hub, QStringLiteral("Storm")));
+        ACT(user::click(hub.page().morePicsButton()));
+        GamePicsWindow &pics = *hub.page().picturesIfCreated();
         QVERIFY(QTest::qWaitForWindowExposed(&pics));
         QPushButton *cabinet = pics.button(GamePicsWindow::Cabinet);
         const int buttonTop = cabinet->y();
         const QRect viewer = pics.viewer()->geometry();
 
-        pics.resize(pics.width() + 20, pics.height() + 600 / 15);
+        ACT(user::resizeWindow(&pics, QSize(pics.width() + 20, pics.height() + 600 / 15)));
         QTRY_COMPARE(cabinet->y(), buttonTop + 40);
 
         QCOMPARE(pics.viewer()->geometry(), viewer.adjusted(0, 0, 20, 40));
@@ -79,7 +85,7 @@ private Q_SLOTS:
             QCOMPARE(pics.button(GamePicsWindow::Kind(k))->y(), cabinet->y());
 
         // A window too small for the rule keeps every size at zero or more.
-        pics.resize(50, 30);
+        ACT(user::resizeWindow(&pics, QSize(50, 30)));
         QTRY_COMPARE(pics.viewer()->height(), 0);
         QVERIFY(cabinet->y() >= 0);
     }
@@ -89,11 +95,12 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        showGame(hub, QStringLiteral("Storm"));
+        ACT(showGame(hub, QStringLiteral("Storm")));
+        ACT(user::click(hub.page().morePicsButton()));
         GamePicsWindow *pics = hub.page().picturesIfCreated();
         QVERIFY(pics->button(GamePicsWindow::Flyer)->isEnabled());
 
-        pics->button(GamePicsWindow::Flyer)->click();
+        ACT(user::click(pics->button(GamePicsWindow::Flyer)));
 
         QVERIFY(!pics->viewer()->isHidden());
         QCOMPARE(QFileInfo(pics->viewer()->currentFile()).canonicalFilePath(),
@@ -101,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(pics->viewer()->isShowingPicture());
 
         // The viewer keeps the picture when another game is shown.
-        showGame(hub, QStringLiteral("Calm"));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Calm")));
         QVERIFY(!pics->button(GamePicsWindow::Flyer)->isEnabled());
         QVERIFY(pics->viewer()->currentFile().endsWith(QLatin1String("storm.png")));
     }
@@ -111,11 +118,17 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        showGame(hub, QStringLiteral("Storm"));
-        hub.page().romNameBox()->setText(QStringLiteral("gone"));
+        ACT(showGame(hub, QStringLiteral("Storm")));
+        QLineEdit *romName = hub.page().romNameBox();
+        ACT(user::focusOn(romName));
+        ACT(user::press(&hub, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::press(&hub, Qt::Key_Delete));
+        ACT(user::type(romName, QStringLiteral("gone")));
+        QCOMPARE(romName->text(), QStringLiteral("gone"));
+        ACT(user::click(hub.page().morePicsButton()));
         GamePicsWindow *pics = hub.page().picturesIfCreated();
 
-        pics->button(GamePicsWindow::Flyer)->click();
+        ACT(user::click(pics->button(GamePicsWindow::Flyer)));
 
         QVERIFY(pics->viewer()->currentFile().endsWith(QLatin1String("flyers/gone.png")));
         QVERIFY(!pics->viewer()->isShowingPicture());
@@ -126,22 +139,22 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        showGame(hub, QStringLiteral("Storm"));
+        ACT(showGame(hub, QStringLiteral("Storm")));
         QPushButton *morePics = hub.page().morePicsButton();
         GamePicsWindow *pics = hub.page().picturesIfCreated();
 
-        morePics->click();
+        ACT(user::click(morePics));
         QVERIFY(pics->isVisible());
-        QVERIFY(pics->close());
+        ACT(user::closeWindow(pics));
         QVERIFY(pics->isHidden());
         QCOMPARE(hub.page().picturesIfCreated(), pics);
 
-        morePics->click();
+        ACT(user::click(morePics));
         QVERIFY(pics->isVisible());
         QVERIFY(pics->button(GamePicsWindow::Flyer)->isEnabled());
         QVERIFY(!pics->button(GamePicsWindow::Cabinet)->isEnabled());
         // Pressing it while the window is open changes nothing but its place in front.
-        morePics->click();
+        ACT(user::click(morePics));
         QVERIFY(pics->isVisible());
     }
 
@@ -149,11 +162,13 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
-        MainWindow w(app.root());
-        QPointer<GamePicsWindow> pics = &w.gamesPage().pictures();
-        pics->open();
+        GamesHub hub(app);
+        ACT(showGame(hub, QStringLiteral("Storm")));
+        ACT(user::click(hub.page().morePicsButton()));
+        QPointer<GamePicsWindow> pics = hub.page().picturesIfCreated();
+        QVERIFY(pics && pics->isVisible());
 
-        w.close();
+        ACT(user::closeWindow(&hub));
 
         QVERIFY(pics.isNull());
     }
