@@ -64,26 +64,42 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
-// Two pictures look the same to a person: brought down to a few pixels, every colour is close.
-bool looksLike(const QImage &shown, const QImage &expected)
+bool closeColours(QColor p, QColor q)
+{
+    return qAbs(p.red() - q.red()) <= 24 && qAbs(p.green() - q.green()) <= 24 &&
+           qAbs(p.blue() - q.blue()) <= 24;
+}
+
+// The share of a picture's opaque pixels, in percent, whose colour differs in `shown`. A stretched
+// picture is compared as the box stretches it; a transparent part shows what lies behind it.
+double differingPercent(const QImage &shown, const QImage &expected)
 {
     if (shown.isNull() || expected.isNull())
-        return false;
-    const QSize small(24, 18);
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32)
-                         .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32)
-                         .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x) {
+        return 100;
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32);
+    QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    if (b.size() != a.size())
+        b = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qsizetype compared = 0;
+    qsizetype different = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
+            if (q.alpha() < 255)
+                continue;
+            ++compared;
             if (qAbs(p.red() - q.red()) > 24 || qAbs(p.green() - q.green()) > 24 ||
                 qAbs(p.blue() - q.blue()) > 24)
-                return false;
+                ++different;
         }
     }
-    return true;
+    return compared == 0 ? 100 : 100.0 * double(different) / double(compared);
+}
+
+bool looksLike(const QImage &shown, const QImage &expected)
+{
+    return differingPercent(shown, expected) < 3;
 }
 
 // What a picture box puts on the screen of a picture of `size`: the whole box when it stretches the
@@ -177,7 +193,9 @@ private:
         const QImage expected = demoPicture(relative);
         QVERIFY2(!expected.isNull(), qPrintable(relative));
         const QImage shown = onScreen(box, expected.size());
-        QVERIFY2(looksLike(shown, expected.copy(QRect(QPoint(0, 0), shown.size()))),
+        const QImage visiblePart =
+            box->hasScaledContents() ? expected : expected.copy(QRect(QPoint(0, 0), shown.size()));
+        QVERIFY2(looksLike(shown, visiblePart),
                  qPrintable(box->objectName() + QStringLiteral(" does not show ") + relative));
         const QImage placeholder = demoPicture(QStringLiteral("screens/na.jpg"));
         QVERIFY2(!looksLike(onScreen(box, placeholder.size()), placeholder),
@@ -282,6 +300,14 @@ private Q_SLOTS:
         QCOMPARE(games.homeVersions()->entries(), (QStringList{"Orbit 16", "Pulsar CD"}));
         QVERIFY(games.playGuideButton()->isEnabled());
 
+        // The arrow keys walk the list: the next game is shown, and back again.
+        ACT(user::press(m_window.get(), Qt::Key_Down));
+        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sfuryt"));
+        STEP(showsPicture(games.inGameScreen(), QStringLiteral("screens/ingame/sfury.gif")));
+        ACT(user::press(m_window.get(), Qt::Key_Up));
+        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sfury2"));
+        STEP(showsPicture(games.inGameScreen(), QStringLiteral("screens/ingame/sfury2.jpg")));
+
         // The extra pictures: the button counts them, its window wears the game's icon.
         QPushButton *morePics = games.morePicsButton();
         QVERIFY(morePics->isVisible());
@@ -350,6 +376,47 @@ private Q_SLOTS:
         QCOMPARE(games.parentRomLabel()->text(), parent);
         STEP(showsPicture(games.titleScreen(), titleScreen));
         STEP(showsPicture(games.inGameScreen(), inGameScreen));
+    }
+
+    // "... or choose a system": a system lists its games from every category.
+    void aSystemListsItsGames_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QStringList>("games");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QStringList>("homeVersions");
+        QTest::newRow("Hexa System")
+            << "Hexa System"
+            << QStringList{"Blade Saga",       "Blade Saga (Rev. B)",     CrimsonMoon,
+                           "Blade Saga Zero",  "Fury vs Saga: Crossover", "Fury vs Saga: Crossover",
+                           "Star Clash Gaiden"}
+            << CrimsonMoon << QStringList{"Nova Portable", "Pulsar CD"};
+        // Any home version counts, the last field's too.
+        QTest::newRow("Home Systems") << "Home Systems" << QStringList{"Blade Saga",
+                                                                       CrimsonMoon,
+                                                                       "Fury vs Saga: Crossover",
+                                                                       "Fury vs Saga: Crossover",
+                                                                       "Star Clash",
+                                                                       "Star Clash Gaiden",
+                                                                       "Street Fury",
+                                                                       FistsFeetAndFire}
+                                      << "Star Clash Gaiden" << QStringList{"Nova Portable"};
+    }
+    void aSystemListsItsGames()
+    {
+        QFETCH(QString, system);
+        QFETCH(QStringList, games);
+        QFETCH(QString, game);
+        QFETCH(QStringList, homeVersions);
+        STEP(startTovra());
+        STEP(openPage("Command14")); // "Games"
+        GamesPage &page = m_window->gamesPage();
+        ACT(user::pickWithKeys(page.systemChoice(), system));
+        QCOMPARE(listEntries(page.gameList()), games);
+        QCOMPARE(page.categoryChoice()->currentText(), page.categoryChoice()->prompt());
+        ACT(user::clickEntry(page.gameList(), game));
+        QCOMPARE(page.homeVersions()->entries(), homeVersions);
+        QCOMPARE(page.emuTypeLabel()->text(), QStringLiteral("Hexa System"));
     }
 
     // "Launch: the demo emulator ... appends the same as one line to demoemu.log in that folder."
@@ -584,7 +651,7 @@ private Q_SLOTS:
         STEP(startTovra());
         STEP(openPage("Command9")); // "Stages"
         StagesPage &stages = m_window->stagesPage();
-        ACT(user::pick(stages.categoryChoice(), category));
+        ACT(user::pickWithKeys(stages.categoryChoice(), category));
         ACT(user::clickEntry(stages.gameList(), title));
         QCOMPARE(listEntries(stages.stageList()), fighters);
         ACT(user::clickEntry(stages.stageList(), fighter));
@@ -630,8 +697,41 @@ private Q_SLOTS:
 
     // "ROM folders: ... On the Emu Setup tab, "Add Dir" that folder, choose "Split" or "Merged" and
     // press "Search"; the category "Available" then lists what was found."
+    void romSearchListsTheGamesFound_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("games");
+        // Split: every game with a rom file of its own name; one filed in two categories is listed twice.
+        QTest::newRow("Split") << "Option14"
+                               << QStringList{"Blade Saga",
+                                              CrimsonMoon,
+                                              "Fury vs Saga: Crossover",
+                                              "Fury vs Saga: Crossover",
+                                              "Star Clash",
+                                              "Star Clash (Location Test)",
+                                              "Star Clash Overdrive",
+                                              "Street Fury",
+                                              "Street Fury 2 Hyper",
+                                              FistsFeetAndFire};
+        // Merged: every game whose parent's rom file is there, clones too.
+        QTest::newRow("Merged") << "Option13"
+                                << QStringList{"Blade Saga",
+                                               "Blade Saga (Rev. B)",
+                                               CrimsonMoon,
+                                               "Fury vs Saga: Crossover",
+                                               "Fury vs Saga: Crossover",
+                                               "Star Clash",
+                                               "Star Clash (Location Test)",
+                                               "Star Clash Overdrive",
+                                               "Street Fury",
+                                               "Street Fury 2 Hyper",
+                                               FistsFeetAndFire,
+                                               "Street Fury Turbo"};
+    }
     void romSearchListsTheGamesFound()
     {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, games);
         STEP(startTovra());
         STEP(openPage("Command12")); // "Emu Setup"
         auto *folders = control<QTreeView>("Dir2");
@@ -647,20 +747,16 @@ private Q_SLOTS:
         QListWidget *romDirs = m_window->emuSetupPage().romDirList();
         QCOMPARE(listEntries(romDirs), QStringList{QDir::toNativeSeparators(inCopy(QStringLiteral("roms")))});
 
-        ACT(user::click(control<QRadioButton>("Option14"))); // "Split"
+        ACT(user::click(control<QRadioButton>(layout.toLatin1().constData())));
         ACT(user::click(control<QPushButton>("Command21"))); // "Search"
         QCOMPARE(control<QLabel>("Label57")->text(), QStringLiteral("Done"));
 
         STEP(openPage("Command14")); // "Games"
-        GamesPage &games = m_window->gamesPage();
-        ACT(user::pick(games.categoryChoice(), QStringLiteral("Available")));
-        // Every game with a rom file of its own name; one filed in two categories is listed twice.
-        QCOMPARE(listEntries(games.gameList()),
-                 (QStringList{"Blade Saga", CrimsonMoon, "Fury vs Saga: Crossover", "Fury vs Saga: Crossover",
-                              "Star Clash", "Star Clash (Location Test)", "Star Clash Overdrive",
-                              "Street Fury", "Street Fury 2 Hyper", FistsFeetAndFire}));
-        ACT(user::clickEntry(games.gameList(), QStringLiteral("Star Clash Overdrive")));
-        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sclashod"));
+        GamesPage &page = m_window->gamesPage();
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Available")));
+        QCOMPARE(listEntries(page.gameList()), games);
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Star Clash Overdrive")));
+        QCOMPARE(page.romNameBox()->text(), QStringLiteral("sclashod"));
     }
 
     // "Skins: "Neon Night" hides the logo and replaces some pages and buttons ... Restart tovra after
