@@ -25,7 +25,6 @@ def main(argv=None):
     args = parse_args(sys.argv[1:] if argv is None else argv)
     root = os.path.abspath(args.root)
     if not args.text_only:
-        # Start from empty folders so that nothing dropped from the plan lingers.
         for folder in GENERATED:
             shutil.rmtree(os.path.join(root, folder), ignore_errors=True)
     try:

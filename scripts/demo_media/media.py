@@ -11,7 +11,7 @@ from .sound import game_sound, intro_sound, move_sound, stage_music, voice_sound
 from .swf import circle_edges, star_edges, write_swf
 from .textfiles import CheckError
 
-# Which files which files each character, game and stage gets. The gaps are deliberate, so the demo
+# Which files each character, game and stage gets. The gaps are deliberate, so the demo
 # shows the fall-backs too (placeholder pictures, options that stay off, animations with holes).
 
 # stem -> still format(s), comic?, outfits, head shot?, animation numbers
@@ -108,6 +108,7 @@ def make_movies(root):
               [(1, "#f0a030", "#201810", bar), (2, "#c0c8d0", "#202020", star)], frames)
 
 
+# Emptied before a full run so that nothing dropped from the plan lingers; roms/ is kept by hand.
 GENERATED = ["data", "screens", "pics", "anims", "soundfx", "skins", "flash"]
 
 

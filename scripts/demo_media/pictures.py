@@ -285,7 +285,7 @@ def draw_skin_button(out, caption, c1, c2, size):
     render(cv, gradient(lighter(c1, 0.3), darker(c1, 0.4)), out, 32)
 
 
-SKIN_SPECS = {
+SKIN_PLANS = {
     "Neon Night": dict(c1="#28104a", c2="#ff40c0", style="neon", pages={
         "tovra.gif": "NEON NIGHT", "games.gif": "GAMES", "character.gif": "FIGHTERS"},
         buttons={"tovrabtn.gif": ("T.O.V.R.A.", (67, 41)), "gamesbtn.gif": ("GAMES", (67, 41)),
@@ -302,16 +302,16 @@ SKIN_SPECS = {
 
 
 def draw_skins(root):
-    for skin, spec in sorted(SKIN_SPECS.items()):
+    for skin, plan in sorted(SKIN_PLANS.items()):
         folder = os.path.join(root, "skins", skin)
-        for name, label in sorted(spec["pages"].items()):
-            draw_skin_background(os.path.join(folder, name), spec["c1"], spec["c2"], label, spec["style"],
+        for name, label in sorted(plan["pages"].items()):
+            draw_skin_background(os.path.join(folder, name), plan["c1"], plan["c2"], label, plan["style"],
                                  skin + name)
-        if spec["bar"]:
-            draw_skin_background(os.path.join(folder, spec["bar"]), darker(spec["c1"], 0.3), spec["c2"], "",
-                                 spec["style"], skin + "bar", size=(593, 57))
-        for name, (caption, size) in sorted(spec["buttons"].items()):
-            draw_skin_button(os.path.join(folder, name), caption, spec["c1"], spec["c2"], size)
+        if plan["bar"]:
+            draw_skin_background(os.path.join(folder, plan["bar"]), darker(plan["c1"], 0.3), plan["c2"], "",
+                                 plan["style"], skin + "bar", size=(593, 57))
+        for name, (caption, size) in sorted(plan["buttons"].items()):
+            draw_skin_button(os.path.join(folder, name), caption, plan["c1"], plan["c2"], size)
 
 
 def draw_placeholder(out):
