@@ -2,8 +2,10 @@
 # Builds one libFuzzer target with AddressSanitizer and runs it for a while.
 # Usage: fuzz/run.sh <target> [seconds] [build dir]
 #   targets: field_reader, rtf
-# The corpus and any crash inputs are kept in the build dir (default: build-fuzz next to the
-# sources), so a later run goes on from where the last one stopped.
+# The build dir (default: build-fuzz next to the sources) is a CMake tree configured with
+# -DTOVRA_FUZZ=ON, so the fuzzers link the project's own libraries built with the fuzzing flags.
+# The corpus and any crash inputs are kept there too, so a later run goes on from where the last
+# one stopped. JOBS sets the number of parallel compiles (default: 2).
 set -eu
 src=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: fuzz/run.sh <target> [seconds] [build dir]}
@@ -12,23 +14,14 @@ build=${3:-"$src/build-fuzz"}
 
 case "$target" in
 field_reader)
-    sources="fuzz/field_reader_fuzz.cpp catalogue/TextCodec.cpp catalogue/FieldReader.cpp
-             catalogue/Records.cpp catalogue/AppFolder.cpp catalogue/Catalogue.cpp"
-    includes="-I$src/catalogue"
-    modules=Qt6Core
     seed() {
-        printf '"Killer Instinct 2","ki2","ki","MAME","","SNES",,,,,,,,,,,,,\r\n' >"$1/game"
-        printf '\023Street Fighter, II,sf2\nX,"y" z\r\n  a ,\t"b\r\nc"\r' >"$1/shifted"
+        printf '"Keen Impact 2","ki2","ki","Arcade Board","","Orbit 16",,,,,,,,,,,,,\r\n' >"$1/game"
+        printf '\023Street Fury, II,sfury2\nX,"y" z\r\n  a ,\t"b\r\nc"\r' >"$1/shifted"
         printf '\001"never closed\r\n,,,,' >"$1/open-quote"
-        printf '\002Pok\351mon,\223quoted\224,\357\273\277x\r\n' >"$1/cp1252"
+        printf '\002Caf\351 Brawl,\223quoted\224,\357\273\277x\r\n' >"$1/cp1252"
     }
     ;;
 rtf)
-    sources="fuzz/rtf_fuzz.cpp components/RtfReader.cpp components/RtfParser.cpp
-             components/RtfControlWords.cpp components/RtfKeywords.cpp components/RtfCodePages.cpp
-             components/RtfWriter.cpp"
-    includes="-I$src/components"
-    modules=Qt6Gui
     seed() {
         cp "$src"/tests/components/data/*.rtf "$1/"
         cat >"$1/mixed" <<'END'
@@ -47,11 +40,13 @@ END
 esac
 
 mkdir -p "$build/corpus-$target" "$build/artifacts-$target"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    # -O1 and no NDEBUG: fast enough to fuzz, and the project's own checks stay in.
+    cmake -S "$src" -B "$build" -G Ninja -DTOVRA_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
+fi
+cmake --build "$build" --target "${target}_fuzz" -j"${JOBS:-2}"
 binary="$build/${target}_fuzz"
-# shellcheck disable=SC2046,SC2086
-(cd "$src" && clang++ -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined \
-    -DQT_NO_KEYWORDS -DQT_NO_DEBUG $includes $(pkg-config --cflags $modules) \
-    $sources -o "$binary" $(pkg-config --libs $modules))
 
 if [ -z "$(ls -A "$build/corpus-$target")" ]; then
     seed "$build/corpus-$target"

@@ -11,15 +11,15 @@ import argparse
 import os
 import random
 
-EMU_TYPES = ["MAME", "Model 2", "Zinc", "Kawaks", "Neo Raine", "Nebula"]
-HOME_SYSTEMS = ["SNES", "Mega Drive", "PlayStation", "Saturn", "Dreamcast", "Neo Geo CD", "N64", "PC"]
+EMU_TYPES = ["Arcade Board", "Hexa System", "Vector Deck", "Pulse Engine", "Tide Box", "Quartz Rack"]
+HOME_SYSTEMS = ["Orbit 16", "Pulsar CD", "Nova Portable", "Comet 32", "Zenith Disc", "Aurora CD", "Quasar 64", "PC"]
 SKINS = ["(Default)", "Neo Blue", "Arcade Night", "Retro"]
-WORDS = ["Fighter", "Street", "Killer", "Instinct", "Warrior", "Fury", "Legend", "Blade", "Dragon",
-         "Tiger", "Storm", "Iron", "Shadow", "Champion", "Strike", "Fist", "Arena", "Mortal", "Clash",
-         "Tekken", "Samurai", "Spirit", "Thunder", "Ninja", "Rage", "Soul", "Duel", "Savage", "Royal"]
-ACCENTED = ["Pok\u00e9mon", "Caf\u00e9", "Se\u00f1or", "\u00dcber", "Fran\u00e7ais", "\u201cBrawl\u201d"]
-MOVE_NAMES = ["Fireball", "Dragon Punch", "Hurricane Kick", "Uppercut", "Slide", "Throw", "Super",
-              "Teleport", "Dash", "Combo Breaker", "Ultra", "Taunt"]
+WORDS = ["Brawler", "Harbor", "Hunter", "Tempest", "Warrior", "Fury", "Legend", "Blade", "Dragon",
+         "Tiger", "Storm", "Iron", "Shadow", "Champion", "Strike", "Palm", "Arena", "Ember", "Clash",
+         "Vortex", "Ronin", "Spirit", "Thunder", "Ninja", "Rage", "Comet", "Duel", "Savage", "Royal"]
+ACCENTED = ["\u00c9lan", "Caf\u00e9", "Se\u00f1or", "\u00dcber", "Fran\u00e7ais", "\u201cBrawl\u201d"]
+MOVE_NAMES = ["Fireball", "Rising Palm", "Gale Kick", "Uppercut", "Slide", "Throw", "Super",
+              "Teleport", "Dash", "Chain Breaker", "Ultra", "Taunt"]
 COMMANDS = ["QCF+P", "F,D,DF+P", "QCB+K", "HCF+P", "B,F+P", "D,D+K", "360+P", "F,F"]
 
 

@@ -24,13 +24,13 @@ QByteArray makeDocument(qsizetype targetSize)
         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
         "{\\*\\generator bench;}\\viewkind4\\uc1\r\n";
     const QByteArray paragraphs[] = {
-        "\\pard\\qj\\li360\\sa120\\f0\\fs20 Ryu is a {\\b wandering martial artist} who trains without rest; "
-        "his {\\i Hadouken} and {\\ul Shoryuken} are known in every dojo. He met Ken at the caf\\'e9 "
-        "\\ldblquote Gouken\\rdblquote\\emdash and they fought until dawn.\\par\r\n",
+        "\\pard\\qj\\li360\\sa120\\f0\\fs20 Axel is a {\\b wandering dock worker} who trains without rest; "
+        "his {\\i Thunder Fist} and {\\ul Rising Storm} are known in every dojo. He met Mira at the caf\\'e9 "
+        "\\ldblquote Halden\\rdblquote\\emdash and they fought until dawn.\\par\r\n",
         "\\pard\\qc\\sb240\\f1\\fs28\\cf1 Chapter \\u8470? {\\cf2\\b Blue} and {\\strike struck} text, "
         "\\f2 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\f1  and \\u26085?\\u26412?\\u35486?.\\par\r\n",
         "\\pard\\fi-360\\li720\\f0\\fs20\\bullet\\tab Special moves: quarter circle forward + punch; "
-        "dragon punch; hurricane kick.\\line Super: twice quarter circle forward + punch.\\par\r\n",
+        "rising palm; gale kick.\\line Super: twice quarter circle forward + punch.\\par\r\n",
     };
     for (int i = 0; rtf.size() < targetSize; ++i)
         rtf += paragraphs[i % 3];

@@ -11,8 +11,8 @@ bool ListingReader::read(QIODevice &device, const Visitor &visit)
     QXmlStreamReader xml(&device);
     ListedGame game;
     if (xml.readNextStartElement()) {
-        // The root (<mame>, <datafile>, ...) is entered; its children are the games, a header and
-        // the like, each read or skipped whole.
+        // The root (<datafile> or whatever the emulator names it) is entered; its children are the
+        // games, a header and the like, each read or skipped whole.
         while (xml.readNextStartElement()) {
             if (xml.name() != u"machine" && xml.name() != u"game") {
                 xml.skipCurrentElement();
