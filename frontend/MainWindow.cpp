@@ -121,7 +121,12 @@ void MainWindow::createLayout()
     m_command1 =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
     m_command1->raise();
-    setStyleSheet(builtInArt::controlStyle());
+    // Every page but the mini-game's, whose buttons are the system's and whose game reads their
+    // colours back from their palettes, which a style sheet would take over.
+    for (QWidget *styled :
+         std::initializer_list<QWidget *>{m_frame5, m_command1, m_homePage, m_gamesPage, m_charactersPage,
+                                          m_stagesPage, m_playGuidesPage, m_flashPage, m_emuSetupPage})
+        styled->setStyleSheet(builtInArt::controlStyle());
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -95,9 +95,10 @@ void TestInstall::demoOnlyWhenAsked()
     QVERIFY2(demo.exitCode == 0, qPrintable(demo.output));
     QVERIFY(contents(app + QStringLiteral("/data/cats.txt")).startsWith("\"Street Fury\""));
     QVERIFY(QFileInfo(app + QStringLiteral("/emulators/demoemu/demoemu")).isExecutable());
-    // The demo's emulator settings point at the demo emulator of this folder.
+    // The demo's emulator settings name the demo emulator relative to the folder, so this folder's
+    // own emulator starts, also once the folder is moved.
     QVERIFY(contents(app + QStringLiteral("/cfg/Arcade BoardDefault.txt"))
-                .contains(QDir::toNativeSeparators(app + QStringLiteral("/emulators/demoemu/")).toUtf8()));
+                .startsWith("\"emulators\\demoemu\\\""));
     const Run check = run(app + QStringLiteral("/tovra-check"), {});
     QVERIFY2(check.exitCode == 0 && check.output.contains(QLatin1String("0 errors, 0 warnings")),
              qPrintable(check.output));
