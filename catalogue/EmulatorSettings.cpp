@@ -64,16 +64,24 @@ std::optional<EmulatorSettings> readEmulatorSettings(const AppFolder &app, QStri
     return EmulatorSettings{fields.at(0), fields.at(1), fields.at(2)};
 }
 
-bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings)
+bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings,
+                           QString *error)
 {
-    if (path.isEmpty())
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("the name cannot be used for a file"));
     const QString target = app.target(path);
     if (target.isEmpty() || !QFileInfo(target).absoluteDir().exists())
-        return false;
+        return fail(QStringLiteral("its folder does not exist"));
     const QByteArray bytes = formatRecord(settings.fields());
     QSaveFile file(target);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 } // namespace catalogue

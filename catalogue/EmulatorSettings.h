@@ -39,6 +39,8 @@ std::optional<EmulatorSettings> readEmulatorSettings(const AppFolder &app, QStri
 // Replaces the settings file with one record, atomically. Fails, writing nothing, when the path is
 // empty, when its folder does not exist (the cfg folder is never created for it), or when the file
 // system refuses the name.
-bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings);
+// Writes the settings file whole; false, with the reason in `error`, when it could not be written.
+bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings,
+                           QString *error = nullptr);
 
 } // namespace catalogue

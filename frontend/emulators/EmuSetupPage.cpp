@@ -196,21 +196,30 @@ void EmuSetupPage::save(SaveKind kind)
     }
     const QString type = m_combo5->currentText();
     QString path;
+    QString name; // the file's name as the user knows it, also where it names no file we may write
     switch (kind) {
     case SaveKind::ForEmulator:
         path = perEmulatorSettingsPath(type, emulator);
+        name = type + emulator;
         break;
     case SaveKind::AsDefault:
         path = typeDefaultSettingsPath(type);
+        name = type + QStringLiteral("Default");
         break;
     case SaveKind::ForThisGame:
         path = perGameSettingsPath(state.Label66);
+        name = state.Label66;
         break;
     }
-    // A file that cannot be written (no cfg folder, a name the file system refuses) is passed over
-    // in silence; the tab keeps what the user entered.
-    writeEmulatorSettings(m_hub.app(), path,
-                          EmulatorSettings{state.Label64, state.Label63, u' ' + m_text1->text()});
+    // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
+    // saved; the tab keeps what the user entered, so the save can be tried again.
+    QString error;
+    if (!writeEmulatorSettings(m_hub.app(), path,
+                               EmulatorSettings{state.Label64, state.Label63, u' ' + m_text1->text()},
+                               &error)) {
+        showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
+                        .arg(name, error));
+    }
 }
 
 void EmuSetupPage::showMessage(const QString &text)

@@ -308,11 +308,16 @@ private Q_SLOTS:
                                                                            << "Arcade"
                                                                            << "" << false << ""
                                                                            << "" << none << "";
+        // A save that writes nothing says so, naming the file, instead of passing for done.
         QTest::newRow("Save For This Game for a rom name that is the skin choice's file")
             << "Command32"
             << "Arcade"
             << "mirage" << true << "Skin Deep"
-            << "" << none << "";
+            << ""
+            << QStringList{"The emulator settings could not be saved to \"cfg\\skin.txt\": the name cannot "
+                           "be used "
+                           "for a file."}
+            << "";
     }
 
     void saves()
@@ -384,7 +389,8 @@ private Q_SLOTS:
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
 
-    void settingsThatCannotBeWrittenShowNothing()
+    // A save that could not write says so, naming the file, and the tab keeps what was typed.
+    void settingsThatCannotBeWrittenSaySo()
     {
         QDir(m_app->path(QStringLiteral("cfg"))).removeRecursively();
         ACT(startWindow());
@@ -400,7 +406,11 @@ private Q_SLOTS:
             ACT(user::click(child<QPushButton>(button)));
 
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-        QVERIFY(answerer.messages.isEmpty());
+        const QString why = QStringLiteral(".txt\": its folder does not exist.");
+        QCOMPARE(answerer.messages,
+                 (QStringList{"The emulator settings could not be saved to \"cfg\\Arcademirage" + why,
+                              "The emulator settings could not be saved to \"cfg\\ArcadeDefault" + why,
+                              "The emulator settings could not be saved to \"cfg\\storm2" + why}));
         QVERIFY(!m_app->exists(QStringLiteral("cfg")));
         QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("-x"));
         QCOMPARE(child<QListWidget>("List9")->currentItem()->text(), QStringLiteral("mirage"));
