@@ -271,6 +271,28 @@ private Q_SLOTS:
 
         QCOMPARE(tab(w), page);
     }
+
+    // Ctrl+1 to Ctrl+7 press the navigation buttons from anywhere in the window, leave their
+    // captions alone and are told in their tooltips; none of them reaches tab 7.
+    void navigationShortcuts()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        const QStringList buttons{"Command15", "Command14", "Command13", "Command9",
+                                  "Command10", "Command11", "Command12"};
+        for (int k = 6; k >= 0; --k) {
+            ACT(user::press(&w, Qt::Key(Qt::Key_1 + k), Qt::ControlModifier));
+            QTRY_COMPARE(tab(w), k); // the button shows itself pressed for a moment first
+            QPushButton *pressed = button(w, buttons.at(k).toLatin1().constData());
+            QVERIFY(pressed->toolTip().endsWith(QStringLiteral("(Ctrl+%1)").arg(k + 1)));
+            QVERIFY(!pressed->text().contains(QLatin1String("Ctrl")));
+        }
+        ACT(user::press(&w, Qt::Key_8, Qt::ControlModifier));
+        QTest::qWait(300); // a press that would show a page shows it within this time
+        QCOMPARE(tab(w), 0);
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
