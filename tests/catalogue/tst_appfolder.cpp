@@ -77,14 +77,14 @@ void TestAppFolder::find()
 
 void TestAppFolder::caseVariantsAreChosenDeterministically()
 {
-    writeFixture(m_dir->path(), QStringLiteral("pics/ryu.gif"), "lower");
-    writeFixture(m_dir->path(), QStringLiteral("pics/RYU.gif"), "upper");
-    writeFixture(m_dir->path(), QStringLiteral("pics/Ryu.gif"), "title");
+    writeFixture(m_dir->path(), QStringLiteral("pics/tav.gif"), "lower");
+    writeFixture(m_dir->path(), QStringLiteral("pics/TAV.gif"), "upper");
+    writeFixture(m_dir->path(), QStringLiteral("pics/Tav.gif"), "title");
     const AppFolder app(m_dir->path());
     // The exact spelling wins; otherwise the first name in sorted order, every time.
-    QCOMPARE(app.find(u"pics\\Ryu.gif"), app.root() + QStringLiteral("/pics/Ryu.gif"));
+    QCOMPARE(app.find(u"pics\\Tav.gif"), app.root() + QStringLiteral("/pics/Tav.gif"));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(app.find(u"pics\\ryU.GIF"), app.root() + QStringLiteral("/pics/RYU.gif"));
+        QCOMPARE(app.find(u"pics\\taV.GIF"), app.root() + QStringLiteral("/pics/TAV.gif"));
 }
 
 void TestAppFolder::absolutePaths()
@@ -142,7 +142,7 @@ void TestAppFolder::safeValues_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("safe");
 
-    QTest::newRow("plain") << "kof98" << true;
+    QTest::newRow("plain") << "vrn98" << true;
     QTest::newRow("empty") << "" << true;
     QTest::newRow("blanks and dots") << "Mr. Big ..." << true;
     QTest::newRow("three dots") << "..." << true;
@@ -162,8 +162,8 @@ void TestAppFolder::safeValues()
 
 void TestAppFolder::joinName()
 {
-    QCOMPARE(catalogue::joinName(u"data\\biogs\\", {u"ryu", u"sf2"}, u".txt"),
-             QStringLiteral("data\\biogs\\ryusf2.txt"));
+    QCOMPARE(catalogue::joinName(u"data\\biogs\\", {u"tav", u"qf2"}, u".txt"),
+             QStringLiteral("data\\biogs\\tavqf2.txt"));
     QCOMPARE(catalogue::joinName(u"data\\", {u"..\\cfg\\skin"}, u".txt"), QString());
     QCOMPARE(catalogue::joinName(u"skins\\", {u".."}, u""), QString());
 }

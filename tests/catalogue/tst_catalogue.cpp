@@ -62,35 +62,35 @@ void TestCatalogue::init()
 
 void TestCatalogue::categoryFiles()
 {
-    writeFixture(root(), QStringLiteral("data/Cats.txt"), "\"Killer Instinct\"\r\n\"Street Fighter\"\r\n");
+    writeFixture(root(), QStringLiteral("data/Cats.txt"), "\"Krall Inferno\"\r\n\"Stone Fangs\"\r\n");
     // Hand-made, 8-bit, unquoted where it can be, an empty home slot written as "".
-    writeFixture(root(), QStringLiteral("data/killer instinct.txt"),
-                 "\"Killer Instinct 2\",ki2,ki,MAME,\"\",SNES" + QByteArray(13, ',') +
+    writeFixture(root(), QStringLiteral("data/krall inferno.txt"),
+                 "\"Krall Inferno 2\",ki2,ki,ZEMU,\"\",SKIV" + QByteArray(13, ',') +
                      "\r\n"
-                     "Pok\xE9mon Fighters,pokef,pokef,MAME" +
+                     "Bor\xE9lin Fighters,boref,boref,ZEMU" +
                      QByteArray(15, ',') + "\r\n");
     const AppFolder app(root());
 
     const Records<QString> cats = readCategoryList(app);
     QVERIFY(cats.ok());
-    QCOMPARE(cats.records, QStringList({"Killer Instinct", "Street Fighter"}));
+    QCOMPARE(cats.records, QStringList({"Krall Inferno", "Stone Fangs"}));
 
-    const Records<GameRecord> games = readGames(app, QStringLiteral("Killer Instinct"));
+    const Records<GameRecord> games = readGames(app, QStringLiteral("Krall Inferno"));
     QVERIFY(games.ok());
     QCOMPARE(games.records.size(), 2);
     const GameRecord &ki2 = games.records.at(0);
-    QCOMPARE(ki2.title, QStringLiteral("Killer Instinct 2"));
+    QCOMPARE(ki2.title, QStringLiteral("Krall Inferno 2"));
     QCOMPARE(ki2.romName, QStringLiteral("ki2"));
     QCOMPARE(ki2.parentRom, QStringLiteral("ki"));
-    QCOMPARE(ki2.emuType, QStringLiteral("MAME"));
+    QCOMPARE(ki2.emuType, QStringLiteral("ZEMU"));
     QCOMPARE(ki2.homeVersions[0], QString());
-    QCOMPARE(ki2.homeVersions[1], QStringLiteral("SNES"));
+    QCOMPARE(ki2.homeVersions[1], QStringLiteral("SKIV"));
     QVERIFY(ki2.hasHomeVersion());
-    QCOMPARE(games.records.at(1).title, QStringLiteral("Pok\u00E9mon Fighters"));
+    QCOMPARE(games.records.at(1).title, QStringLiteral("Bor\u00E9lin Fighters"));
     QVERIFY(!games.records.at(1).hasHomeVersion());
     QCOMPARE(GameRecord::fromFields(ki2.fields()).fields(), ki2.fields());
 
-    const Records<GameRecord> missing = readGames(app, QStringLiteral("Street Fighter"));
+    const Records<GameRecord> missing = readGames(app, QStringLiteral("Stone Fangs"));
     QVERIFY(!missing.found);
     QVERIFY(missing.records.isEmpty());
 }
@@ -107,11 +107,11 @@ void TestCatalogue::categoryNamesThatLeaveTheFolder()
 
 void TestCatalogue::cutShortCategoryKeepsWhatCameBefore()
 {
-    QByteArray bytes = quoted(gameFields("A", "a", "a", "MAME"));
-    QStringList eighteen = gameFields("B", "b", "b", "MAME");
+    QByteArray bytes = quoted(gameFields("A", "a", "a", "ZEMU"));
+    QStringList eighteen = gameFields("B", "b", "b", "ZEMU");
     eighteen.removeLast();
     bytes += quoted(eighteen);
-    bytes += quoted(gameFields("C", "c", "c", "MAME"));
+    bytes += quoted(gameFields("C", "c", "c", "ZEMU"));
     writeFixture(root(), QStringLiteral("data/shifted.txt"), bytes);
 
     const Records<GameRecord> games = readGames(AppFolder(root()), QStringLiteral("shifted"));
@@ -129,23 +129,23 @@ void TestCatalogue::repeatedColumnValues()
     // The readers share a string with the record before when a column repeats: values that differ
     // only slightly, or only in length, must still come out as written.
     writeFixture(root(), QStringLiteral("data/list.txt"),
-                 "a,SNES\r\nb,SNES\r\nc,SNEZ\r\nd,SNES \r\ne,SNE\r\nf,\r\ng,SNE\r\n");
+                 "a,SKIV\r\nb,SKIV\r\nc,SKIZ\r\nd,SKIV \r\ne,SKI\r\nf,\r\ng,SKI\r\n");
     const Records<QStringList> list = readRecords(AppFolder(root()), u"data\\list.txt", 2);
     QVERIFY(list.ok());
-    const QList<QStringList> expected{{"a", "SNES"}, {"b", "SNES"}, {"c", "SNEZ"}, {"d", "SNES"},
-                                      {"e", "SNE"},  {"f", ""},     {"g", "SNE"}};
+    const QList<QStringList> expected{{"a", "SKIV"}, {"b", "SKIV"}, {"c", "SKIZ"}, {"d", "SKIV"},
+                                      {"e", "SKI"},  {"f", ""},     {"g", "SKI"}};
     QCOMPARE(list.records, expected);
 }
 
 void TestCatalogue::rosterFiles()
 {
-    QStringList npc{"Eyedol", "eyedol", "npc", "ki"};
-    QStringList ryu{"Ryu", "ryu", "sf2", "-sf2ce"};
+    QStringList npc{"Morvax", "morvax", "npc", "ki"};
+    QStringList tav{"Tav", "tav", "qf2", "-qf2ce"};
     while (npc.size() < RosterRecord::FieldCount)
         npc << QString();
-    while (ryu.size() < RosterRecord::FieldCount)
-        ryu << QString();
-    writeFixture(root(), QStringLiteral("data/Characters/Mixed.txt"), quoted(npc) + quoted(ryu));
+    while (tav.size() < RosterRecord::FieldCount)
+        tav << QString();
+    writeFixture(root(), QStringLiteral("data/Characters/Mixed.txt"), quoted(npc) + quoted(tav));
 
     const Records<RosterRecord> roster = readRoster(AppFolder(root()), QStringLiteral("mixed"));
     QVERIFY(roster.ok());
@@ -153,27 +153,27 @@ void TestCatalogue::rosterFiles()
     QVERIFY(roster.records.at(0).isNpc());
     QCOMPARE(roster.records.at(0).slots[1], QStringLiteral("ki"));
     QVERIFY(!roster.records.at(1).isNpc());
-    QCOMPARE(roster.records.at(1).fileStem, QStringLiteral("ryu"));
-    QCOMPARE(roster.records.at(1).slots[1], QStringLiteral("-sf2ce"));
-    QCOMPARE(roster.records.at(1).fields(), ryu);
+    QCOMPARE(roster.records.at(1).fileStem, QStringLiteral("tav"));
+    QCOMPARE(roster.records.at(1).slots[1], QStringLiteral("-qf2ce"));
+    QCOMPARE(roster.records.at(1).fields(), tav);
 }
 
 void TestCatalogue::smallLists()
 {
-    writeFixture(root(), QStringLiteral("data/emutype.txt"), "\"MAME\"\r\n\"Model 2\"\r\n");
+    writeFixture(root(), QStringLiteral("data/emutype.txt"), "\"ZEMU\"\r\n\"Vexel 2\"\r\n");
     writeFixture(root(), QStringLiteral("data/emus.txt"),
-                 "\"MAME\",\"mame32\",\"Runs arcade games, most of them\"\r\n\"MAME\",\"kawaks\",\"\"\r\n");
-    writeFixture(root(), QStringLiteral("data/hsemus.txt"), "SNES\r\nPlayStation\r\n");
+                 "\"ZEMU\",\"zemu32\",\"Runs arcade games, most of them\"\r\n\"ZEMU\",\"vorlak\",\"\"\r\n");
+    writeFixture(root(), QStringLiteral("data/hsemus.txt"), "SKIV\r\nStarDeck\r\n");
     writeFixture(root(), QStringLiteral("skins/skinlist.txt"), "\"(Default)\"\r\n\"Neo\"\r\n\r\n");
     const AppFolder app(root());
 
-    QCOMPARE(readEmulatorTypes(app).records, QStringList({"MAME", "Model 2"}));
+    QCOMPARE(readEmulatorTypes(app).records, QStringList({"ZEMU", "Vexel 2"}));
     const Records<EmulatorEntry> emus = readEmulators(app);
     QVERIFY(emus.ok());
     QCOMPARE(emus.records.size(), 2);
     QCOMPARE(emus.records.at(0).launchNote, QStringLiteral("Runs arcade games, most of them"));
-    QCOMPARE(emus.records.at(1).name, QStringLiteral("kawaks"));
-    QCOMPARE(readHomeSystems(app).records, QStringList({"SNES", "PlayStation"}));
+    QCOMPARE(emus.records.at(1).name, QStringLiteral("vorlak"));
+    QCOMPARE(readHomeSystems(app).records, QStringList({"SKIV", "StarDeck"}));
     QCOMPARE(readSkinList(app).records, QStringList({"(Default)", "Neo"}));
     QVERIFY(!readRomDirs(app).found);
 }
@@ -269,7 +269,7 @@ void TestCatalogue::pictureFolder()
 void TestCatalogue::writerRoundTrip()
 {
     const QList<QStringList> records{
-        {"Street Fighter, II", "", " padded ", "Pok\u00E9mon \u201Cquoted\u201D"},
+        {"Stone Fangs, II", "", " padded ", "Bor\u00E9lin \u201Cquoted\u201D"},
         {"two\r\nlines", "comma,", "\t", "x"},
     };
     const AppFolder app(root());
@@ -288,11 +288,11 @@ void TestCatalogue::writeReplacesWholeFile()
 {
     writeFixture(root(), QStringLiteral("Data/AVAILABLE.txt"), QByteArray(10000, 'x'));
     const AppFolder app(root());
-    QVERIFY(writeRecords(app, u"data\\Available.txt", {gameFields("A", "a", "a", "MAME")}));
+    QVERIFY(writeRecords(app, u"data\\Available.txt", {gameFields("A", "a", "a", "ZEMU")}));
     // The existing spelling is replaced, not joined by a second file differing in case.
     QCOMPARE(QDir(root() + QStringLiteral("/Data")).entryList(QDir::Files), QStringList{"AVAILABLE.txt"});
     QCOMPARE(readFixture(root() + QStringLiteral("/Data/AVAILABLE.txt")),
-             quoted(gameFields("A", "a", "a", "MAME")));
+             quoted(gameFields("A", "a", "a", "ZEMU")));
     QVERIFY(writeRecords(app, u"data\\Available.txt", {}));
     QCOMPARE(readFixture(root() + QStringLiteral("/Data/AVAILABLE.txt")), QByteArray());
 }

@@ -32,27 +32,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("romName");
         QTest::addColumn<bool>("belongs");
 
-        QTest::newRow("all marks every game") << QStringList{"all", "other"} << "sf2"
-                                              << "sf2ce" << true;
+        QTest::newRow("all marks every game") << QStringList{"all", "other"} << "qf2"
+                                              << "qf2ce" << true;
         QTest::newRow("all with empty game names") << QStringList{"all"} << ""
                                                    << "" << true;
-        QTest::newRow("All is not the marker") << QStringList{"All"} << "sf2"
-                                               << "sf2ce" << false;
-        QTest::newRow("ALL is not the marker") << QStringList{"ALL"} << "sf2"
-                                               << "sf2ce" << false;
-        QTest::newRow("no slots belong nowhere") << QStringList{} << "sf2"
-                                                 << "sf2ce" << false;
-        QTest::newRow("first slot names the parent") << QStringList{"sf2"} << "sf2"
-                                                     << "sf2ce" << true;
+        QTest::newRow("All is not the marker") << QStringList{"All"} << "qf2"
+                                               << "qf2ce" << false;
+        QTest::newRow("ALL is not the marker") << QStringList{"ALL"} << "qf2"
+                                               << "qf2ce" << false;
+        QTest::newRow("no slots belong nowhere") << QStringList{} << "qf2"
+                                                 << "qf2ce" << false;
+        QTest::newRow("first slot names the parent") << QStringList{"qf2"} << "qf2"
+                                                     << "qf2ce" << true;
         QTest::newRow("last slot names the parent")
-            << (QStringList(19, QString()) << QStringLiteral("sf2")) << "sf2"
-            << "sf2ce" << true;
-        QTest::newRow("slot names the rom") << QStringList{"", "sf2ce"} << "sf2"
-                                            << "sf2ce" << true;
-        QTest::newRow("case counts") << QStringList{"SF2"} << "sf2"
-                                     << "sf2ce" << false;
-        QTest::newRow("other game") << QStringList{"kof98", "-sf2ce"} << "sf2"
-                                    << "sf2ce" << false;
+            << (QStringList(19, QString()) << QStringLiteral("qf2")) << "qf2"
+            << "qf2ce" << true;
+        QTest::newRow("slot names the rom") << QStringList{"", "qf2ce"} << "qf2"
+                                            << "qf2ce" << true;
+        QTest::newRow("case counts") << QStringList{"QF2"} << "qf2"
+                                     << "qf2ce" << false;
+        QTest::newRow("other game") << QStringList{"vrn98", "-qf2ce"} << "qf2"
+                                    << "qf2ce" << false;
         // An empty slot names no game, so a game with no parent rom name gets only the "all" moves.
         QTest::newRow("empty slots do not match empty names") << QStringList{"", "x"} << ""
                                                               << "" << false;
@@ -72,34 +72,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("still jpg") << catalogue::picturePath(CharacterPicture::Still, u"ryu", u".jpg")
-                                   << "pics\\ryu.jpg";
-        QTest::newRow("comic gif") << catalogue::picturePath(CharacterPicture::ComicArt, u"ryu", u".gif")
-                                   << "pics\\ryucomic.gif";
-        QTest::newRow("outfit 1") << catalogue::picturePath(catalogue::outfit(1), u"ryu", u".jpg")
-                                  << "pics\\ryu1.jpg";
-        QTest::newRow("outfit 8") << catalogue::picturePath(catalogue::outfit(8), u"ryu", u".gif")
-                                  << "pics\\ryu8.gif";
-        QTest::newRow("head shot") << catalogue::picturePath(CharacterPicture::HeadShot, u"ryu", u".jpg")
-                                   << "pics\\ryuhead.jpg";
-        QTest::newRow("name picture") << catalogue::namePicturePath(u"ryu") << "pics\\ryuname.gif";
-        QTest::newRow("animation 0") << catalogue::animationPath(u"ryu", 0) << "anims\\ryu.gif";
-        QTest::newRow("animation 20") << catalogue::animationPath(u"ryu", 20) << "anims\\ryu20.gif";
-        // Plain concatenation: animation 2 of "ryu" is animation 0 of "ryu2".
-        QTest::newRow("animation 2 is stem ryu2")
-            << catalogue::animationPath(u"ryu", 2) << catalogue::animationPath(u"ryu2", 0);
+        QTest::newRow("still jpg") << catalogue::picturePath(CharacterPicture::Still, u"tav", u".jpg")
+                                   << "pics\\tav.jpg";
+        QTest::newRow("comic gif") << catalogue::picturePath(CharacterPicture::ComicArt, u"tav", u".gif")
+                                   << "pics\\tavcomic.gif";
+        QTest::newRow("outfit 1") << catalogue::picturePath(catalogue::outfit(1), u"tav", u".jpg")
+                                  << "pics\\tav1.jpg";
+        QTest::newRow("outfit 8") << catalogue::picturePath(catalogue::outfit(8), u"tav", u".gif")
+                                  << "pics\\tav8.gif";
+        QTest::newRow("head shot") << catalogue::picturePath(CharacterPicture::HeadShot, u"tav", u".jpg")
+                                   << "pics\\tavhead.jpg";
+        QTest::newRow("name picture") << catalogue::namePicturePath(u"tav") << "pics\\tavname.gif";
+        QTest::newRow("animation 0") << catalogue::animationPath(u"tav", 0) << "anims\\tav.gif";
+        QTest::newRow("animation 20") << catalogue::animationPath(u"tav", 20) << "anims\\tav20.gif";
+        // Plain concatenation: animation 2 of "tav" is animation 0 of "tav2".
+        QTest::newRow("animation 2 is stem tav2")
+            << catalogue::animationPath(u"tav", 2) << catalogue::animationPath(u"tav2", 0);
         QTest::newRow("move animation")
-            << catalogue::moveAnimationPath(u"Hadoken", u"ryu") << "anims\\Hadokenryu.gif";
-        QTest::newRow("character sound") << catalogue::characterSoundPath(u"ryu") << "soundfx\\ryu.mp3";
-        QTest::newRow("move sound") << catalogue::moveSoundPath(u"Hadoken", u"ryu")
-                                    << "soundfx\\Hadokenryu.mp3";
-        QTest::newRow("move file") << catalogue::movesPath(u"ryu") << "data\\moves\\ryu.txt";
-        QTest::newRow("biography") << catalogue::biographyPath(u"ryu") << "data\\biogs\\ryu.txt";
+            << catalogue::moveAnimationPath(u"Vortash", u"tav") << "anims\\Vortashtav.gif";
+        QTest::newRow("character sound") << catalogue::characterSoundPath(u"tav") << "soundfx\\tav.mp3";
+        QTest::newRow("move sound") << catalogue::moveSoundPath(u"Vortash", u"tav")
+                                    << "soundfx\\Vortashtav.mp3";
+        QTest::newRow("move file") << catalogue::movesPath(u"tav") << "data\\moves\\tav.txt";
+        QTest::newRow("biography") << catalogue::biographyPath(u"tav") << "data\\biogs\\tav.txt";
         QTest::newRow("game biography")
-            << catalogue::gameBiographyPath(u"ryu", u"sf2") << "data\\biogs\\ryusf2.txt";
+            << catalogue::gameBiographyPath(u"tav", u"qf2") << "data\\biogs\\tavqf2.txt";
         // A name that cannot stand in a file name has no animation and no sound.
-        QTest::newRow("move name with a separator") << catalogue::moveSoundPath(u"Up/Down", u"ryu") << "";
-        QTest::newRow("move name dot-dot") << catalogue::moveAnimationPath(u"..", u"ryu") << "";
+        QTest::newRow("move name with a separator") << catalogue::moveSoundPath(u"Up/Down", u"tav") << "";
+        QTest::newRow("move name dot-dot") << catalogue::moveAnimationPath(u"..", u"tav") << "";
         QTest::newRow("stem with a backslash") << catalogue::movesPath(u"..\\cfg\\x") << "";
     }
 
@@ -117,14 +117,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offered");
 
         QTest::newRow("jpg and gif: the gif")
-            << QStringList{"pics/ken.jpg", "pics/ken.gif"} << "pics\\ken.gif" << true;
-        QTest::newRow("jpg only") << QStringList{"pics/ken.jpg"} << "pics\\ken.jpg" << true;
-        QTest::newRow("gif only") << QStringList{"pics/ken.gif"} << "pics\\ken.gif" << true;
+            << QStringList{"pics/kov.jpg", "pics/kov.gif"} << "pics\\kov.gif" << true;
+        QTest::newRow("jpg only") << QStringList{"pics/kov.jpg"} << "pics\\kov.jpg" << true;
+        QTest::newRow("gif only") << QStringList{"pics/kov.gif"} << "pics\\kov.gif" << true;
         QTest::newRow("neither: placeholder") << QStringList{} << "screens\\na.jpg" << false;
         QTest::newRow("other roles do not count")
-            << QStringList{"pics/kencomic.jpg", "pics/ken1.gif", "pics/kenhead.gif"} << "screens\\na.jpg"
+            << QStringList{"pics/kovcomic.jpg", "pics/kov1.gif", "pics/kovhead.gif"} << "screens\\na.jpg"
             << false;
-        QTest::newRow("case of the name ignored") << QStringList{"PICS/KEN.JPG"} << "pics\\ken.jpg" << true;
+        QTest::newRow("case of the name ignored") << QStringList{"PICS/KOV.JPG"} << "pics\\kov.jpg" << true;
     }
 
     void pictureLookup()
@@ -137,8 +137,8 @@ private Q_SLOTS:
         for (const QString &file : files)
             writeFixture(dir.path(), file, "x");
         const catalogue::AppFolder app(dir.path());
-        QCOMPARE(catalogue::characterPicture(app, CharacterPicture::Still, u"ken"), shown);
-        QCOMPARE(catalogue::hasCharacterPicture(app, CharacterPicture::Still, u"ken"), offered);
+        QCOMPARE(catalogue::characterPicture(app, CharacterPicture::Still, u"kov"), shown);
+        QCOMPARE(catalogue::hasCharacterPicture(app, CharacterPicture::Still, u"kov"), offered);
     }
 
     void readsMoves_data()
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
         const QByteArray empties = QByteArray(",\"\"").repeated(19);
         QTest::newRow("two moves") << QByteArray("\"Fireball\",\"qcf+p\",\"all\"" + empties +
-                                                 "\r\n\"Kick\",\"fk\",\"sf2\"" + empties + "\r\n")
+                                                 "\r\n\"Kick\",\"fk\",\"qf2\"" + empties + "\r\n")
                                    << QStringList{"Fireball", "Kick"} << QStringList{"qcf+p", "fk"} << true;
         QTest::newRow("commas inside quotes")
             << QByteArray("\"Punch, then kick\",\"jp, sk\",\"all\"" + empties + "\r\n")
@@ -169,8 +169,8 @@ private Q_SLOTS:
         QFETCH(bool, complete);
 
         QTemporaryDir dir;
-        writeFixture(dir.path(), QStringLiteral("data/Moves/ryu.txt"), bytes);
-        const auto moves = catalogue::readMoves(catalogue::AppFolder(dir.path()), u"ryu");
+        writeFixture(dir.path(), QStringLiteral("data/Moves/tav.txt"), bytes);
+        const auto moves = catalogue::readMoves(catalogue::AppFolder(dir.path()), u"tav");
         QStringList readNames;
         QStringList readCommands;
         for (const MoveRecord &m : moves.records) {
@@ -185,7 +185,7 @@ private Q_SLOTS:
     void missingMoveFileHasNoMoves()
     {
         QTemporaryDir dir;
-        const auto moves = catalogue::readMoves(catalogue::AppFolder(dir.path()), u"ryu");
+        const auto moves = catalogue::readMoves(catalogue::AppFolder(dir.path()), u"tav");
         QVERIFY(!moves.found);
         QVERIFY(moves.records.isEmpty());
     }
@@ -194,18 +194,18 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const catalogue::AppFolder app(dir.path());
-        MoveRecord first = move("Dragon, Punch", "f,d,df+p", {"all", "sf2ce"});
+        MoveRecord first = move("Dragon, Punch", "f,d,df+p", {"all", "qf2ce"});
         first.slots[19] = QStringLiteral("last");
-        const MoveRecord second = move("Kick", "", {"", "sf2"});
-        QVERIFY(catalogue::appendMove(app, u"ryu", first));
-        QVERIFY(catalogue::appendMove(app, u"ryu", second));
-        QVERIFY(catalogue::appendMove(app, u"ryu", first));
+        const MoveRecord second = move("Kick", "", {"", "qf2"});
+        QVERIFY(catalogue::appendMove(app, u"tav", first));
+        QVERIFY(catalogue::appendMove(app, u"tav", second));
+        QVERIFY(catalogue::appendMove(app, u"tav", first));
 
-        QByteArray expected = "\"Dragon, Punch\",\"f,d,df+p\",\"all\",\"sf2ce\"" +
+        QByteArray expected = "\"Dragon, Punch\",\"f,d,df+p\",\"all\",\"qf2ce\"" +
                               QByteArray(",\"\"").repeated(17) + ",\"last\"\r\n";
-        QVERIFY(readFixture(dir.path() + QStringLiteral("/data/moves/ryu.txt")).startsWith(expected));
+        QVERIFY(readFixture(dir.path() + QStringLiteral("/data/moves/tav.txt")).startsWith(expected));
 
-        const auto moves = catalogue::readMoves(app, u"ryu");
+        const auto moves = catalogue::readMoves(app, u"tav");
         QVERIFY(moves.ok());
         QCOMPARE(moves.records.size(), 3);
         QCOMPARE(moves.records[0].fields(), first.fields());

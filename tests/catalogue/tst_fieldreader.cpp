@@ -60,10 +60,10 @@ void TestFieldReader::records_data()
 
     using L = QList<QStringList>;
     QTest::newRow("quoted comma is one value")
-        << QStringLiteral("\"Street Fighter, II\",\"sf2\"\r\n") << 2 << L{{"Street Fighter, II", "sf2"}} << 0;
+        << QStringLiteral("\"Stone Fangs, II\",\"qf2\"\r\n") << 2 << L{{"Stone Fangs, II", "qf2"}} << 0;
     QTest::newRow("unquoted comma splits and shifts the rest")
-        << QStringLiteral("Street Fighter, II,sf2\r\nX,y\r\n") << 2
-        << L{{"Street Fighter", "II"}, {"sf2", "X"}} << 2;
+        << QStringLiteral("Stone Fangs, II,qf2\r\nX,y\r\n") << 2
+        << L{{"Stone Fangs", "II"}, {"qf2", "X"}} << 2;
     QTest::newRow("empty quoted slot")
         << QStringLiteral("\"a\",\"\",\"c\"\r\n") << 3 << L{{"a", "", "c"}} << 0;
     QTest::newRow("blanks before fields and after unquoted values")

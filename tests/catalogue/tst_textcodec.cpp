@@ -21,12 +21,12 @@ void TestTextCodec::decode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("ascii") << QByteArray("\"Tekken\",\"tekken\"\r\n")
-                           << QStringLiteral("\"Tekken\",\"tekken\"\r\n");
-    QTest::newRow("valid UTF-8") << QByteArray("Pok\xC3\xA9mon") << QStringLiteral("Pok\u00E9mon");
+    QTest::newRow("ascii") << QByteArray("\"Tarvok\",\"tarvok\"\r\n")
+                           << QStringLiteral("\"Tarvok\",\"tarvok\"\r\n");
+    QTest::newRow("valid UTF-8") << QByteArray("Bor\xC3\xA9lin") << QStringLiteral("Bor\u00E9lin");
     QTest::newRow("UTF-8 byte order mark is dropped")
         << QByteArray("\xEF\xBB\xBF\"a\"") << QStringLiteral("\"a\"");
-    QTest::newRow("1252 e acute") << QByteArray("Pok\xE9mon") << QStringLiteral("Pok\u00E9mon");
+    QTest::newRow("1252 e acute") << QByteArray("Bor\xE9lin") << QStringLiteral("Bor\u00E9lin");
     QTest::newRow("1252 curly quotes") << QByteArray("\x93Hi\x94") << QStringLiteral("\u201CHi\u201D");
     QTest::newRow("1252 euro, dash, trademark")
         << QByteArray("\x80\x96\x99") << QStringLiteral("\u20AC\u2013\u2122");
@@ -62,7 +62,7 @@ void TestTextCodec::cp1252UpperHalf()
 
 void TestTextCodec::encodeIsUtf8()
 {
-    const QString text = QStringLiteral("Pok\u00E9mon \u201Cquoted\u201D");
+    const QString text = QStringLiteral("Bor\u00E9lin \u201Cquoted\u201D");
     QCOMPARE(encodeText(text), text.toUtf8());
     QCOMPARE(decodeText(encodeText(text)), text);
 }

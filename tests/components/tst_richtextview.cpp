@@ -35,8 +35,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi {\\b Ryu}\\par trains.\\par}")
-                             << QStringLiteral("Ryu\ntrains.");
+        QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi {\\b Tav}\\par trains.\\par}")
+                             << QStringLiteral("Tav\ntrains.");
         QTest::newRow("utf-8 text, CR LF")
             << QByteArray("caf\xc3\xa9\r\nline 2\r\n") << QStringLiteral("café\nline 2\n");
         QTest::newRow("windows-1252 text, CR")
@@ -59,8 +59,8 @@ private Q_SLOTS:
         RichTextView view;
         QVERIFY(view.loadFile(writeScratchFile(m_dir, QStringLiteral("fmt.rtf"),
                                                "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\fs20 "
-                                               "{\\b Ken}\\par}")));
-        QCOMPARE(describeDocument(*view.document()), (QStringList{"[c]", "Ken|b 10pt font=Arial"}));
+                                               "{\\b Kov}\\par}")));
+        QCOMPARE(describeDocument(*view.document()), (QStringList{"[c]", "Kov|b 10pt font=Arial"}));
     }
 
     void unreadableFileKeepsContent_data()
@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         RichTextView editor;
         editor.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-        editor.setHtml(QStringLiteral("<p align=center><b>Chun-Li</b> — <i>Interpol</i></p>"
+        editor.setHtml(QStringLiteral("<p align=center><b>Sorn-Vi</b> — <i>Skyguard</i></p>"
                                       "<p style='margin-left:20px'><span style='color:#0000ff'>Blue</span> "
                                       "<u>text</u> ünïcödé 中文</p><p></p>"));
         const QString path = m_dir.filePath(QStringLiteral("bio.rtf"));

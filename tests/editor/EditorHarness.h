@@ -57,7 +57,7 @@ inline QByteArray quoted(const QStringList &fields)
 }
 
 // slot k of the test character; some are empty, the first marks a non-player character.
-inline QStringList ryuSlots()
+inline QStringList tavSlots()
 {
     QStringList slots{QStringLiteral("npc"), QStringLiteral("ki"), QString(), QStringLiteral("-ki2b")};
     for (int k = 5; k <= 19; ++k)
@@ -81,17 +81,17 @@ struct Editor
         window->setReporter([this](const QString &message) { messages.append(message); });
         return user::showWindow(window.get());
     }
-    [[nodiscard]] user::Outcome startWithRyu()
+    [[nodiscard]] user::Outcome startWithTav()
     {
         fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Shotokan\"\n"));
         fixture.writeRecords(
             QStringLiteral("data/characters/Shotokan.txt"),
-            {CatalogueFixture::character(QStringLiteral("Ryu"), QStringLiteral("ryu"), ryuSlots())});
+            {CatalogueFixture::character(QStringLiteral("Tav"), QStringLiteral("tav"), tavSlots())});
         if (user::Outcome ok = start(); !ok)
             return ok;
         if (user::Outcome ok = pickCategory(QStringLiteral("Shotokan")); !ok)
             return ok;
-        return pickCharacter(QStringLiteral("Ryu"));
+        return pickCharacter(QStringLiteral("Tav"));
     }
 
     template<typename T>

@@ -76,7 +76,7 @@ void TestEditor::startsInChoosingState()
 void TestEditor::captionNamesTheProgram()
 {
     Editor e;
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     QCOMPARE(e.window->windowTitle(), QStringLiteral("karnoz"));
     ACT(user::type(e.text(1), QStringLiteral("Jab")));
     ACT(e.click(2));
@@ -199,30 +199,30 @@ void TestEditor::characterPickShowsRosterRecord_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("stem");
 
-    const QStringList twenty = ryuSlots();
+    const QStringList twenty = tavSlots();
     QTest::newRow("slots become captions")
-        << QList<QStringList>{CatalogueFixture::character("Ryu", "ryu", twenty)} << "Ryu" << 0 << twenty
-        << "ryu";
+        << QList<QStringList>{CatalogueFixture::character("Tav", "tav", twenty)} << "Tav" << 0 << twenty
+        << "tav";
     QStringList allEmpty;
     for (int k = 0; k < 20; ++k)
         allEmpty.append(QString());
     QTest::newRow("empty slots give empty captions")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken")} << "Ken" << 0 << allEmpty << "ken";
+        << QList<QStringList>{CatalogueFixture::character("Kov", "kov")} << "Kov" << 0 << allEmpty << "kov";
     QTest::newRow("last of two records decides")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken1", {"sf1"}),
-                              CatalogueFixture::character("Ken", "ken2", {"sf2", "sf3"})}
-        << "Ken" << 0 << (QStringList{"sf2", "sf3"} + allEmpty.mid(2)) << "ken2";
+        << QList<QStringList>{CatalogueFixture::character("Kov", "kov1", {"qf1"}),
+                              CatalogueFixture::character("Kov", "kov2", {"qf2", "qf3"})}
+        << "Kov" << 0 << (QStringList{"qf2", "qf3"} + allEmpty.mid(2)) << "kov2";
     QTest::newRow("last of two records decides, whichever entry is clicked")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken1", {"sf1"}),
-                              CatalogueFixture::character("Ken", "ken2", {"sf2", "sf3"})}
-        << "Ken" << 1 << (QStringList{"sf2", "sf3"} + allEmpty.mid(2)) << "ken2";
+        << QList<QStringList>{CatalogueFixture::character("Kov", "kov1", {"qf1"}),
+                              CatalogueFixture::character("Kov", "kov2", {"qf2", "qf3"})}
+        << "Kov" << 1 << (QStringList{"qf2", "qf3"} + allEmpty.mid(2)) << "kov2";
     QTest::newRow("names compare with case")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken", {"sf1"}),
-                              CatalogueFixture::character("KEN", "shouting", {"x"})}
-        << "Ken" << 0 << (QStringList{"sf1"} + allEmpty.mid(1)) << "ken";
+        << QList<QStringList>{CatalogueFixture::character("Kov", "kov", {"qf1"}),
+                              CatalogueFixture::character("KOV", "shouting", {"x"})}
+        << "Kov" << 0 << (QStringList{"qf1"} + allEmpty.mid(1)) << "kov";
     QTest::newRow("ampersand shown as it stands")
-        << QList<QStringList>{CatalogueFixture::character("Ken", "ken", {"r&d"})} << "Ken" << 0
-        << (QStringList{"r&&d"} + allEmpty.mid(1)) << "ken";
+        << QList<QStringList>{CatalogueFixture::character("Kov", "kov", {"r&d"})} << "Kov" << 0
+        << (QStringList{"r&&d"} + allEmpty.mid(1)) << "kov";
 }
 
 void TestEditor::characterPickShowsRosterRecord()
@@ -262,24 +262,24 @@ void TestEditor::typedCategoryIsReadByCharacterPick()
     Editor e;
     e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"One\"\n\"Two\"\n"));
     e.fixture.writeRecords(QStringLiteral("data/characters/One.txt"),
-                           {CatalogueFixture::character("Ken", "ken1")});
+                           {CatalogueFixture::character("Kov", "kov1")});
     e.fixture.writeRecords(QStringLiteral("data/characters/Two.txt"),
-                           {CatalogueFixture::character("Ken", "ken2")});
+                           {CatalogueFixture::character("Kov", "kov2")});
     ACT(e.start());
     ACT(e.pickCategory(QStringLiteral("One")));
     ACT(e.typeCategory(QStringLiteral("Two")));
-    ACT(e.pickCharacter(QStringLiteral("Ken")));
-    QCOMPARE(e.label5()->text(), QStringLiteral("ken2"));
+    ACT(e.pickCharacter(QStringLiteral("Kov")));
+    QCOMPARE(e.label5()->text(), QStringLiteral("kov2"));
 
     // A typed name that is no category: the pick is refused with a message and the list stays usable.
     Editor f;
     f.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"One\"\n"));
     f.fixture.writeRecords(QStringLiteral("data/characters/One.txt"),
-                           {CatalogueFixture::character("Ken", "ken1")});
+                           {CatalogueFixture::character("Kov", "kov1")});
     ACT(f.start());
     ACT(f.pickCategory(QStringLiteral("One")));
     ACT(f.typeCategory(QStringLiteral("Nowhere")));
-    ACT(f.pickCharacter(QStringLiteral("Ken")));
+    ACT(f.pickCharacter(QStringLiteral("Kov")));
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.list1()->isEnabled());
     QVERIFY(!f.window->isEditing());
@@ -300,9 +300,9 @@ void TestEditor::saveMoveAppendsOneRecord_data()
     QTest::newRow("nothing ticked, empty command")
         << QList<int>{} << false << "Jab"
         << "" << QByteArray("\"Jab\",\"\",\"\"" + nineteenEmpty + "\r\n");
-    QTest::newRow("some boxes, empty caption ticked") << QList<int>{2, 3, 4, 20} << false << "Hadōken, EX"
+    QTest::newRow("some boxes, empty caption ticked") << QList<int>{2, 3, 4, 20} << false << "Vortōsh, EX"
                                                       << " qcf+PP "
-                                                      << quoted({"Hadōken, EX",
+                                                      << quoted({"Vortōsh, EX",
                                                                  " qcf+PP ",
                                                                  "",
                                                                  "ki",
@@ -342,8 +342,8 @@ void TestEditor::saveMoveAppendsOneRecord()
     Editor e;
     const QByteArray earlier = quoted(
         {"Old", "f", "all", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
-    e.fixture.write(QStringLiteral("data/moves/ryu.txt"), QString::fromUtf8(earlier).remove('\r'));
-    ACT(e.startWithRyu());
+    e.fixture.write(QStringLiteral("data/moves/tav.txt"), QString::fromUtf8(earlier).remove('\r'));
+    ACT(e.startWithTav());
     for (int k : ticked)
         ACT(e.tick(k));
     if (allGames)
@@ -354,7 +354,7 @@ void TestEditor::saveMoveAppendsOneRecord()
     ACT(e.click(2));
 
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), earlier + record);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/tav.txt")), earlier + record);
     QVERIFY(e.text(1)->text().isEmpty());
     QVERIFY(e.text(2)->text().isEmpty());
     // The boxes stay as they were, so the next move of the same games needs only its texts.
@@ -364,12 +364,12 @@ void TestEditor::saveMoveAppendsOneRecord()
     // Pressed again with the boxes now empty, there is no move to save.
     ACT(e.click(2));
     QCOMPARE(e.messages.size(), 1);
-    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), earlier + record);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/tav.txt")), earlier + record);
 
     // The next move goes after it.
     ACT(user::type(e.text(1), QStringLiteral("Next")));
     ACT(e.click(2));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")).count('\n'), 3);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/tav.txt")).count('\n'), 3);
 }
 
 void TestEditor::doubleQuoteIsRefused_data()
@@ -387,13 +387,13 @@ void TestEditor::doubleQuoteIsRefused()
     QFETCH(QString, name);
     QFETCH(QString, command);
     Editor e;
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     ACT(user::type(e.text(1), name));
     ACT(user::type(e.text(2), command));
     ACT(e.click(2));
     // A quote would end the field early and shift every later move of the file.
     QCOMPARE(e.messages.size(), 1);
-    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), QByteArray());
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/tav.txt")), QByteArray());
     QCOMPARE(e.text(1)->text(), name);
     QCOMPARE(e.text(2)->text(), command);
 }
@@ -413,7 +413,7 @@ void TestEditor::moveWithoutNameIsRefused()
     QFETCH(QString, name);
     QFETCH(bool, allGames);
     Editor e;
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     ACT(e.tick(2));
     if (allGames)
         ACT(e.click(1));
@@ -424,18 +424,18 @@ void TestEditor::moveWithoutNameIsRefused()
 
     QCOMPARE(e.messages.size(), 1);
     QVERIFY(e.messages.first().contains(QStringLiteral("name")));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), QByteArray());
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/tav.txt")), QByteArray());
     QCOMPARE(e.text(1)->text(), name);
     QCOMPARE(e.text(2)->text(), QStringLiteral("qcf+P"));
     QVERIFY(e.window->isEditing());
 
     // Named, the same move is saved with what was already typed and ticked.
-    ACT(e.typeOver(e.text(1), QStringLiteral("Hadoken")));
+    ACT(e.typeOver(e.text(1), QStringLiteral("Vortash")));
     ACT(e.click(2));
     QCOMPARE(e.messages.size(), 1);
-    QVERIFY(e.fixture.read(QStringLiteral("data/moves/ryu.txt"))
-                .startsWith(allGames ? "\"Hadoken\",\"qcf+P\",\"all\",\"ki\""
-                                     : "\"Hadoken\",\"qcf+P\",\"\",\"ki\""));
+    QVERIFY(e.fixture.read(QStringLiteral("data/moves/tav.txt"))
+                .startsWith(allGames ? "\"Vortash\",\"qcf+P\",\"all\",\"ki\""
+                                     : "\"Vortash\",\"qcf+P\",\"\",\"ki\""));
 }
 
 void TestEditor::keyboardPicksCharacter()
@@ -443,9 +443,9 @@ void TestEditor::keyboardPicksCharacter()
     Editor e;
     e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
     e.fixture.writeRecords(QStringLiteral("data/characters/Cat.txt"),
-                           {CatalogueFixture::character("Ken", "ken"),
-                            CatalogueFixture::character("Akuma", "akuma"),
-                            CatalogueFixture::character("Zangief", "zangief")});
+                           {CatalogueFixture::character("Kov", "kov"),
+                            CatalogueFixture::character("Brask", "brask"),
+                            CatalogueFixture::character("Yorvath", "yorvath")});
     ACT(e.start());
     ACT(e.pickCategory(QStringLiteral("Cat")));
     // From the drop-down, Tab reaches the character list; the arrow keys walk it.
@@ -453,7 +453,7 @@ void TestEditor::keyboardPicksCharacter()
     QVERIFY(e.list1()->hasFocus());
     QVERIFY(!e.window->isEditing());
     ACT(user::press(e.window.get(), Qt::Key_End));
-    QCOMPARE(e.label5()->text(), QStringLiteral("zangief"));
+    QCOMPARE(e.label5()->text(), QStringLiteral("yorvath"));
     QVERIFY(e.window->isEditing());
     QVERIFY(e.messages.isEmpty());
 }
@@ -461,7 +461,7 @@ void TestEditor::keyboardPicksCharacter()
 void TestEditor::allToggle()
 {
     Editor e;
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     ACT(e.tick(2));
     ACT(e.click(1));
     QCOMPARE(e.command(1)->text(), QStringLiteral("Clear"));
@@ -483,7 +483,7 @@ void TestEditor::allToggle()
 void TestEditor::doneEndsEditingAndKeepsTheBoxes()
 {
     Editor e;
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     ACT(e.tick(5));
     ACT(user::type(e.text(1), QStringLiteral("half typed")));
     ACT(user::type(e.text(3), QStringLiteral("paste")));
@@ -497,20 +497,20 @@ void TestEditor::doneEndsEditingAndKeepsTheBoxes()
     QVERIFY(e.biography()->toPlainText().isEmpty());
     QVERIFY(e.box(5)->isChecked());
     QCOMPARE(e.box(5)->text(), QStringLiteral("g5"));
-    QCOMPARE(e.label5()->text(), QStringLiteral("ryu"));
+    QCOMPARE(e.label5()->text(), QStringLiteral("tav"));
     QCOMPARE(e.text(3)->text(), QStringLiteral("paste"));
     QVERIFY(!e.command(4)->isEnabled());
-    QVERIFY(!e.fixture.exists(QStringLiteral("data/biogs/ryu.txt")));
+    QVERIFY(!e.fixture.exists(QStringLiteral("data/biogs/tav.txt")));
 
     // With no move file open a save is refused and what was typed stays.
-    ACT(user::type(e.text(1), QStringLiteral("Tatsu")));
+    ACT(user::type(e.text(1), QStringLiteral("Zorva")));
     ACT(e.click(2));
     QCOMPARE(e.messages.size(), 1);
-    QCOMPARE(e.text(1)->text(), QStringLiteral("Tatsu"));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/ryu.txt")), QByteArray());
+    QCOMPARE(e.text(1)->text(), QStringLiteral("Zorva"));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/tav.txt")), QByteArray());
 
     // The same character can be picked again at once.
-    ACT(e.pickCharacter(QStringLiteral("Ryu")));
+    ACT(e.pickCharacter(QStringLiteral("Tav")));
     QVERIFY(e.window->isEditing());
     QVERIFY(e.command(4)->isEnabled());
 }
@@ -523,41 +523,41 @@ void TestEditor::doneLeavesNoBiographyToOverwrite()
     e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
     e.fixture.writeRecords(
         QStringLiteral("data/characters/Cat.txt"),
-        {CatalogueFixture::character("Ryu", "ryu"), CatalogueFixture::character("Ken", "ken")});
+        {CatalogueFixture::character("Tav", "tav"), CatalogueFixture::character("Kov", "kov")});
     ACT(e.start());
     ACT(e.pickCategory(QStringLiteral("Cat")));
-    ACT(e.pickCharacter(QStringLiteral("Ryu")));
+    ACT(e.pickCharacter(QStringLiteral("Tav")));
     ACT(user::type(e.biography(), QStringLiteral("Hours of writing.")));
     ACT(e.click(4));
-    const QByteArray written = e.fixture.read(QStringLiteral("data/biogs/ryu.txt"));
+    const QByteArray written = e.fixture.read(QStringLiteral("data/biogs/tav.txt"));
     QVERIFY(written.startsWith("{\\rtf1"));
 
     ACT(e.click(3));
     QVERIFY(e.biography()->toPlainText().isEmpty());
     // The author reaches for "Save Biog" once more: the press must not reach the file.
     const bool pressed = bool(e.click(4));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), written);
     QVERIFY(!pressed);
     QVERIFY(!e.command(4)->isEnabled());
 
     // The next character without a biography can have one, written to its own file only.
-    ACT(e.pickCharacter(QStringLiteral("Ken")));
+    ACT(e.pickCharacter(QStringLiteral("Kov")));
     QVERIFY(e.command(4)->isEnabled());
-    ACT(user::type(e.biography(), QStringLiteral("Ken's story.")));
+    ACT(user::type(e.biography(), QStringLiteral("Kov's story.")));
     ACT(e.click(4));
-    RichTextView ken;
-    QVERIFY(ken.loadFile(e.fixture.path(QStringLiteral("data/biogs/ken.txt"))));
-    QCOMPARE(ken.toPlainText(), QStringLiteral("Ken's story."));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+    RichTextView kov;
+    QVERIFY(kov.loadFile(e.fixture.path(QStringLiteral("data/biogs/kov.txt"))));
+    QCOMPARE(kov.toPlainText(), QStringLiteral("Kov's story."));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), written);
 
-    // Ryu again: his biography is shown and cannot be written over.
+    // Tav again: his biography is shown and cannot be written over.
     ACT(e.click(3));
-    ACT(e.pickCharacter(QStringLiteral("Ryu")));
+    ACT(e.pickCharacter(QStringLiteral("Tav")));
     QCOMPARE(e.biography()->toPlainText(), QStringLiteral("Hours of writing."));
     QVERIFY(!e.command(4)->isEnabled());
     ACT(e.click(3));
     QVERIFY(!e.command(4)->isEnabled());
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), written);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), written);
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
 }
 
@@ -566,14 +566,14 @@ void TestEditor::biographySavesAndLoadsUnchanged_data()
     QTest::addColumn<QList<Run>>("runs");
     QTest::newRow("plain") << QList<Run>{{"Dock worker from Port Halden.", false, false}};
     QTest::newRow("beyond ASCII and RTF's own characters")
-        << QList<Run>{{"Ōkami {braces} \\back\\ — “quoted” 日本", false, false}};
+        << QList<Run>{{"Ōvrel {braces} \\back\\ — “quoted” 日本", false, false}};
     QTest::newRow("empty paragraphs") << QList<Run>{{"\n\nlast line\n", false, false}};
     // The box takes no formatting from typing or pasting; these runs are put in by the test to keep
     // the writer's formats checked for the front end, which shows them.
     QTest::newRow("bold, italic, both") << QList<Run>{
-        {"Ryu", true, false},          {"\nA wandering ", false, false}, {"fighter", false, true},
+        {"Tav", true, false},          {"\nA wandering ", false, false}, {"fighter", false, true},
         {" who seeks ", false, false}, {"the answer", true, true},       {".", false, false}};
-    QTest::newRow("bold beyond ASCII") << QList<Run>{{"Ōkami ", false, false}, {"日本", true, false}};
+    QTest::newRow("bold beyond ASCII") << QList<Run>{{"Ōvrel ", false, false}, {"日本", true, false}};
 }
 
 void TestEditor::biographySavesAndLoadsUnchanged()
@@ -581,7 +581,7 @@ void TestEditor::biographySavesAndLoadsUnchanged()
     QFETCH(QList<Run>, runs);
 
     Editor e;
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     QVERIFY(e.command(4)->isEnabled());
     RichTextView *box = e.biography();
     const bool formatted =
@@ -607,17 +607,17 @@ void TestEditor::biographySavesAndLoadsUnchanged()
         QCOMPARE(written, runs);
     ACT(e.click(4));
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
-    QVERIFY(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")).startsWith("{\\rtf1"));
+    QVERIFY(e.fixture.read(QStringLiteral("data/biogs/tav.txt")).startsWith("{\\rtf1"));
     QVERIFY(e.command(4)->isEnabled());
 
     // The front end's box shows what the editor wrote.
     RichTextView reader;
-    QVERIFY(reader.loadFile(e.fixture.path(QStringLiteral("data/biogs/ryu.txt"))));
+    QVERIFY(reader.loadFile(e.fixture.path(QStringLiteral("data/biogs/tav.txt"))));
     QCOMPARE(runsOf(reader.document()), written);
 
     // Picked again, the character shows its biography, which the editor will not replace.
     ACT(e.click(3));
-    ACT(e.pickCharacter(QStringLiteral("Ryu")));
+    ACT(e.pickCharacter(QStringLiteral("Tav")));
     QCOMPARE(runsOf(e.biography()->document()), written);
     QVERIFY(!e.command(4)->isEnabled());
 }
@@ -670,15 +670,15 @@ void TestEditor::failedMoveWriteKeepsTheText()
         QSKIP("needs a device that refuses every write");
     Editor e;
     QDir().mkpath(e.fixture.path(QStringLiteral("data/moves")));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), e.fixture.path(QStringLiteral("data/moves/ryu.txt"))));
-    ACT(e.startWithRyu());
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), e.fixture.path(QStringLiteral("data/moves/tav.txt"))));
+    ACT(e.startWithTav());
     QVERIFY(e.window->isEditing());
-    ACT(user::type(e.text(1), QStringLiteral("Shoryuken")));
+    ACT(user::type(e.text(1), QStringLiteral("Vortalisk")));
     ACT(user::type(e.text(2), QStringLiteral("f,d,df+P")));
     ACT(e.click(2));
 
     QCOMPARE(e.messages.size(), 1);
-    QCOMPARE(e.text(1)->text(), QStringLiteral("Shoryuken"));
+    QCOMPARE(e.text(1)->text(), QStringLiteral("Vortalisk"));
     QCOMPARE(e.text(2)->text(), QStringLiteral("f,d,df+P"));
     QVERIFY(e.window->isEditing());
 }
@@ -688,7 +688,7 @@ void TestEditor::failedBiographySaveKeepsTheText()
     Editor e;
     // A file where the biography folder should be.
     e.fixture.write(QStringLiteral("data/biogs"), QStringLiteral("not a folder"));
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     QVERIFY(e.command(4)->isEnabled());
     ACT(user::type(e.biography(), QStringLiteral("Hours of writing")));
     ACT(e.click(4));
@@ -712,11 +712,11 @@ void TestEditor::pasteBoxReplacesBiography()
     // A biography in bold, which the box shows formatted when the character is picked.
     const QByteArray bold("{\\rtf1\\ansi {\\b Old bold text}}");
     QDir().mkpath(e.fixture.path(QStringLiteral("data/biogs")));
-    QFile file(e.fixture.path(QStringLiteral("data/biogs/ryu.txt")));
+    QFile file(e.fixture.path(QStringLiteral("data/biogs/tav.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bold);
     file.close();
-    ACT(e.startWithRyu());
+    ACT(e.startWithTav());
     QCOMPARE(runsOf(e.biography()->document()), (QList<Run>{{"Old bold text", true, false}}));
 
     if (!paste.isEmpty())
@@ -727,7 +727,7 @@ void TestEditor::pasteBoxReplacesBiography()
     for (const Run &run : runsOf(e.biography()->document()))
         QVERIFY(!run.bold && !run.italic);
     // The biography on disk is not the editor's to replace.
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/ryu.txt")), bold);
+    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), bold);
 }
 
 // Not a check: with TOVRA_EDITOR_SCREENSHOT set to a file name, draws the editor on the demo folder

@@ -40,8 +40,8 @@ private Q_SLOTS:
 
         QTest::newRow("per emulator, parts joined directly") << "emulator"
                                                              << "Arcade Board"
-                                                             << "Mame Plus"
-                                                             << "cfg\\Arcade BoardMame Plus.txt";
+                                                             << "Zemu Plus"
+                                                             << "cfg\\Arcade BoardZemu Plus.txt";
         QTest::newRow("type default") << "default"
                                       << "Arcade Board"
                                       << ""
@@ -51,9 +51,9 @@ private Q_SLOTS:
                                                                           << "Default"
                                                                           << "cfg\\Arcade BoardDefault.txt";
         QTest::newRow("per game") << "game"
-                                  << "sf2"
+                                  << "qf2"
                                   << ""
-                                  << "cfg\\sf2.txt";
+                                  << "cfg\\qf2.txt";
         QTest::newRow("home system") << "home"
                                      << "Orbit 16"
                                      << ""
@@ -107,31 +107,31 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("cfg"));
         const AppFolder app(dir.path());
-        const QString path = perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Mame"));
+        const QString path = perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Zemu"));
 
         QVERIFY(writeEmulatorSettings(
             app, path, {QStringLiteral("C:\\old\\"), QStringLiteral("old.exe"), QStringLiteral(" ")}));
-        const EmulatorSettings settings{QStringLiteral("C:\\Emus\\Mame, 0.1\\"), QStringLiteral("mame.exe"),
+        const EmulatorSettings settings{QStringLiteral("C:\\Emus\\Zemu, 0.1\\"), QStringLiteral("zemu.exe"),
                                         QStringLiteral(" -skip_gameinfo")};
         QVERIFY(writeEmulatorSettings(app, path, settings));
 
         // Saving twice leaves one record, the last.
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("cfg/ArcadeMame.txt"))),
-                 QByteArray("\"C:\\Emus\\Mame, 0.1\\\",\"mame.exe\",\" -skip_gameinfo\"\r\n"));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("cfg/ArcadeZemu.txt"))),
+                 QByteArray("\"C:\\Emus\\Zemu, 0.1\\\",\"zemu.exe\",\" -skip_gameinfo\"\r\n"));
         const auto read = readEmulatorSettings(app, path);
         QVERIFY(read);
         QCOMPARE(read->fields(), settings.fields());
-        QCOMPARE(read->programPath(), QStringLiteral("C:\\Emus\\Mame, 0.1\\mame.exe"));
+        QCOMPARE(read->programPath(), QStringLiteral("C:\\Emus\\Zemu, 0.1\\zemu.exe"));
     }
 
     void readTakesTheFirstRecordOfAnyCase()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("CFG/arcademame.TXT")),
+        writeFile(dir.filePath(QStringLiteral("CFG/arcadezemu.TXT")),
                   "\"/emus/\",\"first\",\" -a\"\r\n\"/other/\",\"second\",\" -b\"\r\n");
         const AppFolder app(dir.path());
         const auto read = readEmulatorSettings(
-            app, perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Mame")));
+            app, perEmulatorSettingsPath(QStringLiteral("Arcade"), QStringLiteral("Zemu")));
         QVERIFY(read);
         QCOMPARE(read->programFile, QStringLiteral("first"));
     }
@@ -139,9 +139,9 @@ private Q_SLOTS:
     void recordCutShortIsNoSettings()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("cfg/sf2.txt")), "\"/emus/\",\"mame\"\r\n");
+        writeFile(dir.filePath(QStringLiteral("cfg/qf2.txt")), "\"/emus/\",\"zemu\"\r\n");
         const AppFolder app(dir.path());
-        QVERIFY(!readEmulatorSettings(app, perGameSettingsPath(QStringLiteral("sf2"))));
+        QVERIFY(!readEmulatorSettings(app, perGameSettingsPath(QStringLiteral("qf2"))));
         QVERIFY(!readEmulatorSettings(app, perGameSettingsPath(QStringLiteral("missing"))));
     }
 
@@ -150,9 +150,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("makeCfg");
         QTest::addColumn<QString>("romName");
 
-        QTest::newRow("no cfg folder") << false << "sf2";
+        QTest::newRow("no cfg folder") << false << "qf2";
         QTest::newRow("name too long for the file system") << true << QString(300, u'x');
-        QTest::newRow("name leaving the folder") << true << "../sf2";
+        QTest::newRow("name leaving the folder") << true << "../qf2";
     }
 
     void unwritableNamesWriteNothing()

@@ -50,20 +50,20 @@ private:
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
         app.writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}, {"Console"}});
         app.writeRecords(QStringLiteral("data/Fighters.txt"),
-                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade", {"SNES", "", "Saturn"}),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade", {"SKIV", "", "Selune"}),
                           CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade")});
         app.writeRecords(
             QStringLiteral("data/emus.txt"),
             {{"Arcade", "Zed Emu", "note"}, {"Console", "Other", "note"}, {"Arcade", "alpha Emu", "note"}});
         app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
-                         {CatalogueFixture::character("Ryo", "ryo", {"storm"}),
-                          CatalogueFixture::character("Ken", "ken", {"other"}),
+                         {CatalogueFixture::character("Rix", "rix", {"storm"}),
+                          CatalogueFixture::character("Kov", "kov", {"other"}),
                           CatalogueFixture::character("Boss", "boss", {"npc", "storm"}),
                           CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
         app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
     }
 
-    // Two moves for every game in Ryo's move file.
+    // Two moves for every game in Rix's move file.
     static void writeMoves(const CatalogueFixture &app)
     {
         const auto move = [](const QString &name, const QString &command) {
@@ -72,7 +72,7 @@ private:
                 fields.append(QString());
             return fields;
         };
-        app.writeRecords(QStringLiteral("data/moves/ryo.txt"),
+        app.writeRecords(QStringLiteral("data/moves/rix.txt"),
                          {move("Wave Fist", "D, DF, F + P"), move("Rising Kick", "F, D, DF + K")});
     }
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(page.emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
         QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
         // Slots name the parent: the clone's exclusion does not count here, nor does the npc mark.
-        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
+        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Rix"}));
         QVERIFY(page.homeVersions()->entries().isEmpty());
         QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
     }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Missing"}, {"Cut"}, {"Classics"}});
         app.writeRecords(
             QStringLiteral("data/Classics.txt"),
-            {CatalogueFixture::game("Storm", "stormc", "stormp", "Console", {"SNES", "Saturn"})});
+            {CatalogueFixture::game("Storm", "stormc", "stormp", "Console", {"SKIV", "Selune"})});
         // A damaged category is read as far as it goes and the scan carries on past it.
         app.write(QStringLiteral("data/Cut.txt"), QStringLiteral("\"Storm\",\"stormx\""));
         GamesHub hub(app);
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(page.parentRomLabel()->text(), QStringLiteral("stormp"));
         QCOMPARE(page.emuTypeLabel()->text(), QStringLiteral("Console"));
         QCOMPARE(page.emulatorChoice()->entries(), QStringList{"Other"});
-        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "Saturn", "SNES", "SNES"}));
+        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Selune", "Selune", "SKIV", "SKIV"}));
         QVERIFY(page.fighterList()->count() == 0);
     }
 
@@ -373,10 +373,10 @@ private Q_SLOTS:
         GamesPage &page = hub.page();
         ACT(hub.openGamesTab());
         ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")));
-        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "SNES"}));
+        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Selune", "SKIV"}));
 
-        ACT(user::pick(page.homeVersions(), QStringLiteral("Saturn")));
-        QCOMPARE(hub.homeStarts, QStringList{"Saturn"});
+        ACT(user::pick(page.homeVersions(), QStringLiteral("Selune")));
+        QCOMPARE(hub.homeStarts, QStringList{"Selune"});
         QVERIFY(hub.launches.isEmpty());
 
         ACT(user::focusOn(page.romNameBox()));
@@ -388,7 +388,7 @@ private Q_SLOTS:
 
         QCOMPARE(hub.launches, (QStringList{"typed", "stormt"}));
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
-        QCOMPARE(hub.homeStarts, QStringList{"Saturn"});
+        QCOMPARE(hub.homeStarts, QStringList{"Selune"});
     }
 
     // Through the main window: start-up leaves the sound switch at "1".
@@ -452,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(w.state().Label65, QStringLiteral("0"));
         QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm"));
         QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
-        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Saturn", "SNES"}));
+        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Selune", "SKIV"}));
         for (ChoiceBox *box : {w.charactersPage().categoryChoice(), w.stagesPage().categoryChoice(),
                                w.playGuidesPage().categoryChoice()})
             QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QString());
         QVERIFY(page.homeVersions()->entries().isEmpty());
         QCOMPARE(page.emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
-        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
+        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Rix"}));
         QVERIFY(w.audio().lastFile().isEmpty());
         QCOMPARE(w.stagesPage().categoryChoice()->currentText(), QStringLiteral("Other"));
     }
@@ -490,7 +490,7 @@ private Q_SLOTS:
         QVERIFY(page.gameList()->selectedItems().isEmpty());
         ACT(user::click(hub.navigation("Command13")));
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
-        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Ryo"}));
+        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Rix"}));
 
         ACT(user::click(hub.navigation("Command14")));
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Orphan")));
@@ -546,12 +546,12 @@ private Q_SLOTS:
         ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
 
-        ACT(user::doubleClickEntry(games.fighterList(), QStringLiteral("Ryo")));
+        ACT(user::doubleClickEntry(games.fighterList(), QStringLiteral("Rix")));
 
         CharactersPage &characters = w.charactersPage();
         QVERIFY(characters.isVisible());
         QCOMPARE(characters.categoryChoice()->currentText(), QStringLiteral("Fighters"));
-        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Ryo"});
+        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Rix"});
         const QStringList moves{"Rising Kick", "Wave Fist"};
         QCOMPARE(listEntries(characters.moveList()), moves);
 
@@ -559,8 +559,8 @@ private Q_SLOTS:
 
         QCOMPARE(listEntries(characters.moveList()), moves);
         QCOMPARE(characters.commandLabel()->text(), QStringLiteral("D, DF, F + P"));
-        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Ryo"});
-        QCOMPARE(listEntries(characters.characterList()), (QStringList{"Ann", "Ken", "Ryo"}));
+        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Rix"});
+        QCOMPARE(listEntries(characters.characterList()), (QStringList{"Ann", "Kov", "Rix"}));
 
         ACT(user::clickEntry(characters.moveList(), QStringLiteral("Rising Kick")));
         QCOMPARE(characters.commandLabel()->text(), QStringLiteral("F, D, DF + K"));
@@ -598,8 +598,8 @@ private Q_SLOTS:
         // The first list holds what the category gave; the second what the pick in the first gave.
         QListWidget *first = characters ? w.charactersPage().characterList() : w.stagesPage().gameList();
         QListWidget *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
-        const QString firstPick = characters ? QStringLiteral("Ryo") : QStringLiteral("Storm");
-        const QString secondPick = characters ? QStringLiteral("Wave Fist") : QStringLiteral("Ryo");
+        const QString firstPick = characters ? QStringLiteral("Rix") : QStringLiteral("Storm");
+        const QString secondPick = characters ? QStringLiteral("Wave Fist") : QStringLiteral("Rix");
         ACT(user::click(navigation(w, characters ? "Command13" : "Command9")));
         ACT(user::clickEntry(first, firstPick));
         const QStringList firstEntries = listEntries(first);

@@ -22,13 +22,13 @@ private:
         writeEmulatorTypes(app);
         app.writeRecords(QStringLiteral("data/Fighters.txt"),
                          {CatalogueFixture::game("zeta Fist", "zf", "zf", "Arcade"),
-                          CatalogueFixture::game("Twin", "tw", "tw", "Console", {"SNES"}),
+                          CatalogueFixture::game("Twin", "tw", "tw", "Console", {"SKIV"}),
                           CatalogueFixture::game("alpha Strike", "as", "as", "Arcade")});
         app.writeRecords(QStringLiteral("data/brawlers.txt"),
                          {CatalogueFixture::game("Beta Brawl", "bb", "bb", "Arcade"),
                           CatalogueFixture::game("Twin", "tw2", "tw", "Console")});
         app.writeRecords(QStringLiteral("data/Available.txt"),
-                         {CatalogueFixture::game("Found Game", "fg", "fg", "Arcade", {"Saturn"})});
+                         {CatalogueFixture::game("Found Game", "fg", "fg", "Arcade", {"Selune"})});
     }
 
     static void writeEmulatorTypes(const CatalogueFixture &app)
@@ -167,7 +167,7 @@ private Q_SLOTS:
         writeCatalogue(app);
         // A game whose only home version stands in the last of the fifteen slots.
         QStringList lastSlot = CatalogueFixture::game("Last Slot", "ls", "ls", "Console");
-        lastSlot[18] = QStringLiteral("Dreamcast");
+        lastSlot[18] = QStringLiteral("Vantacore");
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Extra"}});
         app.writeRecords(QStringLiteral("data/Extra.txt"), {lastSlot});
         GamesHub hub(app);

@@ -61,8 +61,8 @@ private:
         app.writeRecords(QStringLiteral("data/Other.txt"),
                          {CatalogueFixture::game("Calm", "calm", "calm", "Arcade")});
         app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
-                         {CatalogueFixture::character("Ryo", "ryo", {"storm"}),
-                          CatalogueFixture::character("Ken", "ken", {"blade", "storm"})});
+                         {CatalogueFixture::character("Rix", "rix", {"storm"}),
+                          CatalogueFixture::character("Kov", "kov", {"blade", "storm"})});
         app.writeRecords(QStringLiteral("data/characters/Other.txt"),
                          {CatalogueFixture::character("Guest", "guest", {"calm", "storm"})});
         app.write(QStringLiteral("data/tips/storm.txt"), QStringLiteral("{\\rtf1 Storm tips}"));
@@ -396,8 +396,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fighter");
         QTest::addColumn<QString>("selected");
 
-        QTest::newRow("in the game's category") << "Ryo"
-                                                << "Ryo";
+        QTest::newRow("in the game's category") << "Rix"
+                                                << "Rix";
         QTest::newRow("from another category's roster") << "Guest"
                                                         << "";
     }
@@ -414,9 +414,9 @@ private Q_SLOTS:
         GamesPage &games = w.gamesPage();
         ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
-        QCOMPARE(listEntries(games.fighterList()), (QStringList{"Guest", "Ken", "Ryo"}));
+        QCOMPARE(listEntries(games.fighterList()), (QStringList{"Guest", "Kov", "Rix"}));
         // The game's hand-over lists its category's characters on the Characters tab.
-        QCOMPARE(listEntries(w.charactersPage().characterList()), (QStringList{"Ken", "Ryo"}));
+        QCOMPARE(listEntries(w.charactersPage().characterList()), (QStringList{"Kov", "Rix"}));
 
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
 

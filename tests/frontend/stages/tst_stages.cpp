@@ -100,14 +100,14 @@ private:
         QStringList slot20(20);
         slot20[19] = QStringLiteral("blaze");
         app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
-                         {CatalogueFixture::character("Ryo", "ryo", {"blaze"}),
-                          CatalogueFixture::character("Ken", "ken", slot20),
-                          CatalogueFixture::character("Ryo Alt", "ryoo", {"blaze"}),
+                         {CatalogueFixture::character("Rix", "rix", {"blaze"}),
+                          CatalogueFixture::character("Kov", "kov", slot20),
+                          CatalogueFixture::character("Rix Alt", "rixo", {"blaze"}),
                           CatalogueFixture::character("Boss", "boss", {"npc", "blaze"}),
                           CatalogueFixture::character("Dock", "dock", {"storm"}),
                           CatalogueFixture::character("Nobody", "nobody")});
         app.writeRecords(QStringLiteral("data/characters/Legends.txt"),
-                         {CatalogueFixture::character("Ryo", "ryo", {"blaze"}),
+                         {CatalogueFixture::character("Rix", "rix", {"blaze"}),
                           CatalogueFixture::character("Zed", "zed", {"legend", "blaze"})});
 
         app.writeRecords(QStringLiteral("screens/stages/storm.txt"),
@@ -117,11 +117,11 @@ private:
         app.writePicture(QStringLiteral("screens/stages/stormharbour.gif"), 20);
         app.writePicture(QStringLiteral("screens/stages/stormharbour.jpg"), 21);
         app.writePicture(QStringLiteral("screens/stages/stormpier.jpg"), 22);
-        app.writePicture(QStringLiteral("screens/stages/blazeryo.jpg"), 23);
+        app.writePicture(QStringLiteral("screens/stages/blazerix.jpg"), 23);
         app.writePicture(QStringLiteral("screens/stages/stormdock.gif"), 24);
         app.writePicture(QStringLiteral("screens/stages/stormarena.gif"), 25);
         app.touch(QStringLiteral("soundfx/stormharbour.mp3"));
-        app.touch(QStringLiteral("soundfx/blazeryo.mp3"));
+        app.touch(QStringLiteral("soundfx/blazerix.mp3"));
         app.touch(QStringLiteral("soundfx/stormdock.mp3"));
     }
 
@@ -202,7 +202,7 @@ private Q_SLOTS:
             << "Arcade";
         // From every roster, npc and slot 20 included, a character in two rosters twice.
         QTest::newRow("fighters of all categories")
-            << "Blaze" << QStringList{"Boss", "Ken", "Ryo", "Ryo", "Ryo Alt", "Zed"} << "blaze"
+            << "Blaze" << QStringList{"Boss", "Kov", "Rix", "Rix", "Rix Alt", "Zed"} << "blaze"
             << "blaze"
             << "Console";
         QTest::newRow("no parent rom names no fighters") << "Orphan" << QStringList{} << ""
@@ -223,7 +223,7 @@ private Q_SLOTS:
         StagesPage &page = w.page();
         openStages(w, QStringLiteral("Fighters"));
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Quiet")));
-        ACT(user::clickEntry(page.stageList(), QStringLiteral("Ryo")));
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Rix")));
         QVERIFY(shownSize(page.stagePicture()) > 0);
         // A visit to a Games tab without a list clears the emulator choice and leaves this tab as it was.
         ACT(user::click(navigation(w, GamesButton)));
@@ -255,11 +255,11 @@ private Q_SLOTS:
         QTest::newRow("stage list beats a character of that name") << "Storm"
                                                                    << "Dock" << 22 << "";
         QTest::newRow("character's home stage") << "Blaze"
-                                                << "Ryo" << 23 << "soundfx/blazeryo.mp3";
+                                                << "Rix" << 23 << "soundfx/blazerix.mp3";
         QTest::newRow("variant shows the other's stage") << "Blaze"
-                                                         << "Ryo Alt" << 23 << "soundfx/blazeryo.mp3";
+                                                         << "Rix Alt" << 23 << "soundfx/blazerix.mp3";
         QTest::newRow("no picture, no music") << "Blaze"
-                                              << "Ken" << Placeholder << "";
+                                              << "Kov" << Placeholder << "";
         QTest::newRow("character of another category") << "Blaze"
                                                        << "Zed" << Placeholder << "";
         QTest::newRow("stage only in the clone's own list") << "Storm Turbo"
@@ -317,9 +317,9 @@ private Q_SLOTS:
 
         // Another game's list: the first click there shows that game's stage.
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Blaze")));
-        ACT(user::clickEntry(page.stageList(), QStringLiteral("Ken")));
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Kov")));
         QCOMPARE(shownSize(page.stagePicture()), Placeholder);
-        ACT(user::clickEntry(page.stageList(), QStringLiteral("Ryo")));
+        ACT(user::clickEntry(page.stageList(), QStringLiteral("Rix")));
         QCOMPARE(shownSize(page.stagePicture()), 23);
     }
 
@@ -404,15 +404,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selected");
 
         QTest::newRow("character") << false << "Blaze"
-                                   << "Ryo"
-                                   << "Ryo";
+                                   << "Rix"
+                                   << "Rix";
         QTest::newRow("stage name selects nothing") << false << "Storm"
                                                     << "Harbour"
                                                     << "";
         // The change of tab hands the Games tab's category (Legends) to this tab first.
         QTest::newRow("after the tab's refresh") << true << "Blaze"
-                                                 << "Ryo Alt"
-                                                 << "Ryo Alt";
+                                                 << "Rix Alt"
+                                                 << "Rix Alt";
     }
 
     void doubleClickOpensCharacter()

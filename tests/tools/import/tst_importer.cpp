@@ -36,7 +36,7 @@ const QByteArray Listing = R"xml(<?xml version="1.0"?>
 		<rom name="bk1j.bin" size="524288" crc="00000001"/>
 	</machine>
 	<machine name="smash" sourcefile="smash.cpp">
-		<description>Smash Brothers in Arms</description>
+		<description>Smash Comrades in Arms</description>
 	</machine>
 	<machine name="smashd" sourcefile="smash.cpp" cloneof="smash" romof="smash">
 		<description>Smash &quot;Turbo&quot;, Deluxe &amp; More</description>

@@ -9,7 +9,7 @@ namespace {
 
 const QByteArray GenreFile = ";; an invented genre file\r\n"
                              "[FOLDER_SETTINGS]\r\n"
-                             "RootFolderIcon mame\r\n"
+                             "RootFolderIcon zemu\r\n"
                              "[Category]\r\n"
                              "brawlk=Fighter / Versus\r\n"
                              "brawlkj = Fighter/Versus\r\n"
