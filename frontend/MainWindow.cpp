@@ -173,7 +173,6 @@ void MainWindow::createNavigation()
                 button->animateClick();
         });
         const Tab tab = nav.tab;
-        const bool hidesIntro = nav.hidesIntro;
         connect(button, &QPushButton::clicked, this, [this, tab] { openPage(tab); });
     }
 

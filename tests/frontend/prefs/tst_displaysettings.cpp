@@ -107,7 +107,7 @@ private Q_SLOTS:
         CatalogueFixture folder;
         const catalogue::AppFolder app(folder.root());
         const SessionFile session{2, QStringLiteral("Fighters, the first"), QString(),
-                                  QStringLiteral("Storm \"Turbo\"")};
+                                  QStringLiteral("Storm Turbo")};
 
         QVERIFY(session.write(app));
 

@@ -253,6 +253,8 @@ private Q_SLOTS:
         ACT(user::press(&w, Qt::Key_F11));
         QVERIFY(w.isOnBackdrop());
         QVERIFY(w.window()->isFullScreen());
+        // The backdrop is a new window: keys reach it once the window system has made it active.
+        QTRY_VERIFY(w.window()->isActiveWindow());
         QTRY_COMPARE(w.geometry().center(), w.window()->rect().center());
         QVERIFY(w.display().fullScreen);
 
