@@ -15,6 +15,9 @@
 #include "flash/FlashPage.h"
 #include "games/GamesPage.h"
 #include "minigame/MiniGamePage.h"
+#include "prefs/FullScreenBackdrop.h"
+#include "prefs/PreferencesDialog.h"
+#include "prefs/SessionFile.h"
 #include "skins/SkinPanel.h"
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
@@ -26,6 +29,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -53,21 +58,29 @@ const NavigationButton navigationButtons[] = {
     {"Command12", "Emu Setup", 7440, FrontendHub::EmuSetupTab, true},
 };
 
+const Qt::WindowFlags OwnWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 } // namespace
 
 MainWindow::MainWindow(const QString &appFolder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_app(appFolder)
+    : QWidget(parent, OwnWindowFlags), m_app(appFolder), m_display(DisplaySettings::read(m_app))
 {
     setObjectName(QStringLiteral("tovra"));
     createLayout();
     connectLayout();
     if (!startUp())
         return;
+    if (m_display.restoreSession)
+        restoreSession();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The backdrop would delete its children, this window among them.
+    if (m_backdrop && parentWidget() == m_backdrop.get())
+        setParent(nullptr);
+}
 
 void MainWindow::createLayout()
 {
@@ -160,12 +173,21 @@ void MainWindow::createNavigation()
                 button->animateClick();
         });
         const Tab tab = nav.tab;
-        const bool hidesIntro = nav.hidesIntro;
-        connect(button, &QPushButton::clicked, this, [this, tab, hidesIntro] {
-            selectTab(tab);
-            if (hidesIntro)
-                m_homePage->introViewer()->hide();
-        });
+        connect(button, &QPushButton::clicked, this, [this, tab] { openPage(tab); });
+    }
+
+    m_navigationMenu = new QMenu(this);
+    m_navigationMenu->setObjectName(QStringLiteral("NavigationMenu"));
+    m_navigationMenu->addAction(QStringLiteral("Preferences\u2026"), this, &MainWindow::openPreferences);
+    m_frame5->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void MainWindow::openPage(Tab tab)
+{
+    selectTab(tab);
+    for (const NavigationButton &nav : navigationButtons) {
+        if (nav.tab == tab && nav.hidesIntro)
+            m_homePage->introViewer()->hide();
     }
 }
 
@@ -176,6 +198,19 @@ void MainWindow::connectLayout()
         close();
         QCoreApplication::exit(0);
     });
+    connect(m_frame5, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_navigationMenu->popup(m_frame5->mapToGlobal(at)); });
+    // Ctrl+, whatever the platform's own preferences key is.
+    auto *preferences =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)), this);
+    connect(preferences, &QShortcut::activated, this, &MainWindow::openPreferences);
+    const QKeySequence platformKey(QKeySequence::Preferences);
+    if (!platformKey.isEmpty() && platformKey != preferences->key()) {
+        auto *platformPreferences = new QShortcut(platformKey, this);
+        connect(platformPreferences, &QShortcut::activated, this, &MainWindow::openPreferences);
+    }
+    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 }
 
 bool MainWindow::startUp()
@@ -300,8 +335,89 @@ void MainWindow::SKINSETUP()
     m_skinSetup->SKINSETUP();
 }
 
+void MainWindow::restoreSession()
+{
+    const auto session = SessionFile::read(m_app);
+    if (!session || session->page > EmuSetupTab)
+        return;
+    if (!m_gamesPage->restoreGame(session->category, session->system, session->game))
+        return;
+    openPage(Tab(session->page));
+}
+
+void MainWindow::saveSession()
+{
+    SessionFile session;
+    session.page = currentTab() <= EmuSetupTab ? currentTab() : HomeTab;
+    const auto chosen = [](const ChoiceBox *box) {
+        return box->currentText() == box->prompt() ? QString() : box->currentText();
+    };
+    session.category = chosen(m_gamesPage->categoryChoice());
+    session.system = session.category.isEmpty() ? chosen(m_gamesPage->systemChoice()) : QString();
+    const QList<QListWidgetItem *> selected = m_gamesPage->gameList()->selectedItems();
+    if (!selected.isEmpty())
+        session.game = selected.constFirst()->text();
+    // A place that cannot be kept only means the next start is the usual one.
+    session.write(m_app);
+}
+
+void MainWindow::openPreferences()
+{
+    if (m_preferences) {
+        m_preferences->raise();
+        m_preferences->activateWindow();
+        return;
+    }
+    m_preferences = new PreferencesDialog(m_app, m_display, this);
+    connect(m_preferences, &PreferencesDialog::saved, this, [this](const DisplaySettings &settings) {
+        m_display = settings;
+        setFullScreen(settings.fullScreen);
+    });
+    m_preferences->open();
+}
+
+void MainWindow::toggleFullScreen()
+{
+    DisplaySettings settings = m_display;
+    settings.fullScreen = !isOnBackdrop();
+    QString error;
+    if (!settings.write(m_app, &error)) {
+        QMessageBox::warning(this, QStringLiteral("TOVRA"),
+                             QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, error));
+    } else {
+        m_display = settings;
+    }
+    setFullScreen(settings.fullScreen);
+}
+
+bool MainWindow::isOnBackdrop() const
+{
+    return m_backdrop && parentWidget() == m_backdrop.get();
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    if (on == isOnBackdrop())
+        return;
+    if (on) {
+        if (!m_backdrop)
+            m_backdrop = std::make_unique<FullScreenBackdrop>();
+        m_backdrop->hold(this);
+        return;
+    }
+    const bool shown = isVisible();
+    setParent(nullptr, OwnWindowFlags);
+    m_backdrop->hide();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (shown)
+        show();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_display.restoreSession)
+        saveSession();
     m_gamesPage->closePictures();
     m_charactersPage->moves().closeKey();
     event->accept();

@@ -3,12 +3,17 @@
 #include "AppFolder.h"
 #include "FrontendHub.h"
 #include "WindowState.h"
+#include "prefs/DisplaySettings.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class AudioPlayer;
+class FullScreenBackdrop;
+class PreferencesDialog;
+class QMenu;
 class MiniGamePage;
 class QFrame;
 class QLabel;
@@ -29,6 +34,14 @@ public:
 
     // The catalogue path of a required file that start-up could not find; empty when it succeeded.
     const QString &missingFile() const { return m_missingFile; }
+
+    // The preferences read at start-up and changed by the Preferences dialog.
+    const DisplaySettings &display() const { return m_display; }
+    // Shows the window in the middle of a black backdrop covering the screen, or back on its own.
+    void setFullScreen(bool on);
+    bool isOnBackdrop() const;
+    // Opens the Preferences dialog (Ctrl+, and the navigation bar's context menu).
+    void openPreferences();
 
     const catalogue::AppFolder &app() const override { return m_app; }
     WindowState &state() override { return m_state; }
@@ -58,11 +71,20 @@ private:
     void changeOfTab();
     // Lights the navigation button of the page shown.
     void markCurrentPage();
+    // Goes to a page as its navigation button does.
+    void openPage(Tab tab);
+    void restoreSession();
+    void saveSession();
+    void toggleFullScreen();
 
     catalogue::AppFolder m_app;
     WindowState m_state;
     QString m_missingFile;
     std::unique_ptr<SkinSetup> m_skinSetup;
+    DisplaySettings m_display;
+    std::unique_ptr<FullScreenBackdrop> m_backdrop;
+    QPointer<PreferencesDialog> m_preferences;
+    QMenu *m_navigationMenu = nullptr;
 
     AudioPlayer *m_mediaPlayer1 = nullptr;
     QTabWidget *m_ssTab1 = nullptr;

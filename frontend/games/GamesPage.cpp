@@ -1,6 +1,7 @@
 #include "GamesPage.h"
 
 #include "BuiltInArt.h"
+#include "Catalogue.h"
 #include "ChoiceBox.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
@@ -10,6 +11,7 @@
 #include "ListFind.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "WindowState.h"
 #include "stages/PlayGuidesPage.h"
 #include "widgets/Controls.h"
 
@@ -108,6 +110,41 @@ void GamesPage::connectLayout()
 void GamesPage::showSelectedGame()
 {
     m_details->showSelectedGame();
+}
+
+bool GamesPage::restoreGame(const QString &category, const QString &system, const QString &title)
+{
+    const bool byCategory = !category.isEmpty();
+    const QString &choice = byCategory ? category : system;
+    if (choice.isEmpty())
+        return title.isEmpty();
+    ChoiceBox *box = byCategory ? m_combo1 : m_combo10;
+    if (!box->entries().contains(choice))
+        return false;
+    if (!title.isEmpty()) {
+        bool held = false;
+        for (const QString &name : catalogue::readCategoryList(m_hub.app()).records) {
+            catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {name}, u".txt"),
+                                   catalogue::GameRecord::FieldCount,
+                                   [&](const QStringView *fields) { held = held || fields[0] == title; });
+        }
+        if (!held)
+            return false;
+    }
+
+    box->showText(choice);
+    if (byCategory)
+        m_lists->chooseCategory(choice);
+    else
+        m_lists->chooseSystem(choice);
+    const QList<QListWidgetItem *> found = m_list1->findItems(title, Qt::MatchExactly);
+    if (title.isEmpty() || found.isEmpty())
+        return true;
+    // The game comes back as it was left, not as a new pick: its sound stays off.
+    m_hub.state().Label65 = QStringLiteral("1");
+    m_list1->setCurrentItem(found.constFirst());
+    m_list1->scrollToItem(found.constFirst());
+    return true;
 }
 
 GamePicsWindow &GamesPage::pictures()

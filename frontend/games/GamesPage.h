@@ -27,6 +27,10 @@ public:
     // Shows the game selected in List1 again (after every change of tab; the sound switch decides
     // whether its sound plays).
     void showSelectedGame();
+    // Chooses `category` or `system` as a pick from its box does, then selects the game titled
+    // `title` without its sound. False, with nothing changed, when the box no longer offers the
+    // choice or no category file holds the title.
+    bool restoreGame(const QString &category, const QString &system, const QString &title);
 
     ChoiceBox *categoryChoice() const { return m_combo1; }
     ChoiceBox *systemChoice() const { return m_combo10; }

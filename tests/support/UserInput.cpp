@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -347,6 +348,41 @@ Outcome closeWindow(QWidget *window)
     QCloseEvent request;
     QApplication::sendEvent(window->windowHandle(), &request);
     return {};
+}
+
+Outcome rightClick(QWidget *widget)
+{
+    if (Outcome ok = reachable(widget); !ok)
+        return ok;
+    const QPoint at = widget->rect().center();
+    hover(widget, at);
+    // Through the native window, which turns the right button into a context menu request as the
+    // window system's click does.
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
+    if (QWindow *handle = window->windowHandle()) {
+        QTest::mouseClick(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+        return {};
+    }
+    QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, at);
+    return {};
+}
+
+Outcome clickMenuEntry(QMenu *menu, const QString &text)
+{
+    if (Outcome ok = reachable(menu); !ok)
+        return ok;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || QString(action->text()).remove(QLatin1Char('&')) != text)
+            continue;
+        if (!action->isEnabled() || !action->isVisible())
+            return refused(text + QStringLiteral(" cannot be chosen"));
+        const QPoint at = menu->actionGeometry(action).center();
+        hover(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+        return {};
+    }
+    return refused(nameOf(menu) + QStringLiteral(" has no entry ") + text);
 }
 
 } // namespace user

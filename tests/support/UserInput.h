@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
+class QMenu;
 class QModelIndex;
 class QWidget;
 
@@ -60,6 +61,11 @@ struct Outcome
 // change of size or a close request: drags it to a new size, or clicks its close button.
 [[nodiscard]] Outcome resizeWindow(QWidget *window, QSize size);
 [[nodiscard]] Outcome closeWindow(QWidget *window);
+
+// Clicks a widget with the right mouse button at its middle, which opens its context menu.
+[[nodiscard]] Outcome rightClick(QWidget *widget);
+// Clicks the entry of an open pop-up menu whose text, without its '&' marks, is `text`.
+[[nodiscard]] Outcome clickMenuEntry(QMenu *menu, const QString &text);
 
 } // namespace user
 

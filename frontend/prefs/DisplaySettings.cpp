@@ -1,0 +1,63 @@
+#include "DisplaySettings.h"
+
+#include "Catalogue.h"
+
+namespace {
+
+const QString Zoom = QStringLiteral("zoom");
+const QString FullScreen = QStringLiteral("fullscreen");
+const QString Restore = QStringLiteral("restore");
+
+std::optional<bool> readSwitch(const QString &value)
+{
+    if (value == QLatin1String("1"))
+        return true;
+    if (value == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+const QList<int> &DisplaySettings::zoomSteps()
+{
+    static const QList<int> steps{100, 125, 150, 200, 250, 300};
+    return steps;
+}
+
+DisplaySettings DisplaySettings::read(const catalogue::AppFolder &app)
+{
+    const auto file = catalogue::readRecords(app, Path, 2);
+    DisplaySettings settings;
+    // A file cut short or holding a value this program never writes was not written by it whole:
+    // none of it is trusted.
+    if (!file.ok())
+        return {};
+    for (const QStringList &record : file.records) {
+        const QString &name = record.at(0);
+        const QString &value = record.at(1);
+        if (name == Zoom) {
+            bool ok = false;
+            const int percent = value.toInt(&ok);
+            if (!ok || !zoomSteps().contains(percent))
+                return {};
+            settings.zoomPercent = percent;
+        } else if (name == FullScreen || name == Restore) {
+            const auto on = readSwitch(value);
+            if (!on)
+                return {};
+            (name == FullScreen ? settings.fullScreen : settings.restoreSession) = *on;
+        }
+    }
+    return settings;
+}
+
+bool DisplaySettings::write(const catalogue::AppFolder &app, QString *error) const
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    return catalogue::writeRecords(app, Path,
+                                   {{Zoom, QString::number(zoomPercent)},
+                                    {FullScreen, flag(fullScreen)},
+                                    {Restore, flag(restoreSession)}},
+                                   error);
+}

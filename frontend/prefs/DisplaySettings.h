@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace catalogue {
+class AppFolder;
+}
+
+// The choices of the Preferences dialog, kept in cfg\display.txt as one "name","value" record each:
+// "zoom","150" / "fullscreen","1" / "restore","1". A missing file, or one that is damaged, gives
+// these defaults, which are how the program behaved before it had the dialog.
+struct DisplaySettings
+{
+    int zoomPercent = 100;       // uniform scale of the main window, one of zoomSteps()
+    bool fullScreen = false;     // the window scaled to fit the screen, on a black backdrop
+    bool restoreSession = false; // start on the page, list and game shown when last closed
+
+    bool operator==(const DisplaySettings &) const = default;
+
+    static inline const QString Path = QStringLiteral("cfg\\display.txt");
+    static const QList<int> &zoomSteps();
+
+    static DisplaySettings read(const catalogue::AppFolder &app);
+    // Atomic; on failure the old file stays and `error` says why.
+    bool write(const catalogue::AppFolder &app, QString *error = nullptr) const;
+};

@@ -1,0 +1,91 @@
+#include "PreferencesDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+PreferencesDialog::PreferencesDialog(const catalogue::AppFolder &app, const DisplaySettings &current,
+                                     QWidget *parent)
+    : QDialog(parent), m_app(app)
+{
+    createLayout();
+    load(current);
+    connectLayout();
+}
+
+void PreferencesDialog::createLayout()
+{
+    setObjectName(QStringLiteral("Preferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_restore = new QCheckBox(QStringLiteral("Start where I left off (page, list and game)"), this);
+    m_restore->setObjectName(QStringLiteral("RestoreSession"));
+    m_zoom = new QComboBox(this);
+    m_zoom->setObjectName(QStringLiteral("Zoom"));
+    for (int percent : DisplaySettings::zoomSteps())
+        m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    m_fullScreen = new QCheckBox(QStringLiteral("Full screen (F11)"), this);
+    m_fullScreen->setObjectName(QStringLiteral("FullScreen"));
+    auto *note = new QLabel(QStringLiteral("A changed zoom takes effect at the next start; full screen\n"
+                                           "is scaled to fit the screen from the next start on."),
+                            this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("Buttons"));
+
+    auto *form = new QFormLayout;
+    form->addRow(m_restore);
+    form->addRow(QStringLiteral("Zoom:"), m_zoom);
+    form->addRow(m_fullScreen);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(m_buttons);
+}
+
+void PreferencesDialog::load(const DisplaySettings &current)
+{
+    const QSignalBlocker blockRestore(m_restore);
+    const QSignalBlocker blockZoom(m_zoom);
+    const QSignalBlocker blockFullScreen(m_fullScreen);
+    m_restore->setChecked(current.restoreSession);
+    m_zoom->setCurrentIndex(std::max(0, m_zoom->findData(current.zoomPercent)));
+    m_fullScreen->setChecked(current.fullScreen);
+}
+
+void PreferencesDialog::connectLayout()
+{
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+}
+
+DisplaySettings PreferencesDialog::chosen() const
+{
+    DisplaySettings settings;
+    settings.restoreSession = m_restore->isChecked();
+    settings.zoomPercent = m_zoom->currentData().toInt();
+    settings.fullScreen = m_fullScreen->isChecked();
+    return settings;
+}
+
+void PreferencesDialog::accept()
+{
+    const DisplaySettings settings = chosen();
+    QString error;
+    if (!settings.write(m_app, &error)) {
+        auto *failure = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Preferences"),
+            QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, error), QMessageBox::Ok, this);
+        failure->setObjectName(QStringLiteral("SaveFailed"));
+        failure->setAttribute(Qt::WA_DeleteOnClose);
+        failure->open();
+        return;
+    }
+    Q_EMIT saved(settings);
+    QDialog::accept();
+}
