@@ -106,8 +106,8 @@ private Q_SLOTS:
         QTest::newRow("damaged file") << "damaged" << Title << 1;
         QTest::newRow("same title in two categories, last wins") << "none" << Title << 2;
         QTest::newRow("file found only by ignoring case") << "none" << QStringLiteral("Cinder Vale") << 1;
-        QTest::newRow("exactly named file appears beside it") << "exact name" << QStringLiteral("Cinder Vale")
-                                                                << 0;
+        QTest::newRow("exactly named file appears beside it")
+            << "exact name" << QStringLiteral("Cinder Vale") << 0;
         QTest::newRow("roster changed") << "roster" << Title << 2;
         QTest::newRow("no such title") << "none" << QStringLiteral("Nowhere Run") << 0;
     }
@@ -123,7 +123,8 @@ private Q_SLOTS:
         writeFixture(root, "data/cats.txt", "\"Alpha\"\r\n\"Beta\"\r\n\"Cinder\"\r\n");
         writeFixture(root, "data/Alpha.txt",
                      game(Title, "bladea", Parent, "Homebox") + game("Ruin Pact", "ruinp", "ruinp"));
-        writeFixture(root, "data/Beta.txt", game("Ruin Pact", "ruinb", "ruinp") + game(Title, "bladeb", Parent));
+        writeFixture(root, "data/Beta.txt",
+                     game("Ruin Pact", "ruinb", "ruinp") + game(Title, "bladeb", Parent));
         // Spelled in another case than the list: found by the case-ignoring look-up.
         writeFixture(root, "data/CINDER.txt", game("Cinder Vale", "cinder", "cinder"));
         writeFixture(root, "data/characters/Alpha.txt",
@@ -158,7 +159,8 @@ private Q_SLOTS:
         } else if (change == "exact name") {
             writeFixture(root, "data/Cinder.txt", game("Other Vale", "other", "other"));
         } else if (change == "roster") {
-            writeFixture(root, "data/characters/Beta.txt", fighter("Ilven", {"ruinp"}) + fighter("Mora", {Parent}));
+            writeFixture(root, "data/characters/Beta.txt",
+                         fighter("Ilven", {"ruinp"}) + fighter("Mora", {Parent}));
         }
 
         const QList<QStringList> expected = scanGames(app, title);
