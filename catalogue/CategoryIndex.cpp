@@ -2,11 +2,16 @@
 
 #include "Catalogue.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace catalogue {
 
@@ -24,19 +29,53 @@ QString rosterPath(const QString &category)
 
 } // namespace
 
-CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString &path)
+namespace {
+
+// False when there is no such file. QFileInfo's times go through local-time conversions that cost
+// more than the stat itself when hundreds of files are checked per game shown.
+bool fillStamp(CategoryIndex::Stamp &stamp, const QString &real)
 {
-    Stamp stamp;
-    // A name spelled in another case may find a different file once one spelled exactly appears;
-    // the real path is part of the stamp so that counts as a change too.
-    stamp.real = path.isEmpty() ? QString() : app.find(path);
-    if (stamp.real.isEmpty())
-        return stamp;
-    const QFileInfo info(stamp.real);
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::stat(QFile::encodeName(real).constData(), &info) != 0)
+        return false;
+    stamp.size = qint64(info.st_size);
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    // A rewrite that keeps the size and puts the old modification time back still moves this one.
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+#else
+    const QFileInfo info(real);
+    if (!info.exists())
+        return false;
     stamp.size = info.size();
     stamp.modified = info.lastModified().toMSecsSinceEpoch();
-    // A rewrite that keeps the size and puts the old modification time back still moves this one.
     stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+#endif
+    return true;
+}
+
+} // namespace
+
+CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString &path,
+                                            const Stamp &seen) const
+{
+    Stamp stamp;
+    if (path.isEmpty())
+        return stamp;
+    // A name found as spelled is what the look-up gives first, for as long as that file is there:
+    // then one stat tells all. A name found by ignoring case is looked up again, since a file
+    // spelled exactly may have appeared beside it.
+    QString direct = m_root + u'/' + path;
+    direct.replace(u'\\', u'/');
+    if (!seen.real.isEmpty() && seen.real == direct) {
+        if (fillStamp(stamp, direct)) {
+            stamp.real = std::move(direct);
+            return stamp;
+        }
+    }
+    stamp.real = app.find(path);
+    if (!stamp.real.isEmpty() && !fillStamp(stamp, stamp.real))
+        stamp.real.clear(); // gone since the look-up
     return stamp;
 }
 
@@ -49,7 +88,7 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
         m_games.clear();
         m_rosters.clear();
     }
-    Stamp now = stampOf(app, QStringLiteral("data\\cats.txt"));
+    Stamp now = stampOf(app, QStringLiteral("data\\cats.txt"), m_listStamp);
     if (m_haveList && now == m_listStamp)
         return m_categories;
     m_categories = readCategoryList(app).records;
@@ -65,8 +104,8 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
 const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const QString &category)
 {
     const QString path = gamesPath(category);
-    Stamp now = stampOf(app, path);
     GameFile &file = m_games[category];
+    Stamp now = stampOf(app, path, file.stamp);
     if (now == file.stamp && !file.stamp.real.isEmpty())
         return file;
     file.byTitle.clear();
@@ -90,8 +129,8 @@ const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const 
 const CategoryIndex::RosterFile &CategoryIndex::roster(const AppFolder &app, const QString &category)
 {
     const QString path = rosterPath(category);
-    Stamp now = stampOf(app, path);
     RosterFile &file = m_rosters[category];
+    Stamp now = stampOf(app, path, file.stamp);
     if (now == file.stamp && !file.stamp.real.isEmpty())
         return file;
     file.bySlot.clear();

@@ -31,17 +31,18 @@ public:
     // scan order; nothing for an empty name, which no slot names.
     QStringList fightersOf(const AppFolder &app, const QString &parentRom);
 
-private:
     // A file as last seen: `real` empty when there was none.
     struct Stamp
     {
         QString real;
         qint64 size = -1;
-        qint64 modified = 0; // milliseconds since the epoch
+        qint64 modified = 0; // nanoseconds since the epoch (milliseconds where only those are known)
         qint64 changed = 0;
 
         bool operator==(const Stamp &other) const = default;
     };
+
+private:
     struct GameFile
     {
         Stamp stamp;
@@ -53,7 +54,8 @@ private:
         QHash<QString, QStringList> bySlot;
     };
 
-    static Stamp stampOf(const AppFolder &app, const QString &path);
+    // `seen` is the file's stamp from before: one stat is enough when its name was found as spelled.
+    Stamp stampOf(const AppFolder &app, const QString &path, const Stamp &seen) const;
     const QStringList &categories(const AppFolder &app);
     const GameFile &games(const AppFolder &app, const QString &category);
     const RosterFile &roster(const AppFolder &app, const QString &category);

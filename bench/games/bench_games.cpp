@@ -95,7 +95,8 @@ void pick(ChoiceBox *box, const QString &entry)
 {
     const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
+    // A drop-down acts only on a pick from its open list.
+    Q_EMIT box->picked(entry);
 }
 
 void report(const char *name, const Figure &figure, const Figure &raw, double target)
@@ -245,8 +246,8 @@ int main(int argc, char **argv)
     Figure held;
     for (int i = 0; i < repeat; ++i) {
         settle();
-        single.time([&] { list->setCurrentRow(rows[i % 2]); });
-        held.time([&] { list->setCurrentRow(rows[(i + 1) % 2]); });
+        single.time([&] { list->setCurrentRow(rows[i % 2] + 2 + i % 2); });
+        held.time([&] { list->setCurrentRow(rows[i % 2] + 1); });
     }
     settle();
     reportPlain("showing a game, a single pick (index warm, sound and pictures included)", single);
