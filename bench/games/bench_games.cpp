@@ -1,13 +1,17 @@
-// Times the two heavy actions of the Games tab on a large catalogue, through the real main window:
-// showing a game (every category file and every roster file read anew) and choosing "All" (every
-// title of every category into the sorted list). In the same run it reads the same files as raw
-// bytes, so the figures can be judged against what the disk alone costs on this machine.
+// Times the heavy actions of the Games tab on a large catalogue, through the real main window:
+// showing a game (a pick on its own, and a pick in a held key's run, whose sound and pictures wait),
+// the category index's look-up beside the full scan of every category and roster file it replaces,
+// a find keystroke in the list after choosing "All", and choosing "All" (every title of every
+// category into the sorted list). In the same run it reads the same files as raw bytes, so the
+// figures can be judged against what the disk alone costs on this machine.
 //
 // Usage: bench_games [catalogue folder] [--repeat N]
-// Targets: showing a game <= 50 ms, "All" <= 150 ms.
+// Targets: showing a game <= 16 ms (one frame), "All" <= 150 ms.
 
 #include "Catalogue.h"
+#include "CategoryIndex.h"
 #include "ChoiceBox.h"
+#include "ListFind.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
 
@@ -15,8 +19,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QProcess>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,7 +95,8 @@ void pick(ChoiceBox *box, const QString &entry)
 {
     const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
+    // A drop-down acts only on a pick from its open list.
+    Q_EMIT box->picked(entry);
 }
 
 void report(const char *name, const Figure &figure, const Figure &raw, double target)
@@ -100,6 +107,57 @@ void report(const char *name, const Figure &figure, const Figure &raw, double ta
                 name, figure.bestMs(), figure.meanMs(), figure.bestCpuMs(), raw.bestMs(),
                 double(figure.best) / double(std::max<qint64>(1, raw.best)), target,
                 figure.bestMs() <= target ? "met" : "missed");
+}
+
+// Lets the quiet time after a pick run out, so the next pick counts as one on its own.
+void settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// What showing a game read before the index: every category file for the title, every roster
+// file for the fighters.
+qsizetype fullScan(const AppFolder &app, const QString &title)
+{
+    qsizetype found = 0;
+    QString parentRom;
+    for (const QString &category : readCategoryList(app).records) {
+        scanRecords(app, joinName(u"data\\", {category}, u".txt"), GameRecord::FieldCount,
+                    [&](const QStringView *fields) {
+                        if (fields[0] == title) {
+                            parentRom = fields[2].toString();
+                            ++found;
+                        }
+                    });
+    }
+    for (const QString &category : readCategoryList(app).records) {
+        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount,
+                    [&](const QStringView *fields) {
+                        for (int i = 2; i < RosterRecord::FieldCount; ++i) {
+                            if (!parentRom.isEmpty() && fields[i] == parentRom) {
+                                ++found;
+                                return;
+                            }
+                        }
+                    });
+    }
+    return found;
+}
+
+qsizetype indexLookUp(CategoryIndex &index, const AppFolder &app, const QString &title)
+{
+    const QList<CategoryIndex::GameMatch> matches = index.gamesTitled(app, title);
+    const QString parentRom = matches.isEmpty() ? QString() : matches.constLast().game.parentRom;
+    return matches.size() + index.fightersOf(app, parentRom).size();
+}
+
+void reportPlain(const char *name, const Figure &figure)
+{
+    std::printf("%s\n  wall: best %7.2f ms, mean %7.2f ms; thread cpu: best %7.2f ms\n", name,
+                figure.bestMs(), figure.meanMs(), figure.bestCpuMs());
 }
 
 } // namespace
@@ -179,7 +237,76 @@ int main(int argc, char **argv)
                 "game, %d repetitions\n",
                 static_cast<long long>(categories.size()), games, static_cast<long long>(showFiles.size()),
                 showBytes / 1e6, repeat);
-    report("showing a game (whole scan)", show, showRaw, 50);
+    report("showing the selected game again (change of tab)", show, showRaw, 16);
     report("choosing \"All\"", all, allRaw, 150);
+
+    // A pick on its own shows everything at once; a pick a moment after another, as a held key
+    // makes them, leaves the sound and pictures for the game the run stops on.
+    Figure single;
+    Figure held;
+    for (int i = 0; i < repeat; ++i) {
+        settle();
+        single.time([&] { list->setCurrentRow(rows[i % 2] + 2 + i % 2); });
+        held.time([&] { list->setCurrentRow(rows[i % 2] + 1); });
+    }
+    settle();
+    reportPlain("showing a game, a single pick (index warm, sound and pictures included)", single);
+    std::printf("  target <= 16 ms: %s\n", single.bestMs() <= 16 ? "met" : "missed");
+    reportPlain("showing a game in a held key's run (sound and pictures deferred)", held);
+    std::printf("  target <= 16 ms: %s\n", held.bestMs() <= 16 ? "met" : "missed");
+
+    CategoryIndex index;
+    const QString titles[2] = {list->item(rows[0])->text(), list->item(rows[1])->text()};
+    Figure cold;
+    cold.time([&] { indexLookUp(index, app, titles[0]); });
+    Figure warm;
+    Figure scan;
+    qsizetype agree = 0;
+    for (int i = 0; i < repeat; ++i) {
+        qsizetype fromIndex = 0;
+        qsizetype fromScan = 0;
+        warm.time([&] { fromIndex = indexLookUp(index, app, titles[i % 2]); });
+        scan.time([&] { fromScan = fullScan(app, titles[i % 2]); });
+        agree += fromIndex == fromScan ? 1 : 0;
+    }
+    reportPlain("finding a game's records and fighters: index, first use (every file read)", cold);
+    reportPlain("finding a game's records and fighters: index, warm (every file's stamp checked)", warm);
+    reportPlain("finding a game's records and fighters: full scan of every file", scan);
+    std::printf("  full scan / index (best wall): %.1fx; results agree in %lld of %d runs\n",
+                double(scan.best) / double(std::max<qint64>(1, warm.best)), static_cast<long long>(agree),
+                repeat);
+
+    // Ctrl+F in the list after choosing "All", then one letter: the time until the entry found is
+    // selected and shown.
+    pick(page.categoryChoice(), QStringLiteral("All"));
+    auto *find = list->findChild<ListFind *>();
+    if (!find) {
+        std::fprintf(stderr, "the game list has no find field\n");
+        return 1;
+    }
+    find->open();
+    Figure keystroke;
+    for (int i = 0; i < repeat; ++i) {
+        const QString target = titles[i % 2];
+        {
+            const QSignalBlocker quiet(find);
+            find->setText(target.chopped(1));
+        }
+        list->setCurrentRow(0);
+        settle();
+        const QString letter = target.right(1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, letter);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, letter);
+        keystroke.time([&] {
+            QCoreApplication::sendEvent(find, &press);
+            QCoreApplication::sendEvent(find, &release);
+        });
+        if (list->currentItem() == nullptr ||
+            !list->currentItem()->text().contains(target, Qt::CaseInsensitive)) {
+            std::fprintf(stderr, "the find keystroke did not select \"%s\"\n", qPrintable(target));
+            return 1;
+        }
+    }
+    reportPlain("find keystroke in \"All\" to the entry selected and shown", keystroke);
     return 0;
 }

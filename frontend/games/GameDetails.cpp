@@ -19,9 +19,13 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QString NoPlot = QStringLiteral("Game Background/plot");
+// Key repeat picks a game every 30 to 50 ms; a person who stops on one looks at it far longer.
+constexpr int QuietMilliseconds = 120;
 
 // The value labels size themselves to their text, as the design's labels do; a value too long for
 // its room can still be read in full in the tooltip.
@@ -34,7 +38,15 @@ void setLabel(QLabel *label, const QString &text)
 
 } // namespace
 
-GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(page) {}
+GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(page)
+{
+    m_quietTimer.setSingleShot(true);
+    m_quietTimer.setInterval(QuietMilliseconds);
+    QObject::connect(&m_quietTimer, &QTimer::timeout, &m_quietTimer, [this] {
+        if (m_pendingMedia)
+            showMedia(*std::exchange(m_pendingMedia, std::nullopt));
+    });
+}
 
 std::optional<QString> GameDetails::selectedTitle() const
 {
@@ -67,43 +79,56 @@ void GameDetails::showGame(const std::optional<QString> &title)
         findGame(*title);
 
     const QString parentRom = m_page.parentRomLabel()->text();
+    const QString romName = m_page.romNameBox()->text();
     showPlayGuideButton(parentRom);
-    playSound(parentRom);
-    setUpPictures(m_page.romNameBox()->text());
+    // "1" means the game is shown again after a change of tab: it stays silent.
+    const bool audible = m_hub.state().Label65 == QLatin1String("0");
     listEmulators();
     listFighters(parentRom);
     m_hub.state().Label65 = QStringLiteral("0");
-
-    const QString romName = m_page.romNameBox()->text();
-    showInGameScreen(romName, parentRom);
-    showTitleScreenAndPlot(romName, parentRom);
+    const bool plotFailed = !loadPlot(parentRom);
+    scheduleMedia({romName, parentRom, audible, plotFailed});
 }
 
-// Visits every game of every category: each record with this title is handled in turn and hands
-// its category to the other tabs, so the last one decides what stays.
+void GameDetails::scheduleMedia(const Media &media)
+{
+    if (m_quietTimer.isActive()) {
+        m_pendingMedia = media;
+    } else {
+        m_pendingMedia.reset();
+        showMedia(media);
+    }
+    m_quietTimer.start();
+}
+
+void GameDetails::showMedia(const Media &media)
+{
+    if (media.audible)
+        playSound(media.parentRom);
+    setUpPictures(media.romName);
+    showInGameScreen(media.romName, media.parentRom);
+    showTitleScreen(media.romName, media.parentRom, media.plotFailed);
+}
+
+// Every record with this title is handled in turn, in the order a scan of every category meets
+// them, and hands its category to the other tabs, so the last one decides what stays.
 void GameDetails::findGame(const QString &title)
 {
     WindowState &state = m_hub.state();
     QStringList homeVersions;
-    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-        // A missing or damaged category file gives what it can; the scan goes on with the next one.
-        catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
-                               catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
-                                   if (fields[0] != title)
-                                       return;
-                                   const QString romName = fields[1].toString();
-                                   setLabel(m_page.parentRomLabel(), fields[2].toString());
-                                   m_page.romNameBox()->setText(romName);
-                                   state.Label66 = romName;
-                                   setLabel(m_page.emuTypeLabel(), fields[3].toString());
-                                   state.Label51 = romName;
-                                   for (int i = 4; i < catalogue::GameRecord::FieldCount; ++i) {
-                                       if (!fields[i].isEmpty())
-                                           homeVersions.append(fields[i].toString());
-                                   }
-                                   // A failed hand-over skips the tabs after it for this match only.
-                                   m_hub.handOverCategory(category);
-                               });
+    for (const catalogue::CategoryIndex::GameMatch &match : m_index.gamesTitled(m_hub.app(), title)) {
+        const catalogue::GameRecord &game = match.game;
+        setLabel(m_page.parentRomLabel(), game.parentRom);
+        m_page.romNameBox()->setText(game.romName);
+        state.Label66 = game.romName;
+        setLabel(m_page.emuTypeLabel(), game.emuType);
+        state.Label51 = game.romName;
+        for (const QString &system : game.homeVersions) {
+            if (!system.isEmpty())
+                homeVersions.append(system);
+        }
+        // A failed hand-over skips the tabs after it for this match only.
+        m_hub.handOverCategory(match.category);
     }
     m_page.homeVersions()->setEntries(homeVersions);
 }
@@ -116,9 +141,6 @@ void GameDetails::showPlayGuideButton(const QString &parentRom)
 
 void GameDetails::playSound(const QString &parentRom)
 {
-    // "1" means the game is shown again after a change of tab: it stays silent.
-    if (m_hub.state().Label65 != QLatin1String("0"))
-        return;
     const QString sound = catalogue::joinName(u"soundfx\\", {parentRom}, u".mp3");
     const QString file = sound.isEmpty() ? QString() : m_hub.app().find(sound);
     if (!file.isEmpty())
@@ -172,23 +194,7 @@ void GameDetails::listEmulators()
 void GameDetails::listFighters(const QString &parentRom)
 {
     // An empty slot names no game, so a game without a parent rom name has no fighters.
-    QStringList fighters;
-    if (!parentRom.isEmpty()) {
-        const auto visit = [&](const QStringView *fields) {
-            for (int i = 2; i < catalogue::RosterRecord::FieldCount; ++i) {
-                if (fields[i] == parentRom) {
-                    fighters.append(fields[0].toString());
-                    return;
-                }
-            }
-        };
-        for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-            catalogue::scanRecords(m_hub.app(),
-                                   catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
-                                   catalogue::RosterRecord::FieldCount, visit);
-        }
-    }
-    setSortedEntries(m_page.fighterList(), fighters);
+    setSortedEntries(m_page.fighterList(), m_index.fightersOf(m_hub.app(), parentRom));
 }
 
 bool GameDetails::showPicture(QLabel *label, const QString &path) const
@@ -209,16 +215,17 @@ void GameDetails::showInGameScreen(const QString &romName, const QString &parent
         showPlaceholder(m_page.inGameScreen());
 }
 
-void GameDetails::showTitleScreenAndPlot(const QString &romName, const QString &parentRom)
+bool GameDetails::loadPlot(const QString &parentRom)
 {
     const QString plotName = catalogue::joinName(u"data\\plot\\", {parentRom}, u".txt");
     const QString plot = plotName.isEmpty() ? QString() : m_hub.app().find(plotName);
+    return plot.isEmpty() || m_page.plotBox()->loadFile(plot);
+}
 
+void GameDetails::showTitleScreen(const QString &romName, const QString &parentRom, bool plotFailed)
+{
     const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\title\\", romName, parentRom);
-    bool failed = !showPicture(m_page.titleScreen(), picture);
-    // A title screen that cannot be shown still lets the plot be loaded.
-    if (!plot.isEmpty() && !m_page.plotBox()->loadFile(plot))
-        failed = true;
-    if (failed)
+    // A plot that could not be loaded leaves the placeholder in place of the title screen.
+    if (!showPicture(m_page.titleScreen(), picture) || plotFailed)
         showPlaceholder(m_page.titleScreen());
 }

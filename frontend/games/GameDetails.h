@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CategoryIndex.h"
+
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -25,16 +28,34 @@ private:
     std::optional<QString> selectedTitle() const;
     void findGame(const QString &title);
     void showPlayGuideButton(const QString &parentRom);
+    // The sound and the pictures of a game: what a game passed over in a moment need not load.
+    struct Media
+    {
+        QString romName;
+        QString parentRom;
+        bool audible = false;
+        bool plotFailed = false;
+    };
+    // Shows the media at once unless another game was shown a moment ago; then only the last of a
+    // quick run of games gets them, once the run pauses.
+    void scheduleMedia(const Media &media);
+    void showMedia(const Media &media);
     void playSound(const QString &parentRom);
     void setUpPictures(const QString &romName);
     void listEmulators();
     void listFighters(const QString &parentRom);
     void showInGameScreen(const QString &romName, const QString &parentRom);
-    void showTitleScreenAndPlot(const QString &romName, const QString &parentRom);
+    // False when the game has a plot file that cannot be loaded.
+    bool loadPlot(const QString &parentRom);
+    void showTitleScreen(const QString &romName, const QString &parentRom, bool plotFailed);
     // Shows the picture at a catalogue path in `label`; false when it cannot be loaded.
     bool showPicture(QLabel *label, const QString &path) const;
     void showPlaceholder(QLabel *label) const;
 
     FrontendHub &m_hub;
     GamesPage &m_page;
+    catalogue::CategoryIndex m_index;
+    // Runs while games follow each other faster than a person looks at them (a held key).
+    QTimer m_quietTimer;
+    std::optional<Media> m_pendingMedia;
 };

@@ -192,11 +192,15 @@ private:
         QVERIFY2(box->isVisible(), qPrintable(box->objectName() + QStringLiteral(" is not on the screen")));
         const QImage expected = demoPicture(relative);
         QVERIFY2(!expected.isNull(), qPrintable(relative));
-        const QImage shown = onScreen(box, expected.size());
-        const QImage visiblePart =
-            box->hasScaledContents() ? expected : expected.copy(QRect(QPoint(0, 0), shown.size()));
-        QVERIFY2(looksLike(shown, visiblePart),
-                 qPrintable(box->objectName() + QStringLiteral(" does not show ") + relative));
+        const auto showsExpected = [&] {
+            const QImage shown = onScreen(box, expected.size());
+            const QImage visiblePart =
+                box->hasScaledContents() ? expected : expected.copy(QRect(QPoint(0, 0), shown.size()));
+            return looksLike(shown, visiblePart);
+        };
+        // A game picked a moment after another gets its pictures once the picking pauses.
+        QTRY_VERIFY2(showsExpected(),
+                     qPrintable(box->objectName() + QStringLiteral(" does not show ") + relative));
         const QImage placeholder = demoPicture(QStringLiteral("screens/na.jpg"));
         QVERIFY2(!looksLike(onScreen(box, placeholder.size()), placeholder),
                  qPrintable(box->objectName() + QStringLiteral(" shows the placeholder")));

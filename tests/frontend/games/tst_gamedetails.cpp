@@ -311,8 +311,9 @@ private Q_SLOTS:
         QVERIFY(!pics->windowIcon().isNull());
         QCOMPARE(pics->cursor().shape(), Qt::BitmapCursor);
 
+        // A game picked a moment after another gets its pictures once the picking pauses.
         ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
-        QVERIFY(pics->cursor().shape() != Qt::BitmapCursor);
+        QTRY_VERIFY(pics->cursor().shape() != Qt::BitmapCursor);
     }
 
     void pictureFolderOverride_data()
@@ -425,7 +426,7 @@ private Q_SLOTS:
 
         // Once a game has been shown, the next one plays whichever list it came from.
         ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
-        QVERIFY(w.audio().lastFile().endsWith(QLatin1String("storm.mp3")));
+        QTRY_VERIFY(w.audio().lastFile().endsWith(QLatin1String("storm.mp3")));
     }
 
     void changeOfTabShowsTheGameAgainSilently()

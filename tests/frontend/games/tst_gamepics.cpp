@@ -109,7 +109,7 @@ private Q_SLOTS:
 
         // The viewer keeps the picture when another game is shown.
         ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Calm")));
-        QVERIFY(!pics->button(GamePicsWindow::Flyer)->isEnabled());
+        QTRY_VERIFY(!pics->button(GamePicsWindow::Flyer)->isEnabled());
         QVERIFY(pics->viewer()->currentFile().endsWith(QLatin1String("storm.png")));
     }
 

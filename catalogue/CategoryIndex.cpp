@@ -1,0 +1,187 @@
+#include "CategoryIndex.h"
+
+#include "Catalogue.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace catalogue {
+
+namespace {
+
+QString gamesPath(const QString &category)
+{
+    return joinName(u"data\\", {category}, u".txt");
+}
+
+QString rosterPath(const QString &category)
+{
+    return joinName(u"data\\characters\\", {category}, u".txt");
+}
+
+} // namespace
+
+namespace {
+
+// False when there is no such file. QFileInfo's times go through local-time conversions that cost
+// more than the stat itself when hundreds of files are checked per game shown.
+bool fillStamp(CategoryIndex::Stamp &stamp, const QString &real)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::stat(QFile::encodeName(real).constData(), &info) != 0)
+        return false;
+    stamp.size = qint64(info.st_size);
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    // A rewrite that keeps the size and puts the old modification time back still moves this one.
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+#else
+    const QFileInfo info(real);
+    if (!info.exists())
+        return false;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+#endif
+    return true;
+}
+
+} // namespace
+
+CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString &path,
+                                            const Stamp &seen) const
+{
+    Stamp stamp;
+    if (path.isEmpty())
+        return stamp;
+    // A name found as spelled is what the look-up gives first, for as long as that file is there:
+    // then one stat tells all. A name found by ignoring case is looked up again, since a file
+    // spelled exactly may have appeared beside it.
+    QString direct = m_root + u'/' + path;
+    direct.replace(u'\\', u'/');
+    if (!seen.real.isEmpty() && seen.real == direct) {
+        if (fillStamp(stamp, direct)) {
+            stamp.real = std::move(direct);
+            return stamp;
+        }
+    }
+    stamp.real = app.find(path);
+    if (!stamp.real.isEmpty() && !fillStamp(stamp, stamp.real))
+        stamp.real.clear(); // gone since the look-up
+    return stamp;
+}
+
+const QStringList &CategoryIndex::categories(const AppFolder &app)
+{
+    if (m_root != app.root()) {
+        // Another application folder shares nothing with the one indexed.
+        m_root = app.root();
+        m_haveList = false;
+        m_games.clear();
+        m_rosters.clear();
+    }
+    Stamp now = stampOf(app, QStringLiteral("data\\cats.txt"), m_listStamp);
+    if (m_haveList && now == m_listStamp)
+        return m_categories;
+    m_categories = readCategoryList(app).records;
+    m_listStamp = std::move(now);
+    m_haveList = true;
+    // Files of categories no longer listed are dropped: they would only be read again if listed.
+    const QSet<QString> listed(m_categories.cbegin(), m_categories.cend());
+    m_games.removeIf([&](const auto &entry) { return !listed.contains(entry.key()); });
+    m_rosters.removeIf([&](const auto &entry) { return !listed.contains(entry.key()); });
+    return m_categories;
+}
+
+const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const QString &category)
+{
+    const QString path = gamesPath(category);
+    GameFile &file = m_games[category];
+    Stamp now = stampOf(app, path, file.stamp);
+    if (now == file.stamp && !file.stamp.real.isEmpty())
+        return file;
+    file.byTitle.clear();
+    file.stamp = std::move(now);
+    if (file.stamp.real.isEmpty())
+        return file;
+    // The same reader as a full scan: a record cut short ends the file with what came before it.
+    scanRecords(app, path, GameRecord::FieldCount, [&](const QStringView *fields) {
+        GameRecord game;
+        game.title = fields[0].toString();
+        game.romName = fields[1].toString();
+        game.parentRom = fields[2].toString();
+        game.emuType = fields[3].toString();
+        for (int i = 0; i < GameRecord::HomeVersionCount; ++i)
+            game.homeVersions[i] = fields[4 + i].toString();
+        file.byTitle[game.title].append(std::move(game));
+    });
+    return file;
+}
+
+const CategoryIndex::RosterFile &CategoryIndex::roster(const AppFolder &app, const QString &category)
+{
+    const QString path = rosterPath(category);
+    RosterFile &file = m_rosters[category];
+    Stamp now = stampOf(app, path, file.stamp);
+    if (now == file.stamp && !file.stamp.real.isEmpty())
+        return file;
+    file.bySlot.clear();
+    file.stamp = std::move(now);
+    if (file.stamp.real.isEmpty())
+        return file;
+    scanRecords(app, path, RosterRecord::FieldCount, [&](const QStringView *fields) {
+        const QString name = fields[0].toString();
+        // A record names each game once however many of its slots hold it.
+        QVarLengthArray<QStringView, RosterRecord::SlotCount> seen;
+        for (int i = 2; i < RosterRecord::FieldCount; ++i) {
+            const QStringView slot = fields[i];
+            if (slot.isEmpty() || std::find(seen.cbegin(), seen.cend(), slot) != seen.cend())
+                continue;
+            seen.append(slot);
+            file.bySlot[slot.toString()].append(name);
+        }
+    });
+    return file;
+}
+
+QList<CategoryIndex::GameMatch> CategoryIndex::gamesTitled(const AppFolder &app, const QString &title)
+{
+    QList<GameMatch> matches;
+    // A copy: reading a category file never changes the list, but the list may be re-read by a
+    // later call while a caller still holds the matches.
+    const QStringList list = categories(app);
+    for (const QString &category : list) {
+        const GameFile &file = games(app, category);
+        const auto found = file.byTitle.constFind(title);
+        if (found == file.byTitle.cend())
+            continue;
+        for (const GameRecord &game : *found)
+            matches.append({category, game});
+    }
+    return matches;
+}
+
+QStringList CategoryIndex::fightersOf(const AppFolder &app, const QString &parentRom)
+{
+    QStringList names;
+    if (parentRom.isEmpty())
+        return names;
+    const QStringList list = categories(app);
+    for (const QString &category : list) {
+        const RosterFile &file = roster(app, category);
+        const auto found = file.bySlot.constFind(parentRom);
+        if (found != file.bySlot.cend())
+            names.append(*found);
+    }
+    return names;
+}
+
+} // namespace catalogue

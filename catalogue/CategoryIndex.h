@@ -1,0 +1,71 @@
+#pragma once
+
+#include "AppFolder.h"
+#include "Records.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace catalogue {
+
+// What a look-up through every category gives, kept between look-ups: the games of each category
+// file by title and the fighters of each roster file by the games they appear in. Every look-up
+// first compares each file's size and times with those seen when it was read (one stat per file),
+// and reads again whatever changed, appeared or went, data\cats.txt included; so an answer is
+// always the one a full read of the files as they are now would give.
+class CategoryIndex
+{
+public:
+    struct GameMatch
+    {
+        QString category;
+        GameRecord game;
+    };
+
+    // Every record titled `title` (compared exactly), category by category in the list's order and
+    // in file order within a file: the order a full scan meets them, so the last one is the last.
+    QList<GameMatch> gamesTitled(const AppFolder &app, const QString &title);
+    // The display name of every roster record with a slot equal to `parentRom`, once per record, in
+    // scan order; nothing for an empty name, which no slot names.
+    QStringList fightersOf(const AppFolder &app, const QString &parentRom);
+
+    // A file as last seen: `real` empty when there was none.
+    struct Stamp
+    {
+        QString real;
+        qint64 size = -1;
+        qint64 modified = 0; // nanoseconds since the epoch (milliseconds where only those are known)
+        qint64 changed = 0;
+
+        bool operator==(const Stamp &other) const = default;
+    };
+
+private:
+    struct GameFile
+    {
+        Stamp stamp;
+        QHash<QString, QList<GameRecord>> byTitle;
+    };
+    struct RosterFile
+    {
+        Stamp stamp;
+        QHash<QString, QStringList> bySlot;
+    };
+
+    // `seen` is the file's stamp from before: one stat is enough when its name was found as spelled.
+    Stamp stampOf(const AppFolder &app, const QString &path, const Stamp &seen) const;
+    const QStringList &categories(const AppFolder &app);
+    const GameFile &games(const AppFolder &app, const QString &category);
+    const RosterFile &roster(const AppFolder &app, const QString &category);
+
+    QString m_root;
+    bool m_haveList = false;
+    Stamp m_listStamp;
+    QStringList m_categories;
+    QHash<QString, GameFile> m_games;
+    QHash<QString, RosterFile> m_rosters;
+};
+
+} // namespace catalogue

@@ -1,0 +1,188 @@
+#include "Catalogue.h"
+#include "CategoryIndex.h"
+#include "Fixture.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <QtTest>
+
+using namespace catalogue;
+
+namespace {
+
+const QString Title = QStringLiteral("Blade Orbit");
+const QString Parent = QStringLiteral("bladeorb");
+
+QByteArray game(const QString &title, const QString &rom, const QString &parent, const QString &home = {})
+{
+    QStringList fields{title, rom, parent, QStringLiteral("Zentype")};
+    for (int i = 0; i < GameRecord::HomeVersionCount; ++i)
+        fields.append(i == 0 ? home : QString());
+    QByteArray line;
+    for (const QString &field : fields)
+        line += '"' + field.toUtf8() + "\",";
+    line.chop(1);
+    return line + "\r\n";
+}
+
+QByteArray fighter(const QString &name, const QStringList &slots)
+{
+    QByteArray line = '"' + name.toUtf8() + "\",\"" + name.toLower().toUtf8() + '"';
+    for (int i = 0; i < RosterRecord::SlotCount; ++i)
+        line += ",\"" + slots.value(i).toUtf8() + '"';
+    return line + "\r\n";
+}
+
+// What showing a game found before the index: every category file read in full, in list order.
+QList<QStringList> scanGames(const AppFolder &app, const QString &title)
+{
+    QList<QStringList> found;
+    for (const QString &category : readCategoryList(app).records) {
+        scanRecords(app, joinName(u"data\\", {category}, u".txt"), GameRecord::FieldCount,
+                    [&](const QStringView *fields) {
+                        if (fields[0] != title)
+                            return;
+                        QStringList match{category};
+                        for (int i = 0; i < GameRecord::FieldCount; ++i)
+                            match.append(fields[i].toString());
+                        found.append(match);
+                    });
+    }
+    return found;
+}
+
+QStringList scanFighters(const AppFolder &app, const QString &parentRom)
+{
+    QStringList names;
+    for (const QString &category : readCategoryList(app).records) {
+        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount,
+                    [&](const QStringView *fields) {
+                        for (int i = 2; i < RosterRecord::FieldCount; ++i) {
+                            if (fields[i] == parentRom) {
+                                names.append(fields[0].toString());
+                                return;
+                            }
+                        }
+                    });
+    }
+    return names;
+}
+
+QList<QStringList> indexGames(CategoryIndex &index, const AppFolder &app, const QString &title)
+{
+    QList<QStringList> found;
+    for (const CategoryIndex::GameMatch &match : index.gamesTitled(app, title))
+        found.append(QStringList{match.category} + match.game.fields());
+    return found;
+}
+
+void setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// The index answers as a full read of every category file does, whatever changed since it was built.
+class TestCategoryIndex : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void agreesWithAFullScan_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("expectedMatches");
+
+        QTest::newRow("unchanged") << "none" << Title << 2;
+        QTest::newRow("same size, new modification time") << "same size" << Title << 2;
+        QTest::newRow("file grown") << "grown" << Title << 3;
+        QTest::newRow("category added to the list") << "category added" << Title << 3;
+        QTest::newRow("category file removed") << "file removed" << Title << 1;
+        QTest::newRow("damaged file") << "damaged" << Title << 1;
+        QTest::newRow("same title in two categories, last wins") << "none" << Title << 2;
+        QTest::newRow("file found only by ignoring case") << "none" << QStringLiteral("Cinder Vale") << 1;
+        QTest::newRow("exactly named file appears beside it")
+            << "exact name" << QStringLiteral("Cinder Vale") << 0;
+        QTest::newRow("roster changed") << "roster" << Title << 2;
+        QTest::newRow("no such title") << "none" << QStringLiteral("Nowhere Run") << 0;
+    }
+
+    void agreesWithAFullScan()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, title);
+        QFETCH(int, expectedMatches);
+
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        writeFixture(root, "data/cats.txt", "\"Alpha\"\r\n\"Beta\"\r\n\"Cinder\"\r\n");
+        writeFixture(root, "data/Alpha.txt",
+                     game(Title, "bladea", Parent, "Homebox") + game("Ruin Pact", "ruinp", "ruinp"));
+        writeFixture(root, "data/Beta.txt",
+                     game("Ruin Pact", "ruinb", "ruinp") + game(Title, "bladeb", Parent));
+        // Spelled in another case than the list: found by the case-ignoring look-up.
+        writeFixture(root, "data/CINDER.txt", game("Cinder Vale", "cinder", "cinder"));
+        writeFixture(root, "data/characters/Alpha.txt",
+                     fighter("Kessa", {Parent, Parent}) + fighter("Doran", {"ruinp"}));
+        writeFixture(root, "data/characters/Beta.txt", fighter("Ilven", {"ruinp", Parent}));
+        const AppFolder app(root);
+
+        CategoryIndex index;
+        // Built before the change, as a running program would have it.
+        QCOMPARE(indexGames(index, app, title), scanGames(app, title));
+        QCOMPARE(index.fightersOf(app, Parent), scanFighters(app, Parent));
+
+        const QString alpha = root + "/data/Alpha.txt";
+        if (change == "same size") {
+            const QDateTime before = QFileInfo(alpha).lastModified();
+            writeFixture(root, "data/Alpha.txt",
+                         game(Title, "bladez", Parent, "Homebox") + game("Ruin Pact", "ruinp", "ruinp"));
+            setModified(alpha, before.addSecs(5));
+        } else if (change == "grown") {
+            QFile file(alpha);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(game(Title, "bladec", Parent));
+        } else if (change == "category added") {
+            writeFixture(root, "data/Gamma.txt", game(Title, "bladeg", Parent));
+            writeFixture(root, "data/cats.txt", "\"Alpha\"\r\n\"Beta\"\r\n\"Cinder\"\r\n\"Gamma\"\r\n");
+        } else if (change == "file removed") {
+            QVERIFY(QFile::remove(root + "/data/Beta.txt"));
+        } else if (change == "damaged") {
+            // The record before the damage is kept, the unclosed quote ends the file.
+            writeFixture(root, "data/Alpha.txt",
+                         game("Ruin Pact", "ruinp", "ruinp") + "\"" + game(Title, "bladed", Parent));
+        } else if (change == "exact name") {
+            writeFixture(root, "data/Cinder.txt", game("Other Vale", "other", "other"));
+        } else if (change == "roster") {
+            writeFixture(root, "data/characters/Beta.txt",
+                         fighter("Ilven", {"ruinp"}) + fighter("Mora", {Parent}));
+        }
+
+        const QList<QStringList> expected = scanGames(app, title);
+        QCOMPARE(expected.size(), expectedMatches);
+        QCOMPARE(indexGames(index, app, title), expected);
+        QCOMPARE(index.fightersOf(app, Parent), scanFighters(app, Parent));
+        QCOMPARE(index.fightersOf(app, "ruinp"), scanFighters(app, "ruinp"));
+        if (title == Title && expectedMatches == 2) // the later category's record comes last
+            QCOMPARE(expected.constLast().constFirst(), QStringLiteral("Beta"));
+    }
+
+    void emptyParentNamesNoFighter()
+    {
+        QTemporaryDir dir;
+        writeFixture(dir.path(), "data/cats.txt", "\"Alpha\"\r\n");
+        writeFixture(dir.path(), "data/characters/Alpha.txt", fighter("Kessa", {Parent}));
+        const AppFolder app(dir.path());
+        CategoryIndex index;
+        QVERIFY(index.fightersOf(app, QString()).isEmpty());
+        QCOMPARE(index.fightersOf(app, Parent), QStringList{"Kessa"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCategoryIndex)
+#include "tst_categoryindex.moc"
