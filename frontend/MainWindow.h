@@ -9,6 +9,7 @@
 #include <memory>
 
 class AudioPlayer;
+class GamepadInput;
 class MiniGamePage;
 class QFrame;
 class QLabel;
@@ -58,6 +59,8 @@ private:
     void changeOfTab();
     // Lights the navigation button of the page shown.
     void markCurrentPage();
+    // A game controller's shoulder button: presses the navigation button `step` places along.
+    void stepPage(int step);
 
     catalogue::AppFolder m_app;
     WindowState m_state;
@@ -77,4 +80,6 @@ private:
     FlashPage *m_flashPage = nullptr;
     EmuSetupPage *m_emuSetupPage = nullptr;
     MiniGamePage *m_miniGamePage = nullptr;
+    // Null when tovra was built without SDL.
+    GamepadInput *m_gamepad = nullptr;
 };
