@@ -2,20 +2,13 @@
 
 #include "AppFolder.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QWindow>
+#include <QKeyEvent>
+#include <QWidget>
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-
-// QtGui's own entry for key presses coming from the window system: the shortcut map, the focus
-// widget and an open popup see them exactly as they see the keyboard's. QtTest drives keys through
-// the same function; the public QWindowSystemInterface header ships only with Qt's private headers.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString &text = QString(), bool autorep = false, ushort count = 1);
-QT_END_NAMESPACE
 
 namespace {
 
@@ -55,6 +48,20 @@ bool isArrow(QKeyCombination key)
     default:
         return false;
     }
+}
+
+// The widget that takes the pad's keys, as it takes the keyboard's: the focus widget of an open
+// drop-down list, else that of the active window; none with another program in front.
+QWidget *keyReceiver()
+{
+    if (QWidget *grabber = QWidget::keyboardGrabber())
+        return grabber;
+    QWidget *window = QApplication::activePopupWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window)
+        return nullptr;
+    return window->focusWidget() ? window->focusWidget() : window;
 }
 
 QString keyText(QKeyCombination key)
@@ -217,7 +224,7 @@ void GamepadInput::axisChanged(int instanceId, int axis, int value)
 void GamepadInput::press(qint64 id, const PadAction &action)
 {
     // With another program in front (an emulator that was started from here) the pad is theirs.
-    if (!QGuiApplication::focusWindow())
+    if (!keyReceiver())
         return;
     switch (action.kind) {
     case PadAction::None:
@@ -264,13 +271,16 @@ void GamepadInput::repeatHeldKeys()
 
 void GamepadInput::sendKey(QKeyCombination key, bool press, bool autoRepeat)
 {
-    QWindow *window = QGuiApplication::focusWindow();
-    if (!window)
+    QWidget *receiver = keyReceiver();
+    if (!receiver)
         return;
     Qt::Key code = key.key();
     // The keyboard sends Shift+Tab as Backtab; widgets look for that.
     if (code == Qt::Key_Tab && (key.keyboardModifiers() & Qt::ShiftModifier))
         code = Qt::Key_Backtab;
-    qt_handleKeyEvent(window, press ? QEvent::KeyPress : QEvent::KeyRelease, code, key.keyboardModifiers(),
-                      keyText(key), autoRepeat);
+    // QApplication offers a key press sent this way to the shortcuts first, as it does a typed one,
+    // and QWidget turns Tab and Backtab into moves of the focus.
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, code, key.keyboardModifiers(),
+                    keyText(key), autoRepeat);
+    QCoreApplication::sendEvent(receiver, &event);
 }

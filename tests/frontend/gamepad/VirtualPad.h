@@ -66,7 +66,7 @@ public:
     [[nodiscard]] bool press(const char *name)
     {
         const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name);
-        return button != SDL_CONTROLLER_BUTTON_INVALID && hold(button, true) && hold(button, false);
+        return button != SDL_CONTROLLER_BUTTON_INVALID && setButton(button, true) && setButton(button, false);
     }
     [[nodiscard]] bool pressRepeatedly(const char *name, int times)
     {
@@ -75,6 +75,18 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // Holds a button down until letGo().
+    [[nodiscard]] bool hold(const char *name)
+    {
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name);
+        return button != SDL_CONTROLLER_BUTTON_INVALID && setButton(button, true);
+    }
+    [[nodiscard]] bool letGo(const char *name)
+    {
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name);
+        return button != SDL_CONTROLLER_BUTTON_INVALID && setButton(button, false);
     }
 
     // Pushes the left stick all the way in a direction (dx, dy of -1, 0 or +1), then lets it go.
@@ -86,7 +98,7 @@ public:
     }
 
 private:
-    bool hold(SDL_GameControllerButton button, bool down)
+    bool setButton(SDL_GameControllerButton button, bool down)
     {
         if (!m_joystick || SDL_JoystickSetVirtualButton(m_joystick, button, down ? 1 : 0) != 0)
             return false;
