@@ -54,8 +54,6 @@ bool isArrow(QKeyCombination key)
 // drop-down list, else that of the active window; none with another program in front.
 QWidget *keyReceiver()
 {
-    if (QWidget *grabber = QWidget::keyboardGrabber())
-        return grabber;
     QWidget *window = QApplication::activePopupWidget();
     if (!window)
         window = QApplication::activeWindow();

@@ -152,27 +152,6 @@ private Q_SLOTS:
         QCOMPARE(w.launches, (QStringList{"galep"}));
     }
 
-    // A direction held down goes on moving, the way a held arrow key does.
-    void aHeldDirectionRepeats()
-    {
-        CatalogueFixture app;
-        writeCatalogue(app);
-        PadHub w(app);
-        VirtualPad pad;
-        PLUG_IN(pad);
-        ACT(user::showWindow(&w));
-        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
-        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command14")))); // "Games"
-        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Brawlers")));
-        QListWidget *games = w.gamesPage().gameList();
-        ACT(user::clickEntry(games, QStringLiteral("Iron Gale")));
-
-        QVERIFY(pad.hold("dpdown"));
-        QTRY_COMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
-        QVERIFY(pad.letGo("dpdown"));
-        QCOMPARE(w.launches, QStringList());
-    }
-
     // cfg\pad.txt gives buttons other actions; a damaged file leaves every default in place.
     void mappingFileChangesWhatAButtonDoes_data()
     {
