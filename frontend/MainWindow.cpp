@@ -24,6 +24,10 @@
 #include "stages/StagesPage.h"
 #include "widgets/Controls.h"
 
+#ifdef TOVRA_GAMEPAD
+#include "GamepadInput.h"
+#endif
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -211,6 +215,10 @@ void MainWindow::connectLayout()
     }
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
+#ifdef TOVRA_GAMEPAD
+    m_gamepad = new GamepadInput(m_app, this);
+    connect(m_gamepad, &GamepadInput::pageStepRequested, this, &MainWindow::stepPage);
+#endif
 }
 
 bool MainWindow::startUp()
@@ -300,6 +308,32 @@ void MainWindow::markCurrentPage()
         // A changed property takes effect in a style sheet only once the widget is polished again.
         button->style()->unpolish(button);
         button->style()->polish(button);
+    }
+}
+
+void MainWindow::stepPage(int step)
+{
+    const int count = int(std::size(navigationButtons));
+    int current = -1;
+    for (const NavigationButton &nav : navigationButtons) {
+        if (nav.tab == currentTab())
+            current = int(&nav - navigationButtons);
+    }
+    // From a page outside the bar (the mini-game) the first step lands on the bar's first or last.
+    int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    auto *button = m_frame5->findChild<QPushButton *>(QString::fromLatin1(navigationButtons[next].name));
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return;
+    button->click();
+    // The focus would stay on a control of the page just hidden, where the pad's keys do nothing
+    // that can be seen; the new page's first control takes it instead.
+    QWidget *page = m_ssTab1->currentWidget();
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ class AudioPlayer;
 class FullScreenBackdrop;
 class PreferencesDialog;
 class QMenu;
+class GamepadInput;
 class MiniGamePage;
 class QFrame;
 class QLabel;
@@ -76,6 +77,8 @@ private:
     void restoreSession();
     void saveSession();
     void toggleFullScreen();
+    // A game controller's shoulder button: presses the navigation button `step` places along.
+    void stepPage(int step);
 
     catalogue::AppFolder m_app;
     WindowState m_state;
@@ -99,4 +102,6 @@ private:
     FlashPage *m_flashPage = nullptr;
     EmuSetupPage *m_emuSetupPage = nullptr;
     MiniGamePage *m_miniGamePage = nullptr;
+    // Null when tovra was built without SDL.
+    GamepadInput *m_gamepad = nullptr;
 };

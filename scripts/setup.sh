@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev libqt6webenginecore6-bin
     qt6-image-formats-plugins libqt6svg6 libgl-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
-    fonts-dejavu-core xvfb xauth unrtf nodejs npm desktop-file-utils appstream
+    libsdl2-dev fonts-dejavu-core xvfb xauth unrtf nodejs npm desktop-file-utils appstream
 )
 
 sudo_cmd=()

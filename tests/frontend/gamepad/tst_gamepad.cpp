@@ -1,0 +1,201 @@
+#include "CatalogueFixture.h"
+#include "ChoiceBox.h"
+#include "GamepadInput.h"
+#include "ListFill.h"
+#include "MainWindow.h"
+#include "UserInput.h"
+#include "VirtualPad.h"
+#include "games/GamesPage.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+// The real main window with its launches recorded instead of started.
+class PadHub : public MainWindow
+{
+public:
+    explicit PadHub(const CatalogueFixture &app) : MainWindow(app.root()) {}
+
+    void launchGame(const QString &romName) override { launches.append(romName); }
+
+    int page() const { return findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex(); }
+    GamepadInput *gamepad() const { return findChild<GamepadInput *>(); }
+
+    QStringList launches;
+};
+
+void writeCatalogue(const CatalogueFixture &app)
+{
+    app.writeMinimal();
+    app.writeRecords(QStringLiteral("data/cats.txt"), {{"Brawlers"}, {"Duelists"}});
+    app.writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}});
+    app.writeRecords(QStringLiteral("data/Brawlers.txt"),
+                     {CatalogueFixture::game("Iron Gale", "gale", "gale", "Arcade"),
+                      CatalogueFixture::game("Iron Gale Plus", "galep", "gale", "Arcade"),
+                      CatalogueFixture::game("Moon Fist", "moonf", "moonf", "Arcade")});
+    app.writeRecords(QStringLiteral("data/emus.txt"), {{"Arcade", "Zed Emu", "note"}});
+}
+
+QString currentEntry(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+// Skips the test, with the reason, where SDL cannot run a game controller.
+#define PLUG_IN(pad)                                                                                         \
+    do {                                                                                                     \
+        if (!(pad).unavailable().isEmpty())                                                                  \
+            QSKIP(qPrintable(QStringLiteral("SDL game controllers unavailable: ") + (pad).unavailable()));   \
+        if (!(pad).plugIn())                                                                                 \
+            QSKIP(qPrintable(QStringLiteral("no virtual game controller: ") + (pad).unavailable()));         \
+    } while (false)
+
+class TestGamepad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void plugAndUnplugAreNoticed()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        PadHub w(app);
+        QVERIFY(w.gamepad());
+        if (!w.gamepad()->isAvailable())
+            QSKIP(qPrintable(QStringLiteral("SDL game controllers unavailable: ") +
+                             w.gamepad()->unavailableReason()));
+        QCOMPARE(w.gamepad()->controllerCount(), 0);
+
+        VirtualPad pad;
+        PLUG_IN(pad);
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        pad.unplug();
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 0);
+        QVERIFY(pad.plugIn());
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+    }
+
+    // The shoulder buttons walk the navigation bar's seven pages, round from either end.
+    void shoulderButtonsSwitchPages()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        PadHub w(app);
+        VirtualPad pad;
+        PLUG_IN(pad);
+        ACT(user::showWindow(&w));
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        QCOMPARE(w.page(), int(FrontendHub::HomeTab));
+
+        QVERIFY(pad.press("rightshoulder"));
+        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+        QVERIFY(pad.press("rightshoulder"));
+        QCOMPARE(w.page(), int(FrontendHub::CharactersTab));
+        QVERIFY(pad.pressRepeatedly("leftshoulder", 3));
+        QCOMPARE(w.page(), int(FrontendHub::EmuSetupTab));
+        QVERIFY(pad.press("rightshoulder"));
+        QCOMPARE(w.page(), int(FrontendHub::HomeTab));
+    }
+
+    // On the Games page: x moves the focus to the category box, the stick opens its list, the d-pad
+    // walks it, A picks; then x on to the game list, the d-pad to a game and A launches it.
+    void chooseACategoryAndLaunchAGame()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        PadHub w(app);
+        VirtualPad pad;
+        PLUG_IN(pad);
+        ACT(user::showWindow(&w));
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        QVERIFY(pad.press("rightshoulder"));
+        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+
+        ChoiceBox *categories = w.gamesPage().categoryChoice();
+        QCOMPARE(categories->objectName(), QStringLiteral("Combo1"));
+        for (int guard = 0; QApplication::focusWidget() != categories && guard < 40; ++guard)
+            QVERIFY(pad.press("x"));
+        QCOMPARE(QApplication::focusWidget(), categories);
+
+        QVERIFY(pad.flick(0, 1));
+        QAbstractItemView *popup = categories->view();
+        QTRY_VERIFY(popup->isVisible());
+        const int target = categories->findText(QStringLiteral("Brawlers"));
+        QVERIFY(target >= 0);
+        for (int guard = 0; popup->currentIndex().row() != target && guard < 10; ++guard)
+            QVERIFY(pad.press(popup->currentIndex().row() < target ? "dpdown" : "dpup"));
+        QCOMPARE(popup->currentIndex().row(), target);
+        QVERIFY(pad.press("a"));
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(categories->currentText(), QStringLiteral("Brawlers"));
+
+        QListWidget *games = w.gamesPage().gameList();
+        QCOMPARE(listEntries(games), (QStringList{"Iron Gale", "Iron Gale Plus", "Moon Fist"}));
+        for (int guard = 0; QApplication::focusWidget() != games && guard < 40; ++guard)
+            QVERIFY(pad.press("x"));
+        QCOMPARE(QApplication::focusWidget(), games);
+        for (int guard = 0; currentEntry(games) != QStringLiteral("Moon Fist") && guard < 5; ++guard)
+            QVERIFY(pad.press("dpdown"));
+        QCOMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
+        QVERIFY(pad.press("dpup"));
+        QCOMPARE(currentEntry(games), QStringLiteral("Iron Gale Plus"));
+
+        QVERIFY(pad.press("a"));
+        QCOMPARE(w.launches, (QStringList{"galep"}));
+    }
+
+    // cfg\pad.txt gives buttons other actions; a damaged file leaves every default in place.
+    void mappingFileChangesWhatAButtonDoes_data()
+    {
+        QTest::addColumn<QString>("padFile");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::newRow("no file") << QString() << "rightshoulder" << int(FrontendHub::GamesTab);
+        QTest::newRow("no file, start is Return") << QString() << "start" << int(FrontendHub::HomeTab);
+        QTest::newRow("shoulder reversed") << "\"rightshoulder\",\"PreviousPage\"\n"
+                                           << "rightshoulder" << int(FrontendHub::EmuSetupTab);
+        QTest::newRow("start steps pages") << "\"start\",\"NextPage\"\n\"b\",\"Escape\"\n"
+                                           << "start" << int(FrontendHub::GamesTab);
+        QTest::newRow("shoulder unbound") << "\"rightshoulder\",\"None\"\n"
+                                          << "rightshoulder" << int(FrontendHub::HomeTab);
+        QTest::newRow("a Qt key name") << "\"rightshoulder\",\"Ctrl+3\"\n"
+                                       << "rightshoulder" << int(FrontendHub::CharactersTab);
+        QTest::newRow("damaged: unknown button")
+            << "\"rightshoulder\",\"PreviousPage\"\n\"bigred\",\"Return\"\n"
+            << "rightshoulder" << int(FrontendHub::GamesTab);
+        QTest::newRow("damaged: unknown action") << "\"rightshoulder\",\"PreviousPage\"\n\"a\",\"Jump\"\n"
+                                                 << "rightshoulder" << int(FrontendHub::GamesTab);
+        QTest::newRow("damaged: record cut short") << "\"rightshoulder\",\"PreviousPage\"\n\"a\""
+                                                   << "rightshoulder" << int(FrontendHub::GamesTab);
+    }
+    void mappingFileChangesWhatAButtonDoes()
+    {
+        QFETCH(QString, padFile);
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        CatalogueFixture app;
+        writeCatalogue(app);
+        if (!padFile.isNull())
+            app.write(QStringLiteral("cfg/pad.txt"), padFile);
+        PadHub w(app);
+        VirtualPad pad;
+        PLUG_IN(pad);
+        ACT(user::showWindow(&w));
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+
+        QVERIFY(pad.press(button.toLatin1().constData()));
+        // A key that presses a navigation button through its shortcut shows the press first.
+        QTRY_COMPARE(w.page(), page);
+    }
+};
+
+QTEST_MAIN(TestGamepad)
+#include "tst_gamepad.moc"
