@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Key"));
@@ -31,8 +33,14 @@ KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         label->setFont(bold);
         label->adjustSize();
     }
+    // The legend was laid out for a narrower face than the desktop's: the window widens to show
+    // each line whole, and "Close" keeps its place at the right.
+    const int needed = std::max(m_label1->geometry().right(), m_label2->geometry().right()) + twips(240);
+    const int widen = std::max(0, needed - width());
+    resize(width() + widen, height());
     m_command1 =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Close"), 4200, 4440, 975, 495);
+    m_command1->move(m_command1->x() + widen, m_command1->y());
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
