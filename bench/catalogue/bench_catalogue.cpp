@@ -3,6 +3,7 @@
 //
 // Usage: bench_catalogue [catalogue folder] [--repeat N]
 
+#include "BenchCatalogue.h"
 #include "Catalogue.h"
 
 #include <QCoreApplication>
@@ -24,18 +25,6 @@
 using namespace catalogue;
 
 namespace {
-
-bool generate(const QString &folder)
-{
-    std::printf("generating a catalogue in %s ...\n", qPrintable(folder));
-    std::fflush(stdout);
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedChannels);
-    python.start(QStringLiteral("python3"), {QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
-                                             QStringLiteral("--out"), folder});
-    return python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit &&
-           python.exitCode() == 0;
-}
 
 // CPU time as well as wall time: on a busy machine the wall clock also counts other programs.
 qint64 cpuNow()
@@ -177,21 +166,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
-    int repeat = 7;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--repeat")); at >= 0 && at + 1 < args.size()) {
-        repeat = std::max(1, args.at(at + 1).toInt());
-        args.remove(at, 2);
-    }
+    const int repeat = bench::takeRepeat(args, 7);
 
     QTemporaryDir scratch;
-    QString folder = args.value(0);
-    if (folder.isEmpty()) {
-        if (!scratch.isValid() || !generate(scratch.path())) {
-            std::fprintf(stderr, "could not generate a catalogue\n");
-            return 1;
-        }
-        folder = scratch.path();
-    }
+    const QString folder = bench::catalogueFolder(args, scratch);
+    if (folder.isEmpty())
+        return 1;
 
     const AppFolder app(folder);
     const Records<QString> categories = readCategoryList(app);

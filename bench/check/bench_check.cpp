@@ -3,6 +3,7 @@
 //
 // Usage: bench_check [catalogue folder] [--repeat N]
 
+#include "BenchCatalogue.h"
 #include "Checker.h"
 
 #include <QCoreApplication>
@@ -17,18 +18,6 @@
 #include <limits>
 
 namespace {
-
-bool generate(const QString &folder)
-{
-    std::printf("generating a catalogue in %s ...\n", qPrintable(folder));
-    std::fflush(stdout);
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedChannels);
-    python.start(QStringLiteral("python3"), {QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
-                                             QStringLiteral("--out"), folder, QStringLiteral("--moves")});
-    return python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit &&
-           python.exitCode() == 0;
-}
 
 // Every text file below data/: what the checker reads, give or take the few lists.
 QStringList textFiles(const QString &folder)
@@ -73,20 +62,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
-    int repeat = 5;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--repeat")); at >= 0 && at + 1 < args.size()) {
-        repeat = std::max(1, args.at(at + 1).toInt());
-        args.remove(at, 2);
-    }
+    const int repeat = bench::takeRepeat(args, 5);
     QTemporaryDir scratch;
-    QString folder = args.value(0);
-    if (folder.isEmpty()) {
-        if (!scratch.isValid() || !generate(scratch.path())) {
-            std::fprintf(stderr, "could not generate a catalogue\n");
-            return 1;
-        }
-        folder = scratch.path();
-    }
+    const QString folder = bench::catalogueFolder(args, scratch, {QStringLiteral("--moves")});
+    if (folder.isEmpty())
+        return 1;
 
     const QStringList files = textFiles(folder);
     qint64 bytes = 0;

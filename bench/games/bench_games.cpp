@@ -8,6 +8,7 @@
 // Usage: bench_games [catalogue folder] [--repeat N]
 // Targets: showing a game <= 16 ms (one frame), "All" <= 150 ms.
 
+#include "BenchCatalogue.h"
 #include "Catalogue.h"
 #include "CategoryIndex.h"
 #include "ChoiceBox.h"
@@ -34,18 +35,6 @@
 using namespace catalogue;
 
 namespace {
-
-bool generate(const QString &folder)
-{
-    std::printf("generating a catalogue in %s ...\n", qPrintable(folder));
-    std::fflush(stdout);
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedChannels);
-    python.start(QStringLiteral("python3"), {QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
-                                             QStringLiteral("--out"), folder});
-    return python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit &&
-           python.exitCode() == 0;
-}
 
 qint64 threadCpuNanoseconds()
 {
@@ -168,21 +157,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
-    int repeat = 7;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--repeat")); at >= 0 && at + 1 < args.size()) {
-        repeat = std::max(1, args.at(at + 1).toInt());
-        args.remove(at, 2);
-    }
+    const int repeat = bench::takeRepeat(args, 7);
 
     QTemporaryDir scratch;
-    QString folder = args.value(0);
-    if (folder.isEmpty()) {
-        if (!scratch.isValid() || !generate(scratch.path())) {
-            std::fprintf(stderr, "could not generate a catalogue\n");
-            return 1;
-        }
-        folder = scratch.path();
-    }
+    const QString folder = bench::catalogueFolder(args, scratch);
+    if (folder.isEmpty())
+        return 1;
 
     MainWindow window(folder);
     if (!window.missingFile().isEmpty()) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+// What the catalogue benchmarks share: `--repeat N` and a catalogue folder from the command line, or
+// the synthetic 40,000-game catalogue written by the generator script into a scratch folder.
+namespace bench {
+
+// Takes `--repeat N` out of `args`; `fallback` without it.
+inline int takeRepeat(QStringList &args, int fallback)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--repeat"));
+    if (at < 0 || at + 1 >= args.size())
+        return fallback;
+    const int repeat = std::max(1, args.at(at + 1).toInt());
+    args.remove(at, 2);
+    return repeat;
+}
+
+// The folder named first in `args`, else a catalogue generated into `scratch` with the generator's
+// extra options; empty when it could not be generated.
+inline QString catalogueFolder(const QStringList &args, const QTemporaryDir &scratch,
+                               const QStringList &generatorOptions = {})
+{
+    if (!args.value(0).isEmpty())
+        return args.value(0);
+    if (!scratch.isValid())
+        return {};
+    std::printf("generating a catalogue in %s ...\n", qPrintable(scratch.path()));
+    std::fflush(stdout);
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedChannels);
+    python.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
+                             QStringLiteral("--out"), scratch.path()} +
+                     generatorOptions);
+    const bool ok =
+        python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    if (!ok)
+        std::fprintf(stderr, "could not generate a catalogue\n");
+    return ok ? scratch.path() : QString();
+}
+
+} // namespace bench
