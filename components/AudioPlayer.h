@@ -27,8 +27,11 @@ public:
 
 private:
     void ensurePlayer();
+    void start(const QString &path);
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     QString m_lastFile;
+    // A sound asked for while the one before was still being opened; it is m_lastFile.
+    bool m_waiting = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "EntryPicks.h"
 #include "ListFill.h"
 #include "RichTextView.h"
@@ -30,35 +31,6 @@ constexpr char16_t TextExtension[] = u".txt";
 constexpr std::array<int, EditorWindow::GameBoxCount> BoxOfRow{1,  2,  3,  4,  5,  6,  7,  8,  9,  14,
                                                                10, 11, 12, 13, 15, 16, 17, 18, 19, 20};
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                  int height)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(label, left, top, width, height);
-    return label;
-}
-
-QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                       int width, int height)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    placeTwips(box, left, top, width, height);
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                        int width, int height)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 } // namespace
 
 EditorWindow::EditorWindow(const QString &appFolder, QWidget *parent) : QWidget(parent), m_app(appFolder)
@@ -83,28 +55,35 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::createControls()
 {
-    m_label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Category"), 240, 120, 1095, 255);
+    m_label1 =
+        controls::label(this, QStringLiteral("Label1"), QStringLiteral("Category"), 240, 120, 1095, 255);
     m_combo1 = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select"), true, this);
     placeTwips(m_combo1, 240, 480, 2535, 315);
     // The file stem is read back from this label, so it must show the whole stem however long.
-    m_label5 = makeLabel(this, QStringLiteral("Label5"), QString(), 3600, 120, 975, 375);
+    m_label5 = controls::label(this, QStringLiteral("Label5"), QString(), 3600, 120, 975, 375);
     m_label5->setMinimumWidth(m_label5->width());
-    m_label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Character:"), 240, 960, 975, 255);
+    m_label2 =
+        controls::label(this, QStringLiteral("Label2"), QStringLiteral("Character:"), 240, 960, 975, 255);
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
     placeTwips(m_list1, 240, 1320, 2535, 1620);
-    m_label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Move Name:"), 240, 3120, 1215, 255);
-    m_text1 = makeTextBox(this, QStringLiteral("Text1"), QString(), 240, 3360, 3495, 375);
-    m_label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Command"), 240, 3960, 1095, 255);
-    m_text2 = makeTextBox(this, QStringLiteral("Text2"), QString(), 240, 4200, 3495, 375);
+    m_label3 =
+        controls::label(this, QStringLiteral("Label3"), QStringLiteral("Move Name:"), 240, 3120, 1215, 255);
+    m_text1 = controls::textBox(this, QStringLiteral("Text1"), 240, 3360, 3495, 375);
+    m_label4 =
+        controls::label(this, QStringLiteral("Label4"), QStringLiteral("Command"), 240, 3960, 1095, 255);
+    m_text2 = controls::textBox(this, QStringLiteral("Text2"), 240, 4200, 3495, 375);
     m_command2 =
-        makeButton(this, QStringLiteral("Command2"), QStringLiteral("Save Move"), 360, 5160, 1095, 495);
-    m_command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Done"), 1920, 5160, 1215, 495);
+        controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save Move"), 360, 5160, 1095, 495);
+    m_command3 =
+        controls::button(this, QStringLiteral("Command3"), QStringLiteral("Done"), 1920, 5160, 1215, 495);
     createGameBoxes();
-    m_command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("All"), 5520, 5760, 1095, 375);
-    m_text3 = makeTextBox(this, QStringLiteral("Text3"), QString(), 8040, 120, 2775, 735);
+    m_command1 =
+        controls::button(this, QStringLiteral("Command1"), QStringLiteral("All"), 5520, 5760, 1095, 375);
+    m_text3 = controls::textBox(this, QStringLiteral("Text3"), 8040, 120, 2775, 735);
     m_text3->setMaxLength(500);
-    m_label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Biography"), 8160, 1080, 2295, 255);
+    m_label6 =
+        controls::label(this, QStringLiteral("Label6"), QStringLiteral("Biography"), 8160, 1080, 2295, 255);
     m_command5 = new SidewaysButton(QStringLiteral("Command5"), this);
     m_command5->setObjectName(QStringLiteral("Command5"));
     m_command5->setAutoDefault(false);
@@ -114,8 +93,8 @@ void EditorWindow::createControls()
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     m_richTextBox1->setReadOnly(false);
     placeTwips(m_richTextBox1, 7800, 1560, 3015, 2175);
-    m_command4 =
-        makeButton(this, QStringLiteral("Command4"), QStringLiteral("Save Biog"), 8520, 4080, 1575, 495);
+    m_command4 = controls::button(this, QStringLiteral("Command4"), QStringLiteral("Save Biog"), 8520, 4080,
+                                  1575, 495);
     m_command4->setEnabled(false);
 }
 

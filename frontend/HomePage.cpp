@@ -3,7 +3,7 @@
 #include "BuiltInArt.h"
 #include "FileViewer.h"
 #include "Twips.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QLabel>
 

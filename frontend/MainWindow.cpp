@@ -22,7 +22,7 @@
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #ifdef TOVRA_GAMEPAD
 #include "GamepadInput.h"

@@ -13,7 +13,7 @@
 #include "ListFind.h"
 #include "RichTextView.h"
 #include "Twips.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "KeyWindow.h"
 
 #include "Twips.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "Twips.h"
 #include "WindowState.h"
 #include "skins/SkinPanel.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "ListFill.h"
 #include "Twips.h"
 #include "WindowState.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QDir>
 #include <QLabel>

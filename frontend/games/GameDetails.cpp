@@ -10,7 +10,7 @@
 #include "RichTextView.h"
 #include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QImageReader>
 #include <QLabel>

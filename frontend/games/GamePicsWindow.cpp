@@ -7,7 +7,7 @@
 #include "GamesPage.h"
 #include "Twips.h"
 #include "WindowState.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

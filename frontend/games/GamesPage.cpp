@@ -13,7 +13,7 @@
 #include "Twips.h"
 #include "WindowState.h"
 #include "stages/PlayGuidesPage.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "FrontendHub.h"
 #include "Twips.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "Twips.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QLabel>
 #include <QListWidget>

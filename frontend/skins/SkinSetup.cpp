@@ -8,7 +8,7 @@
 #include "HomePage.h"
 #include "SkinColours.h"
 #include "WindowState.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "WindowState.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
-#include "widgets/Controls.h"
+#include "Controls.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -11,10 +11,14 @@ class QRadioButton;
 class QPixmap;
 class QWidget;
 
-// Builders for the design's controls: each gets its design name as objectName and its place in twips.
+// Builders for the design's controls, shared by both programs: each gets its design name as
+// objectName and its place in twips.
 namespace controls {
 
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top);
+// A label of the design's size, its caption at the top left, as a caption box of that size shows it.
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+              int height);
 // A caption that stands on a page background: transparent, in the highlighted-text colour.
 QLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top);
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height,

@@ -22,6 +22,16 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, int 
     return label;
 }
 
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+              int height)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
 QLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top)
 {
     QLabel *l = label(parent, name, caption, left, top);
