@@ -50,6 +50,16 @@ const QString StarClash = QStringLiteral("Star Clash");
 const QString FistsFeetAndFire = QStringLiteral("Street Fury 2: Fists, Feet and Fire");
 const QString CrimsonMoon = QStringLiteral("Blade Saga II: Crimson Moon");
 
+// Sounds are copied empty. Qt 6.4's GStreamer player can deadlock while it opens a real MP3 on a
+// busy machine, and the walkthrough checks which sound is asked for, not what a speaker plays.
+bool copyFile(const QString &from, const QString &to)
+{
+    if (!from.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
+        return QFile::copy(from, to);
+    QFile empty(to);
+    return empty.open(QIODevice::WriteOnly);
+}
+
 // Copies a folder with everything below it; false when a file could not be copied.
 bool copyFolder(const QString &from, const QString &to)
 {
@@ -58,7 +68,7 @@ bool copyFolder(const QString &from, const QString &to)
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !copyFile(file, target))
             return false;
     }
     return true;
