@@ -22,14 +22,6 @@ namespace catalogue {
 
 namespace {
 
-constexpr QStringView CategoryListPath = u"data\\cats.txt";
-constexpr QStringView EmulatorTypesPath = u"data\\emutype.txt";
-constexpr QStringView EmulatorsPath = u"data\\emus.txt";
-constexpr QStringView HomeSystemsPath = u"data\\hsemus.txt";
-constexpr QStringView RomDirsPath = u"cfg\\romdirs.txt";
-constexpr QStringView PicDirPath = u"cfg\\picdir.txt";
-constexpr QStringView SkinChoicePath = u"cfg\\skin.txt";
-constexpr QStringView SkinListPath = u"skins\\skinlist.txt";
 
 // Reads a whole file, refusing anything but a regular file: a folder, device or pipe in its place
 // could block or be read for ever. Whole-catalogue scans open hundreds of files per action, so on
@@ -218,13 +210,13 @@ Records<QString> readCategoryList(const AppFolder &app)
 
 Records<GameRecord> readGames(const AppFolder &app, const QString &category)
 {
-    const QString path = joinName(u"data\\", {category}, u".txt");
+    const QString path = categoryPath(category);
     return readTyped<GameRecord>(app, path, GameRecord::FieldCount, bindGame);
 }
 
 Records<RosterRecord> readRoster(const AppFolder &app, const QString &category)
 {
-    const QString path = joinName(u"data\\characters\\", {category}, u".txt");
+    const QString path = rosterPath(category);
     return readTyped<RosterRecord>(app, path, RosterRecord::FieldCount, bindCharacter);
 }
 

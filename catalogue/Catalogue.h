@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "CataloguePaths.h"
 #include "FieldReader.h"
 #include "Records.h"
 

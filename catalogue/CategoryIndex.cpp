@@ -17,20 +17,6 @@ namespace catalogue {
 
 namespace {
 
-QString gamesPath(const QString &category)
-{
-    return joinName(u"data\\", {category}, u".txt");
-}
-
-QString rosterPath(const QString &category)
-{
-    return joinName(u"data\\characters\\", {category}, u".txt");
-}
-
-} // namespace
-
-namespace {
-
 // False when there is no such file. QFileInfo's times go through local-time conversions that cost
 // more than the stat itself when hundreds of files are checked per game shown.
 bool fillStamp(CategoryIndex::Stamp &stamp, const QString &real)
@@ -88,7 +74,7 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
         m_games.clear();
         m_rosters.clear();
     }
-    Stamp now = stampOf(app, QStringLiteral("data\\cats.txt"), m_listStamp);
+    Stamp now = stampOf(app, CategoryListPath.toString(), m_listStamp);
     if (m_haveList && now == m_listStamp)
         return m_categories;
     m_categories = readCategoryList(app).records;
@@ -103,7 +89,7 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
 
 const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const QString &category)
 {
-    const QString path = gamesPath(category);
+    const QString path = categoryPath(category);
     GameFile &file = m_games[category];
     Stamp now = stampOf(app, path, file.stamp);
     if (now == file.stamp && !file.stamp.real.isEmpty())

@@ -45,21 +45,6 @@ MoveRecord MoveRecord::fromFields(const QStringList &fields)
     return move;
 }
 
-QString movesPath(QStringView fileStem)
-{
-    return joinName(u"data\\moves\\", {fileStem}, u".txt");
-}
-
-QString biographyPath(QStringView fileStem)
-{
-    return joinName(u"data\\biogs\\", {fileStem}, u".txt");
-}
-
-QString gameBiographyPath(QStringView fileStem, QStringView parentRom)
-{
-    return joinName(u"data\\biogs\\", {fileStem, parentRom}, u".txt");
-}
-
 Records<MoveRecord> readMoves(const AppFolder &app, QStringView fileStem)
 {
     Records<MoveRecord> out;

@@ -30,9 +30,6 @@ struct MoveRecord
     static MoveRecord fromFields(const QStringList &fields);
 };
 
-QString movesPath(QStringView fileStem);                                // data\moves\<stem>.txt
-QString biographyPath(QStringView fileStem);                            // data\biogs\<stem>.txt
-QString gameBiographyPath(QStringView fileStem, QStringView parentRom); // data\biogs\<stem><parent>.txt
 
 // The moves in file order; empty (found false) when the character has no move file. A last
 // record cut short is dropped and reported in `problem`.

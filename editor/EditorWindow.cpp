@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr char16_t MovesFolder[] = u"data\\moves\\";
-constexpr char16_t BiographiesFolder[] = u"data\\biogs\\";
-constexpr char16_t TextExtension[] = u".txt";
 
 // The design stacks the game boxes in one column; its rows do not follow the box numbers, so the
 // box of each row is listed here (row 10 holds box 14, which the design added later).
@@ -126,7 +123,7 @@ void EditorWindow::loadCategories()
 {
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {
-        m_missingFile = QStringLiteral("data\\cats.txt");
+        m_missingFile = catalogue::CategoryListPath.toString();
         return;
     }
     // A record cut short at the end of the list is dropped; every category before it is offered.
@@ -205,7 +202,7 @@ void EditorWindow::characterPicked(const QString &name)
 bool EditorWindow::openMoveFile(const QString &fileStem)
 {
     m_moveFile.close();
-    const QString path = catalogue::joinName(MovesFolder, {fileStem}, TextExtension);
+    const QString path = catalogue::movesPath(fileStem);
     if (path.isEmpty()) {
         report(QStringLiteral("The file stem \"%1\" cannot be used as a file name, so no moves can be saved "
                               "for this character.")
@@ -281,7 +278,7 @@ void EditorWindow::toggleAllGames()
 
 QString EditorWindow::biographyPath() const
 {
-    return catalogue::joinName(BiographiesFolder, {m_label5->text()}, TextExtension);
+    return catalogue::biographyPath(m_label5->text());
 }
 
 void EditorWindow::saveBiography()

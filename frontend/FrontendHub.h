@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct ShownGame;
+
 struct WindowState;
 class AudioPlayer;
 class CharactersPage;
@@ -46,7 +48,12 @@ public:
     // their category handlers, in that order. False when one failed: the ones after it did not run.
     virtual bool handOverCategory(const QString &category) = 0;
 
-    // Starts the game with this rom name in its emulator.
+    // The game last chosen in any list of games.
+    virtual const ShownGame &shownGame() const = 0;
+    // Makes `game` the game shown: launches take its emulator type with the default emulator.
+    virtual void showGame(const ShownGame &game) = 0;
+
+    // Starts the game with this rom name in the emulator of the shown game's type.
     virtual void launchGame(const QString &romName) = 0;
     // Starts the emulator of a home system (a home version of the game shown), without a rom name.
     virtual void startHomeVersion(const QString &system) = 0;

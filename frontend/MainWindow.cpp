@@ -223,11 +223,11 @@ void MainWindow::connectLayout()
 
 bool MainWindow::startUp()
 {
-    m_state.Label17 = m_app.label();
+    m_state.appFolder = m_app.label();
 
     const auto skins = catalogue::readSkinList(m_app);
     if (!skins.found) {
-        m_missingFile = QStringLiteral("skins\\skinlist.txt");
+        m_missingFile = catalogue::SkinListPath.toString();
         return false;
     }
     m_emuSetupPage->skinPanel()->skinList()->addItems(skins.records);
@@ -236,10 +236,10 @@ bool MainWindow::startUp()
     m_emuSetupPage->romDirList()->addItems(romDirs.records);
 
     selectTab(HomeTab);
-    m_flashPage->setFolder(m_state.Label17 + QStringLiteral("Flash\\"));
+    m_flashPage->setFolder(m_state.appFolder + QStringLiteral("Flash\\"));
 
     if (const auto picDir = catalogue::readPicDir(m_app))
-        m_state.GamePicsLabel1 = *picDir;
+        m_state.pictureFolderOverride = *picDir;
 
     ChoiceBox *games = m_gamesPage->categoryChoice();
     ChoiceBox *characters = m_charactersPage->categoryChoice();
@@ -258,7 +258,7 @@ bool MainWindow::startUp()
 
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {
-        m_missingFile = QStringLiteral("data\\cats.txt");
+        m_missingFile = catalogue::CategoryListPath.toString();
         return false;
     }
     for (ChoiceBox *box : {games, characters, stages, guides}) {
@@ -269,7 +269,7 @@ bool MainWindow::startUp()
 
     const auto emuTypes = catalogue::readEmulatorTypes(m_app);
     if (!emuTypes.found) {
-        m_missingFile = QStringLiteral("data\\emutype.txt");
+        m_missingFile = catalogue::EmulatorTypesPath.toString();
         return false;
     }
     for (ChoiceBox *box : {types, systems})
@@ -292,7 +292,7 @@ FrontendHub::Tab MainWindow::currentTab() const
 void MainWindow::changeOfTab()
 {
     markCurrentPage();
-    m_state.Label65 = QStringLiteral("1");
+    m_state.keepNextShowSilent = true;
     m_gamesPage->showSelectedGame();
 }
 
@@ -349,12 +349,17 @@ bool MainWindow::handOverCategory(const QString &category)
     return m_playGuidesPage->chooseCategory(category);
 }
 
+void MainWindow::showGame(const ShownGame &game)
+{
+    m_shownGame = game;
+    m_gamesPage->showEmulatorType(game.emuType);
+    m_emuSetupPage->showGameTitle(game.title);
+}
+
 void MainWindow::launchGame(const QString &romName)
 {
-    // The type and the emulator choice are those of the game last chosen in any list, read now.
     Launcher(m_app, m_mediaPlayer1)
-        .launchGame(romName, m_gamesPage->emuTypeLabel()->text(),
-                    m_gamesPage->emulatorChoice()->currentText());
+        .launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
 }
 
 void MainWindow::startHomeVersion(const QString &system)

@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "FrontendHub.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 #include "prefs/DisplaySettings.h"
 
@@ -50,6 +51,8 @@ public:
     void selectTab(Tab tab) override;
     Tab currentTab() const override;
     bool handOverCategory(const QString &category) override;
+    const ShownGame &shownGame() const override { return m_shownGame; }
+    void showGame(const ShownGame &game) override;
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
     void SKINSETUP() override;
@@ -82,6 +85,7 @@ private:
 
     catalogue::AppFolder m_app;
     WindowState m_state;
+    ShownGame m_shownGame;
     QString m_missingFile;
     std::unique_ptr<SkinSetup> m_skinSetup;
     DisplaySettings m_display;

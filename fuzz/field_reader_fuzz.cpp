@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(again.atEnd());
 
         for (const QString &field : fields) {
-            const QString name = joinName(u"data\\", {field}, u".txt");
+            const QString name = categoryPath(field);
             check(name.isEmpty() != isSafeValue(field));
         }
     }

@@ -72,8 +72,8 @@ Pass throughScan(const AppFolder &app, const QStringList &categories)
         pass.units += fields[0].isEmpty() ? 0 : 1;
     };
     for (const QString &category : categories) {
-        scanRecords(app, joinName(u"data\\", {category}, u".txt"), GameRecord::FieldCount, count);
-        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount,
+        scanRecords(app, categoryPath(category), GameRecord::FieldCount, count);
+        scanRecords(app, rosterPath(category), RosterRecord::FieldCount,
                     count);
     }
     pass.nanoseconds = timer.nsecsElapsed();
@@ -181,8 +181,8 @@ int main(int argc, char **argv)
     }
     QStringList files;
     for (const QString &category : categories.records) {
-        for (const QString &path : {joinName(u"data\\", {category}, u".txt"),
-                                    joinName(u"data\\characters\\", {category}, u".txt")}) {
+        for (const QString &path : {categoryPath(category),
+                                    rosterPath(category)}) {
             if (const QString real = app.find(path); !real.isEmpty())
                 files << real;
         }

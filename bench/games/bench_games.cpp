@@ -114,7 +114,7 @@ qsizetype fullScan(const AppFolder &app, const QString &title)
     qsizetype found = 0;
     QString parentRom;
     for (const QString &category : readCategoryList(app).records) {
-        scanRecords(app, joinName(u"data\\", {category}, u".txt"), GameRecord::FieldCount,
+        scanRecords(app, categoryPath(category), GameRecord::FieldCount,
                     [&](const QStringView *fields) {
                         if (fields[0] == title) {
                             parentRom = fields[2].toString();
@@ -123,7 +123,7 @@ qsizetype fullScan(const AppFolder &app, const QString &title)
                     });
     }
     for (const QString &category : readCategoryList(app).records) {
-        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount,
+        scanRecords(app, rosterPath(category), RosterRecord::FieldCount,
                     [&](const QStringView *fields) {
                         for (int i = 2; i < RosterRecord::FieldCount; ++i) {
                             if (!parentRom.isEmpty() && fields[i] == parentRom) {
@@ -178,8 +178,8 @@ int main(int argc, char **argv)
     QStringList categoryFiles{categoryList};
     QStringList showFiles{categoryList, categoryList, app.find(u"data\\emus.txt")};
     for (const QString &category : categories) {
-        const QString games = app.find(joinName(u"data\\", {category}, u".txt"));
-        const QString roster = app.find(joinName(u"data\\characters\\", {category}, u".txt"));
+        const QString games = app.find(categoryPath(category));
+        const QString roster = app.find(rosterPath(category));
         categoryFiles << games;
         showFiles << games << roster;
     }

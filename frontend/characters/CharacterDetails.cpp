@@ -11,6 +11,7 @@
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ void CharacterDetails::showCharacter(const std::optional<QString> &name)
 
     if (name)
         findCharacter(*name);
-    const QString stem = m_hub.state().Label8;
+    const QString stem = m_hub.state().characterStem;
 
     showNamePicture(stem);
     playSound(stem);
@@ -65,12 +66,17 @@ void CharacterDetails::clearDisplay()
     m_page.namePicture()->clear();
     emptyLabel(m_page.previousNumberLabel());
     emptyLabel(m_page.nextNumberLabel());
-    state.Label51.clear();
+    {
+        // No game of this character is chosen yet: a launch from here has no rom name.
+        ShownGame none = m_hub.shownGame();
+        none.romName.clear();
+        m_hub.showGame(none);
+    }
     m_page.moveList()->clear();
     emptyLabel(m_page.commandLabel());
     m_page.biographyBox()->setText(QStringLiteral("Biography"));
     m_page.gameList()->clear();
-    state.Label47 = QStringLiteral("0");
+    state.animationNumber = 0;
 
     m_page.animationView()->setFile(QString());
     m_page.animationView()->hide();
@@ -82,18 +88,17 @@ void CharacterDetails::clearDisplay()
 void CharacterDetails::findCharacter(const QString &name)
 {
     WindowState &state = m_hub.state();
-    const auto slots = state.gameSlots();
     const auto visit = [&](const QStringView *fields) {
         if (fields[0] != name)
             return;
-        state.Label8 = fields[1].toString();
-        state.Label48 = state.Label8;
+        state.characterStem = fields[1].toString();
+        state.animationShown = state.characterStem;
         for (int i = 0; i < catalogue::RosterRecord::SlotCount; ++i)
-            *slots[i] = fields[2 + i].toString();
+            state.gameSlots[i] = fields[2 + i].toString();
     };
     const catalogue::AppFolder &app = m_hub.app();
     for (const QString &category : catalogue::readCategoryList(app).records) {
-        catalogue::scanRecords(app, catalogue::joinName(u"data\\characters\\", {category}, u".txt"),
+        catalogue::scanRecords(app, catalogue::rosterPath(category),
                                catalogue::RosterRecord::FieldCount, visit);
     }
 }
@@ -149,9 +154,7 @@ void CharacterDetails::offerPictures(const QString &stem)
 void CharacterDetails::listGames()
 {
     WindowState &state = m_hub.state();
-    QStringList slots;
-    for (const QString *slot : state.gameSlots())
-        slots.append(*slot);
+    const QStringList slots(state.gameSlots.cbegin(), state.gameSlots.cend());
 
     QStringList titles;
     const auto visit = [&](const QStringView *fields) {
@@ -175,7 +178,7 @@ void CharacterDetails::listGames()
     };
     const catalogue::AppFolder &app = m_hub.app();
     for (const QString &category : catalogue::readCategoryList(app).records) {
-        catalogue::scanRecords(app, catalogue::joinName(u"data\\", {category}, u".txt"),
+        catalogue::scanRecords(app, catalogue::categoryPath(category),
                                catalogue::GameRecord::FieldCount, visit);
     }
     setSortedEntries(m_page.gameList(), titles);

@@ -18,16 +18,6 @@ const QString NonPlayers = QStringLiteral("(N.P.C.)");
 const QString FilterToGame = QStringLiteral("Filter To Game");
 const QString FilterToCategory = QStringLiteral("Filter To Category");
 
-QString gamesFile(const QString &category)
-{
-    return catalogue::joinName(u"data\\", {category}, u".txt");
-}
-
-QString rosterFile(const QString &category)
-{
-    return catalogue::joinName(u"data\\characters\\", {category}, u".txt");
-}
-
 bool isNpc(const QStringView *roster)
 {
     return roster[2] == u"npc";
@@ -53,7 +43,7 @@ void CharacterList::showFilterPrompt(const QString &prompt)
 QStringList CharacterList::npcNames(const QString &category) const
 {
     QStringList names;
-    catalogue::scanRecords(m_hub.app(), rosterFile(category), catalogue::RosterRecord::FieldCount,
+    catalogue::scanRecords(m_hub.app(), catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount,
                            [&names](const QStringView *fields) {
                                if (isNpc(fields))
                                    names.append(fields[0].toString());
@@ -89,9 +79,9 @@ bool CharacterList::chooseCategory(const QString &category)
 
     if (category == AllCategories) {
         for (const QString &name : catalogue::readCategoryList(app).records) {
-            catalogue::scanRecords(app, gamesFile(name), catalogue::GameRecord::FieldCount, addTitle);
+            catalogue::scanRecords(app, catalogue::categoryPath(name), catalogue::GameRecord::FieldCount, addTitle);
             catalogue::scanRecords(
-                app, rosterFile(name), catalogue::RosterRecord::FieldCount,
+                app, catalogue::rosterPath(name), catalogue::RosterRecord::FieldCount,
                 [&names](const QStringView *fields) { names.append(fields[0].toString()); });
         }
         filter->setEntries(entries);
@@ -103,14 +93,14 @@ bool CharacterList::chooseCategory(const QString &category)
     // One category: its games first, then its players. "Available" has games and no roster, so it
     // ends here having offered its games as a filter.
     const bool gamesRead =
-        catalogue::scanRecords(app, gamesFile(category), catalogue::GameRecord::FieldCount, addTitle).ok();
+        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount, addTitle).ok();
     filter->setEntries(entries);
     if (!gamesRead)
         return false;
     showFilterPrompt(FilterToGame);
 
     const bool rosterRead =
-        catalogue::scanRecords(app, rosterFile(category), catalogue::RosterRecord::FieldCount,
+        catalogue::scanRecords(app, catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount,
                                [&names](const QStringView *fields) {
                                    if (!isNpc(fields))
                                        names.append(fields[0].toString());
@@ -125,7 +115,7 @@ void CharacterList::chooseFilter(const QString &entry)
     const QString category = m_page.categoryChoice()->currentText();
     WindowState &state = m_hub.state();
     clearMoveAndCommand();
-    state.Label52.clear();
+    state.filterParentRom.clear();
     QListWidget *characters = m_page.characterList();
     characters->clear();
 
@@ -137,18 +127,18 @@ void CharacterList::chooseFilter(const QString &entry)
 
     const auto findParent = [&state, &entry](const QStringView *fields) {
         if (fields[0] == entry)
-            state.Label52 = fields[2].toString();
+            state.filterParentRom = fields[2].toString();
     };
     if (category == AllCategories) {
         for (const QString &name : catalogue::readCategoryList(app).records)
-            catalogue::scanRecords(app, gamesFile(name), catalogue::GameRecord::FieldCount, findParent);
+            catalogue::scanRecords(app, catalogue::categoryPath(name), catalogue::GameRecord::FieldCount, findParent);
     } else {
-        catalogue::scanRecords(app, gamesFile(category), catalogue::GameRecord::FieldCount, findParent);
+        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount, findParent);
     }
 
     // Every category's roster, slot 1 to 20; an exclusion counts as an ordinary value here. An
     // empty parent (or a title not found) names no game, rather than every character's empty slots.
-    const QString &parent = state.Label52;
+    const QString &parent = state.filterParentRom;
     QStringList names;
     if (!parent.isEmpty()) {
         const auto visit = [&names, &parent](const QStringView *fields) {
@@ -160,7 +150,7 @@ void CharacterList::chooseFilter(const QString &entry)
             }
         };
         for (const QString &name : catalogue::readCategoryList(app).records)
-            catalogue::scanRecords(app, rosterFile(name), catalogue::RosterRecord::FieldCount, visit);
+            catalogue::scanRecords(app, catalogue::rosterPath(name), catalogue::RosterRecord::FieldCount, visit);
     }
     setSortedEntries(characters, names);
 }

@@ -9,6 +9,7 @@
 #include "KeyWindow.h"
 #include "ListFill.h"
 #include "RichTextView.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 #include "games/GamesPage.h"
 
@@ -48,7 +49,7 @@ CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page)
     connect(keyShortcut, &QShortcut::activated, this, &CharacterMoves::openKey);
     // The double-click's first click picked the game and recorded its rom name.
     EntryPicks::onActivated(m_page.gameList(), this,
-                            [this](const QListWidgetItem *) { m_hub.launchGame(m_hub.state().Label51); });
+                            [this](const QListWidgetItem *) { m_hub.launchGame(m_hub.shownGame().romName); });
 }
 
 CharacterMoves::~CharacterMoves()
@@ -67,7 +68,7 @@ void CharacterMoves::pickMove(const QString &move)
 {
     WindowState &state = m_hub.state();
     const AppFolder &app = m_hub.app();
-    const QString &stem = state.Label8;
+    const QString &stem = state.characterStem;
     m_page.showMeButton()->hide();
 
     const bool showAll = m_page.showAllBox()->isChecked();
@@ -78,8 +79,8 @@ void CharacterMoves::pickMove(const QString &move)
         const auto namesGame = [&record](const QString &value) {
             return std::find(record.slots.cbegin(), record.slots.cend(), value) != record.slots.cend();
         };
-        if (state.Label1.isEmpty() || record.isForAllGames() || namesGame(state.Label1) ||
-            (!state.Label51.isEmpty() && namesGame(state.Label51)) || showAll)
+        if (state.characterGameParentRom.isEmpty() || record.isForAllGames() || namesGame(state.characterGameParentRom) ||
+            (!m_hub.shownGame().romName.isEmpty() && namesGame(m_hub.shownGame().romName)) || showAll)
             command = record.command;
     }
     // A move file that has gone or changed since the list was filled must not leave the command of
@@ -103,24 +104,25 @@ void CharacterMoves::pickGame(const QString &title)
         const QSignalBlocker blocker(m_page.showAllBox());
         m_page.showAllBox()->setChecked(false);
     }
-    m_hub.gamesPage().emulatorChoice()->showText(QStringLiteral("Default"));
+    // A game picked here is launched with the default emulator, even before it is found.
+    m_hub.showGame(ShownGame(m_hub.shownGame()));
     setSortedEntries(m_page.moveList(), {});
 
     // Whatever fails from here ends the pick quietly with what was set so far.
     if (!findGame(title))
         return;
 
-    const Records<MoveRecord> moves = readMoves(app, state.Label8);
+    const Records<MoveRecord> moves = readMoves(app, state.characterStem);
     QStringList names;
     for (const MoveRecord &move : moves.records) {
-        if (moveBelongsToGame(move, state.Label1, state.Label51))
+        if (moveBelongsToGame(move, state.characterGameParentRom, m_hub.shownGame().romName))
             names.append(move.name);
     }
     setSortedEntries(m_page.moveList(), names);
     if (!moves.ok())
         return;
 
-    const QString biography = gameBiographyPath(state.Label8, state.Label1);
+    const QString biography = gameBiographyPath(state.characterStem, state.characterGameParentRom);
     if (fileExists(app, biography))
         m_page.biographyBox()->loadFile(app.find(biography));
 }
@@ -131,24 +133,26 @@ bool CharacterMoves::findGame(const QString &title)
 {
     WindowState &state = m_hub.state();
     const AppFolder &app = m_hub.app();
-    QLabel *emuType = m_hub.gamesPage().emuTypeLabel();
     const Records<QString> categories = readCategoryList(app);
     if (!categories.ok())
         return false;
+    ShownGame game = m_hub.shownGame();
+    bool complete = true;
     for (const QString &category : categories.records) {
-        const QString path = joinName(u"data\\", {category}, u".txt");
+        const QString path = categoryPath(category);
         const ScanResult end = scanRecords(app, path, GameRecord::FieldCount, [&](const QStringView *fields) {
             if (fields[0] != title)
                 return;
-            state.Label51 = fields[1].toString();
-            emuType->setText(fields[3].toString());
-            emuType->adjustSize();
-            state.Label1 = fields[2].toString();
+            game = {title, fields[1].toString(), fields[2].toString(), fields[3].toString(), category};
+            state.characterGameParentRom = game.parentRom;
         });
-        if (path.isEmpty() || !end.ok())
-            return false;
+        if (path.isEmpty() || !end.ok()) {
+            complete = false;
+            break;
+        }
     }
-    return true;
+    m_hub.showGame(game);
+    return complete;
 }
 
 KeyWindow &CharacterMoves::key()

@@ -82,7 +82,7 @@ void CharacterPictures::showPicture(int optionNumber)
     m_page.animationView()->hide();
     QLabel *picture = m_page.pictureBox();
     picture->show();
-    const QString stem = m_hub.state().Label8;
+    const QString stem = m_hub.state().characterStem;
     loadPicture(characterPicture(m_hub.app(), pictureRole(optionNumber), stem));
     place(picture, picture->size());
 }
@@ -105,14 +105,14 @@ void CharacterPictures::showAnimation()
     m_page.window()->repaint();
 
     for (int number = 1; number <= ArrowAnimationLast; ++number) {
-        if (fileExists(app, animationPath(state.Label8, number))) {
+        if (fileExists(app, animationPath(state.characterStem, number))) {
             next->show();
             previous->show();
             break;
         }
     }
 
-    const QString name = joinName(u"anims\\", {state.Label48}, u".gif");
+    const QString name = joinName(u"anims\\", {state.animationShown}, u".gif");
     const QString file = name.isEmpty() ? QString() : app.find(name);
     if (!file.isEmpty()) {
         view->setFile(file);
@@ -142,14 +142,14 @@ void CharacterPictures::previousAnimation()
 void CharacterPictures::stepAnimation(int step)
 {
     WindowState &state = m_hub.state();
-    int number = state.Label47.toInt();
+    int number = state.animationNumber;
     // One turn of the ring at most: the files may have gone since the arrows were offered.
     for (int tried = 0; tried < AnimationCount; ++tried) {
         number = ((number + step) % AnimationCount + AnimationCount) % AnimationCount;
-        state.Label47 = QString::number(number);
-        const QString name = number == 0 ? state.Label8 : state.Label8 + QString::number(number);
-        if (fileExists(m_hub.app(), animationPath(state.Label8, number))) {
-            state.Label48 = name;
+        state.animationNumber = number;
+        const QString name = number == 0 ? state.characterStem : state.characterStem + QString::number(number);
+        if (fileExists(m_hub.app(), animationPath(state.characterStem, number))) {
+            state.animationShown = name;
             setNumbers(QString::number(number));
             showAnimation();
             return;
@@ -161,7 +161,7 @@ void CharacterPictures::showMoveAnimation()
 {
     const QList<QListWidgetItem *> selected = m_page.moveList()->selectedItems();
     const QString move = selected.isEmpty() ? QString() : selected.constFirst()->text();
-    const QString name = moveAnimationPath(move, m_hub.state().Label8);
+    const QString name = moveAnimationPath(move, m_hub.state().characterStem);
     const QString file = name.isEmpty() ? QString() : m_hub.app().find(name);
     GifView *view = m_page.animationView();
     QLabel *picture = m_page.pictureBox();

@@ -175,22 +175,22 @@ void EmuSetupPage::browse()
         m_browsed = QDir::toNativeSeparators(chosen);
     WindowState &state = m_hub.state();
     m_text2->setText(m_browsed);
-    state.Label63 = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
+    state.browsedProgram = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
     // The folder is what is left of the full path without the name: it keeps its final separator.
-    state.Label64 = m_browsed.left(m_browsed.size() - state.Label63.size());
+    state.browsedProgramFolder = m_browsed.left(m_browsed.size() - state.browsedProgram.size());
 }
 
 void EmuSetupPage::save(SaveKind kind)
 {
     WindowState &state = m_hub.state();
-    if (kind == SaveKind::ForThisGame && state.Label66.isEmpty())
+    if (kind == SaveKind::ForThisGame && m_hub.shownGame().romName.isEmpty())
         return;
     const QString emulator = selectedEmulator();
     if (emulator.isEmpty()) {
         showMessage(QStringLiteral("Please Select Emu First"));
         return;
     }
-    if (state.Label63.isEmpty()) {
+    if (state.browsedProgram.isEmpty()) {
         showMessage(QStringLiteral("Please Select EXE First"));
         return;
     }
@@ -207,15 +207,15 @@ void EmuSetupPage::save(SaveKind kind)
         name = type + QStringLiteral("Default");
         break;
     case SaveKind::ForThisGame:
-        path = perGameSettingsPath(state.Label66);
-        name = state.Label66;
+        path = perGameSettingsPath(m_hub.shownGame().romName);
+        name = m_hub.shownGame().romName;
         break;
     }
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
     // saved; the tab keeps what the user entered, so the save can be tried again.
     QString error;
     if (!writeEmulatorSettings(m_hub.app(), path,
-                               EmulatorSettings{state.Label64, state.Label63, u' ' + m_text1->text()},
+                               EmulatorSettings{state.browsedProgramFolder, state.browsedProgram, u' ' + m_text1->text()},
                                &error)) {
         showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
                         .arg(name, error));
@@ -282,4 +282,10 @@ void EmuSetupPage::search()
     AvailabilitySearch(m_hub.app()).run(layout, showProgress);
     m_searchProgress->setValue(m_searchProgress->maximum());
     m_label57->setText(QStringLiteral("Done"));
+}
+
+void EmuSetupPage::showGameTitle(const QString &title)
+{
+    m_text3->setText(title);
+    m_text3->setCursorPosition(0); // a long title shows its beginning
 }

@@ -25,6 +25,8 @@ public:
     ChoiceBox *typeChoice() const { return m_combo5; }
     QListWidget *romDirList() const { return m_list11; }
     QLineEdit *gameTitleBox() const { return m_text3; }
+    // The title of the game whose settings "Save For This Game" writes.
+    void showGameTitle(const QString &title);
     SkinPanel *skinPanel() const { return m_skinPanel; }
     FolderChooser *folderChooser() const { return m_folderChooser; }
 

@@ -54,7 +54,7 @@ void FlashPage::play()
     m_shockwaveFlash1->unload();
     m_shockwaveFlash1->show();
     const QString name = item->text();
-    const QString path = m_hub.app().find(m_hub.state().Label17 + QStringLiteral("flash\\") + name);
+    const QString path = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\") + name);
     m_shockwaveFlash1->openFile(path);
     m_shockwaveFlash1->play();
 }

@@ -9,7 +9,7 @@
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "WindowState.h"
-#include "emulators/EmuSetupPage.h"
+#include "ShownGame.h"
 #include "Controls.h"
 
 #include <QImageReader>
@@ -61,9 +61,6 @@ void GameDetails::showGame(const std::optional<QString> &title)
     ChoiceBox *emulators = m_page.emulatorChoice();
     emulators->setEntries({});
     emulators->showText(QString());
-    QLineEdit *titleBox = m_hub.emuSetupPage().gameTitleBox();
-    titleBox->setText(title.value_or(QString()));
-    titleBox->setCursorPosition(0); // a long title shows its beginning
     m_page.plotBox()->setText(NoPlot);
     m_page.homeVersions()->setEntries({});
     m_page.homeVersions()->showPrompt();
@@ -82,10 +79,10 @@ void GameDetails::showGame(const std::optional<QString> &title)
     const QString romName = m_page.romNameBox()->text();
     showPlayGuideButton(parentRom);
     // "1" means the game is shown again after a change of tab: it stays silent.
-    const bool audible = m_hub.state().Label65 == QLatin1String("0");
+    const bool audible = !m_hub.state().keepNextShowSilent;
     listEmulators();
     listFighters(parentRom);
-    m_hub.state().Label65 = QStringLiteral("0");
+    m_hub.state().keepNextShowSilent = false;
     const bool plotFailed = !loadPlot(parentRom);
     scheduleMedia({romName, parentRom, audible, plotFailed});
 }
@@ -114,15 +111,12 @@ void GameDetails::showMedia(const Media &media)
 // them, and hands its category to the other tabs, so the last one decides what stays.
 void GameDetails::findGame(const QString &title)
 {
-    WindowState &state = m_hub.state();
     QStringList homeVersions;
     for (const catalogue::CategoryIndex::GameMatch &match : m_index.gamesTitled(m_hub.app(), title)) {
         const catalogue::GameRecord &game = match.game;
         setLabel(m_page.parentRomLabel(), game.parentRom);
         m_page.romNameBox()->setText(game.romName);
-        state.Label66 = game.romName;
-        setLabel(m_page.emuTypeLabel(), game.emuType);
-        state.Label51 = game.romName;
+        m_hub.showGame({title, game.romName, game.parentRom, game.emuType, match.category});
         for (const QString &system : game.homeVersions) {
             if (!system.isEmpty())
                 homeVersions.append(system);
@@ -135,13 +129,13 @@ void GameDetails::findGame(const QString &title)
 
 void GameDetails::showPlayGuideButton(const QString &parentRom)
 {
-    const QString guide = catalogue::joinName(u"data\\tips\\", {parentRom}, u".txt");
+    const QString guide = catalogue::playGuidePath(parentRom);
     m_page.playGuideButton()->setEnabled(!guide.isEmpty() && m_hub.app().exists(guide));
 }
 
 void GameDetails::playSound(const QString &parentRom)
 {
-    const QString sound = catalogue::joinName(u"soundfx\\", {parentRom}, u".mp3");
+    const QString sound = catalogue::gameSoundPath(parentRom);
     const QString file = sound.isEmpty() ? QString() : m_hub.app().find(sound);
     if (!file.isEmpty())
         m_hub.audio().play(file);
@@ -155,7 +149,7 @@ void GameDetails::setUpPictures(const QString &romName)
     morePics->hide();
 
     const catalogue::AppFolder &app = m_hub.app();
-    const QString folder = catalogue::pictureFolder(app, m_hub.state().GamePicsLabel1);
+    const QString folder = catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride);
     const auto findPicture = [&](const QString &subFolder, QStringView extension) {
         const QString name = catalogue::joinName(folder + subFolder, {romName}, extension);
         return name.isEmpty() ? QString() : app.find(name);
@@ -180,7 +174,7 @@ void GameDetails::setUpPictures(const QString &romName)
 
 void GameDetails::listEmulators()
 {
-    const QString &type = m_page.emuTypeLabel()->text();
+    const QString &type = m_hub.shownGame().emuType;
     QStringList names;
     for (const catalogue::EmulatorEntry &emulator : catalogue::readEmulators(m_hub.app()).records) {
         if (emulator.type == type)
@@ -217,7 +211,7 @@ void GameDetails::showInGameScreen(const QString &romName, const QString &parent
 
 bool GameDetails::loadPlot(const QString &parentRom)
 {
-    const QString plotName = catalogue::joinName(u"data\\plot\\", {parentRom}, u".txt");
+    const QString plotName = catalogue::plotPath(parentRom);
     const QString plot = plotName.isEmpty() ? QString() : m_hub.app().find(plotName);
     return plot.isEmpty() || m_page.plotBox()->loadFile(plot);
 }

@@ -21,14 +21,14 @@ GameLists::GameLists(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(pag
 bool GameLists::listCategory(const QString &category, QStringList &titles)
 {
     const auto end = catalogue::scanRecords(
-        m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"), catalogue::GameRecord::FieldCount,
+        m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
         [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
     return end.ok();
 }
 
 void GameLists::chooseCategory(const QString &category)
 {
-    m_hub.state().Label65 = QStringLiteral("0");
+    m_hub.state().keepNextShowSilent = false;
     m_page.systemChoice()->showPrompt();
 
     // The first failure ends the choice quietly: what was listed so far stays, and no later
@@ -67,7 +67,7 @@ void GameLists::chooseSystem(const QString &system)
             titles.append(fields[0].toString());
     };
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-        catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"),
+        catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category),
                                catalogue::GameRecord::FieldCount, visit);
     }
     setSortedEntries(m_page.gameList(), titles);

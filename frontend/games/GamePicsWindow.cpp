@@ -6,6 +6,7 @@
 #include "FrontendHub.h"
 #include "GamesPage.h"
 #include "Twips.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 #include "Controls.h"
 
@@ -130,8 +131,8 @@ void GamePicsWindow::open()
 void GamePicsWindow::showPicture(Kind kind)
 {
     const catalogue::AppFolder &app = m_hub.app();
-    const QString folder = catalogue::pictureFolder(app, m_hub.state().GamePicsLabel1) + subFolder(kind);
-    const QString romName = m_hub.gamesPage().romNameBox()->text();
+    const QString folder = catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride) + subFolder(kind);
+    const QString romName = m_hub.shownGame().romName;
     const QString file = catalogue::joinName(folder, {romName}, u".png");
     // No test for the file: the button is enabled only when the game details found it. One deleted
     // since is shown the way the viewer shows any missing file.

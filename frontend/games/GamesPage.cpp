@@ -124,7 +124,7 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     if (!title.isEmpty()) {
         bool held = false;
         for (const QString &name : catalogue::readCategoryList(m_hub.app()).records) {
-            catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {name}, u".txt"),
+            catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(name),
                                    catalogue::GameRecord::FieldCount,
                                    [&](const QStringView *fields) { held = held || fields[0] == title; });
         }
@@ -141,7 +141,7 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     if (title.isEmpty() || found.isEmpty())
         return true;
     // The game comes back as it was left, not as a new pick: its sound stays off.
-    m_hub.state().Label65 = QStringLiteral("1");
+    m_hub.state().keepNextShowSilent = true;
     m_list1->setCurrentItem(found.constFirst());
     m_list1->scrollToItem(found.constFirst());
     return true;
@@ -165,4 +165,17 @@ void GamesPage::closePictures()
         return;
     m_gamePics->hide();
     delete m_gamePics.data();
+}
+
+void GamesPage::showEmulatorType(const QString &emuType)
+{
+    m_label38->setText(emuType);
+    m_label38->setToolTip(emuType);
+    m_label38->adjustSize();
+    m_combo6->showText(QStringLiteral("Default"));
+}
+
+QString GamesPage::chosenEmulator() const
+{
+    return m_combo6->currentText();
 }

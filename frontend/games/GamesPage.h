@@ -48,6 +48,11 @@ public:
     QPushButton *launchButton() const { return m_command3; }
     QListWidget *fighterList() const { return m_list5; }
 
+    // Shows the emulator type of the game shown, with the default emulator chosen for it.
+    void showEmulatorType(const QString &emuType);
+    // The emulator the next launch uses: "Default" or the name of an emulator of the game's type.
+    QString chosenEmulator() const;
+
     // The extra pictures window, created hidden the first time it is needed.
     GamePicsWindow &pictures();
     // The window if it exists yet, else null.

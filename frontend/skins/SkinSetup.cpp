@@ -142,7 +142,7 @@ void SkinSetup::applySkin(const QString &skin, const QString &colour)
 
 void SkinSetup::playDefaultIntro()
 {
-    const QString intro = m_hub.app().find(m_hub.state().Label17 + QStringLiteral("flash\\intro.swf"));
+    const QString intro = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\intro.swf"));
     if (intro.isEmpty())
         return;
     FileViewer *viewer = m_hub.homePage().introViewer();

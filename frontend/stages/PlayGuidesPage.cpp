@@ -28,7 +28,7 @@ namespace {
 
 const QString NoGuide = QStringLiteral("Play Guide");
 const QString NoneAvailable = QStringLiteral("None Available");
-const QString TipsFolder = QStringLiteral("data\\tips\\");
+const QString TipsFolder = catalogue::PlayGuidesFolder.toString();
 
 // The names in data\tips, case-folded, read once per category choice: a category of thousands of
 // games would otherwise read the whole folder again for every game that has no guide.
@@ -96,9 +96,9 @@ bool PlayGuidesPage::chooseCategory(const QString &category)
     const QSet<QString> guides = guideNames(m_hub.app());
     QStringList titles;
     const auto end = catalogue::scanRecords(
-        m_hub.app(), catalogue::joinName(u"data\\", {category}, u".txt"), catalogue::GameRecord::FieldCount,
+        m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
         [&](const QStringView *fields) {
-            const QString guide = catalogue::joinName(TipsFolder, {fields[2]}, u".txt");
+            const QString guide = catalogue::playGuidePath(fields[2]);
             if (!guide.isEmpty() && guides.contains(guide.sliced(TipsFolder.size()).toCaseFolded()))
                 titles.append(fields[0].toString());
         });
@@ -116,7 +116,7 @@ void PlayGuidesPage::chooseGame(const QString &title)
     m_richTextBox3->setText(NoGuide);
 
     std::optional<std::pair<QString, QString>> found; // rom name, parent rom name; the last match wins
-    catalogue::scanRecords(m_hub.app(), catalogue::joinName(u"data\\", {m_listedCategory}, u".txt"),
+    catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(m_listedCategory),
                            catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
                                if (fields[0] == title)
                                    found.emplace(fields[1].toString(), fields[2].toString());
@@ -127,12 +127,12 @@ void PlayGuidesPage::chooseGame(const QString &title)
         return;
 
     WindowState &state = m_hub.state();
-    state.Label53 = found->first;
-    state.Label26 = found->second;
+    state.guideGameRom = found->first;
+    state.guideGameParentRom = found->second;
 
-    showInGameScreen(state.Label53, state.Label26);
+    showInGameScreen(state.guideGameRom, state.guideGameParentRom);
 
-    const QString guideName = catalogue::joinName(TipsFolder, {state.Label26}, u".txt");
+    const QString guideName = catalogue::playGuidePath(state.guideGameParentRom);
     const QString guide = guideName.isEmpty() ? QString() : m_hub.app().find(guideName);
     // A guide that cannot be read leaves "Play Guide" in the box.
     if (!guide.isEmpty() && m_richTextBox3->loadFile(guide))
@@ -176,11 +176,11 @@ void PlayGuidesPage::openGuideOfSelectedGame()
 void PlayGuidesPage::openFighter(const QString &name)
 {
     // The change of tab refills the fighters list, so the name is kept before the tab changes.
-    m_hub.state().Label54 = name;
+    m_hub.state().fighterToOpen = name;
     m_hub.selectTab(FrontendHub::CharactersTab);
 
     // The character list's own selection handler shows the character.
     QListWidget *characters = m_hub.charactersPage().characterList();
-    if (QListWidgetItem *entry = findEntry(characters, m_hub.state().Label54))
+    if (QListWidgetItem *entry = findEntry(characters, m_hub.state().fighterToOpen))
         characters->setCurrentItem(entry);
 }

@@ -8,6 +8,7 @@
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "Twips.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
@@ -22,21 +23,6 @@
 namespace {
 
 constexpr int StageEntryFields = 2;
-
-QString stageListPath(const QString &romName)
-{
-    return catalogue::joinName(u"screens\\stages\\", {romName}, u".txt");
-}
-
-QString categoryPath(const QString &category)
-{
-    return catalogue::joinName(u"data\\", {category}, u".txt");
-}
-
-QString rosterPath(const QString &category)
-{
-    return catalogue::joinName(u"data\\characters\\", {category}, u".txt");
-}
 
 // A variant character is filed under another character's stem followed by "c" or "o", and fights
 // on that character's stage.
@@ -89,7 +75,7 @@ bool StagesPage::chooseCategory(const QString &category)
     }
     QStringList titles;
     const catalogue::ScanResult end =
-        catalogue::scanRecords(m_hub.app(), categoryPath(category), catalogue::GameRecord::FieldCount,
+        catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
                                [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
     setSortedEntries(m_list7, titles);
     return end.ok();
@@ -108,25 +94,19 @@ void StagesPage::chooseGame(const QString &title)
 // chosen before stay.
 void StagesPage::recordGame(const QString &title)
 {
-    GamesPage &games = m_hub.gamesPage();
-    games.emulatorChoice()->showText(QStringLiteral("Default"));
-
     WindowState &state = m_hub.state();
-    std::optional<QString> emuType;
-    catalogue::scanRecords(m_hub.app(), categoryPath(m_combo3->currentText()),
-                           catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
+    const QString category = m_combo3->currentText();
+    ShownGame game = m_hub.shownGame();
+    catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+                           [&](const QStringView *fields) {
                                if (fields[0] != title)
                                    return;
-                               state.Label24 = fields[2].toString();
-                               state.Label51 = fields[1].toString();
-                               state.Label25 = state.Label51;
-                               emuType = fields[3].toString();
+                               state.stageGameParentRom = fields[2].toString();
+                               state.stageGameRom = fields[1].toString();
+                               game = {title, state.stageGameRom, state.stageGameParentRom,
+                                       fields[3].toString(), category};
                            });
-    if (emuType) {
-        QLabel *label38 = games.emuTypeLabel();
-        label38->setText(*emuType);
-        label38->adjustSize();
-    }
+    m_hub.showGame(game);
 }
 
 // The stage names of the game's own stage list, else of its parent's, else the fighters of the
@@ -136,18 +116,18 @@ QStringList StagesPage::stagesOrFighters() const
     const WindowState &state = m_hub.state();
     const auto readStages = [this](const QString &romName, QStringList &names) {
         return catalogue::scanRecords(
-                   m_hub.app(), stageListPath(romName), StageEntryFields,
+                   m_hub.app(), catalogue::stageListPath(romName), StageEntryFields,
                    [&names](const QStringView *fields) { names.append(fields[0].toString()); })
             .found;
     };
     QStringList parentStages;
-    const bool parentListed = readStages(state.Label24, parentStages);
+    const bool parentListed = readStages(state.stageGameParentRom, parentStages);
     QStringList ownStages;
-    if (readStages(state.Label51, ownStages))
+    if (readStages(m_hub.shownGame().romName, ownStages))
         return ownStages;
     if (parentListed)
         return parentStages;
-    return fightersOf(state.Label24);
+    return fightersOf(state.stageGameParentRom);
 }
 
 // Every character whose game slots name the parent rom, from the rosters of all categories; one
@@ -169,7 +149,7 @@ QStringList StagesPage::fightersOf(const QString &parentRom) const
         }
     };
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records)
-        catalogue::scanRecords(m_hub.app(), rosterPath(category), catalogue::RosterRecord::FieldCount, visit);
+        catalogue::scanRecords(m_hub.app(), catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount, visit);
     return names;
 }
 
@@ -177,12 +157,12 @@ QStringList StagesPage::fightersOf(const QString &parentRom) const
 // by its stem (or the stem it is a variant of), a listed stage by its picture name, which wins.
 void StagesPage::chooseStage(const QString &entry)
 {
-    const QString parentRom = m_hub.state().Label24;
+    const QString parentRom = m_hub.state().stageGameParentRom;
     QString prefix;
     QString pictureName;
 
     // A roster missing for the category (as for "Available") has no matching records.
-    const QString roster = rosterPath(m_combo3->currentText());
+    const QString roster = catalogue::rosterPath(m_combo3->currentText());
     catalogue::scanRecords(m_hub.app(), roster, catalogue::RosterRecord::FieldCount,
                            [&](const QStringView *fields) {
                                if (fields[0] == entry) {
@@ -198,7 +178,7 @@ void StagesPage::chooseStage(const QString &entry)
                                    pictureName = fields[1].toString();
                                }
                            });
-    catalogue::scanRecords(m_hub.app(), stageListPath(parentRom), StageEntryFields,
+    catalogue::scanRecords(m_hub.app(), catalogue::stageListPath(parentRom), StageEntryFields,
                            [&](const QStringView *fields) {
                                if (fields[0] == entry) {
                                    prefix = parentRom;
@@ -247,7 +227,7 @@ void StagesPage::launchGame(const QString &title)
     // The rom name recorded by the double-click's first click may since have been replaced by
     // another tab's; the entry double-clicked is recorded again so the launch always starts it.
     recordGame(title);
-    m_hub.launchGame(m_hub.state().Label51);
+    m_hub.launchGame(m_hub.shownGame().romName);
 }
 
 void StagesPage::openCharacter(const QString &name)

@@ -77,12 +77,11 @@ private Q_SLOTS:
                  (QStringList{"/roms/z/", "/roms/a/"}));
 
         QCOMPARE(tab(w), 0);
-        QCOMPARE(w.state().Label65,
-                 QStringLiteral("1")); // start-up's move to the home page is a change of tab
-        QVERIFY(w.state().Label17.endsWith(QDir::separator()));
-        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(w.state().Label17)),
+        QVERIFY(w.state().keepNextShowSilent); // start-up's move to the home page is a change of tab
+        QVERIFY(w.state().appFolder.endsWith(QDir::separator()));
+        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(w.state().appFolder)),
                  QDir(app.root()).absolutePath());
-        QCOMPARE(w.state().GamePicsLabel1, QStringLiteral("/pics/"));
+        QCOMPARE(w.state().pictureFolderOverride, QStringLiteral("/pics/"));
         QCOMPARE(w.windowTitle(), QStringLiteral("TOVRA"));
     }
 
@@ -96,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All"}));
         QVERIFY(entries(w, "Combo3").isEmpty());
         QCOMPARE(entries(w, "Combo10"), (QStringList{"Home Systems"}));
-        QCOMPARE(w.state().GamePicsLabel1, QStringLiteral("None"));
+        QCOMPARE(w.state().pictureFolderOverride, QStringLiteral("None"));
         QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("List11"))->count(), 0);
     }
 
@@ -170,7 +169,7 @@ private Q_SLOTS:
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
         ACT(user::click(button(w, "Command14")));
-        QCOMPARE(w.state().Label65, QStringLiteral("1"));
+        QVERIFY(w.state().keepNextShowSilent);
         ChoiceBox *emulators = w.gamesPage().emulatorChoice();
         ACT(user::type(emulators, QStringLiteral("Mine")));
         QCOMPARE(emulators->currentText(), QStringLiteral("Mine"));
@@ -181,7 +180,7 @@ private Q_SLOTS:
 
         ACT(user::click(button(w, "Command13")));
         QCOMPARE(emulators->currentText(), QString());
-        QCOMPARE(w.state().Label65, QStringLiteral("1"));
+        QVERIFY(w.state().keepNextShowSilent);
     }
 
     // An entry's name typed into a drop-down picks nothing, whether Return follows or the box is left.

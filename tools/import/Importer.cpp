@@ -60,8 +60,8 @@ ImportResult importCategory(const ImportRequest &request)
         return result;
     }
     const catalogue::AppFolder app(request.appFolder);
-    const QString categoryPath = catalogue::joinName(u"data\\", {category}, u".txt");
-    const QString rosterPath = catalogue::joinName(u"data\\characters\\", {category}, u".txt");
+    const QString categoryPath = catalogue::categoryPath(category);
+    const QString rosterPath = catalogue::rosterPath(category);
     if (const QString existing = app.find(categoryPath); !existing.isEmpty() && !request.force) {
         result.error = QStringLiteral("%1 exists; nothing was written (--force replaces it)").arg(existing);
         return result;

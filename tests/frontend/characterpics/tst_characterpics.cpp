@@ -344,8 +344,8 @@ private Q_SLOTS:
         verifyPicture(shown);
         verifyArrows(false);
         verifyNumbers(QString());
-        QCOMPARE(state.Label47, QStringLiteral("5"));
-        QCOMPARE(state.Label48, QStringLiteral("vela5"));
+        QCOMPARE(state.animationNumber, 5);
+        QCOMPARE(state.animationShown, QStringLiteral("vela5"));
 
         // "Anim" again: the animation last stepped to, without its number.
         ACT(user::click(page().option(1)));
@@ -390,8 +390,8 @@ private Q_SLOTS:
             QVERIFY(page().animationView()->file().isEmpty());
         } else {
             verifyAnimation(animationName(shown) + QStringLiteral(".gif"), animationSize(shown));
-            QCOMPARE(window().state().Label47, QString::number(shown));
-            QCOMPARE(window().state().Label48, animationName(shown));
+            QCOMPARE(window().state().animationNumber, shown);
+            QCOMPARE(window().state().animationShown, animationName(shown));
         }
         verifyArrows(arrows);
         verifyNumbers(numbers);
@@ -428,8 +428,8 @@ private Q_SLOTS:
             QPushButton *arrow = presses.at(i) == u'>' ? page().nextButton() : page().previousButton();
             ACT(user::click(arrow));
             const int number = reached.at(i);
-            QCOMPARE(state.Label47, QString::number(number));
-            QCOMPARE(state.Label48, animationName(number));
+            QCOMPARE(state.animationNumber, number);
+            QCOMPARE(state.animationShown, animationName(number));
             verifyNumbers(QString::number(number));
             verifyArrows(true);
             verifyAnimation(animationName(number) + QStringLiteral(".gif"), animationSize(number));
@@ -437,8 +437,8 @@ private Q_SLOTS:
 
         // Showing the character again starts from its own animation again.
         ACT(user::clickEntry(page().characterList(), Name));
-        QCOMPARE(state.Label47, QString::number(start));
-        QCOMPARE(state.Label48, animationName(start));
+        QCOMPARE(state.animationNumber, start);
+        QCOMPARE(state.animationShown, animationName(start));
         verifyAnimation(animationName(start) + QStringLiteral(".gif"), animationSize(start));
     }
 
@@ -450,11 +450,11 @@ private Q_SLOTS:
         QVERIFY(QDir(m_app->path(QStringLiteral("anims"))).removeRecursively());
 
         ACT(user::click(page().nextButton()));
-        QCOMPARE(window().state().Label47, QStringLiteral("0"));
-        QCOMPARE(window().state().Label48, Stem);
+        QCOMPARE(window().state().animationNumber, 0);
+        QCOMPARE(window().state().animationShown, Stem);
         ACT(user::click(page().previousButton()));
-        QCOMPARE(window().state().Label47, QStringLiteral("0"));
-        QCOMPARE(window().state().Label48, Stem);
+        QCOMPARE(window().state().animationNumber, 0);
+        QCOMPARE(window().state().animationShown, Stem);
     }
 
     void pickingAMoveOffersShowMe()
@@ -484,7 +484,7 @@ private Q_SLOTS:
         QVERIFY(page().option(1)->isChecked());
         verifyArrows(true);
         verifyNumbers(QStringLiteral("4"));
-        QCOMPARE(window().state().Label48, QStringLiteral("vela4"));
+        QCOMPARE(window().state().animationShown, QStringLiteral("vela4"));
 
         for (const QString &other : {QStringLiteral("Whirl"), QStringLiteral("Bad\\Name")}) {
             ACT(user::clickEntry(moves, other));
@@ -575,7 +575,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasMoves");
         QTest::addColumn<QString>("before"); // a game picked first
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("labels"); // Label51, Label38, Label1
+        QTest::addColumn<QStringList>("labels"); // rom name, emulator type and parent rom of the game chosen
         QTest::addColumn<QStringList>("moves");
         QTest::addColumn<QString>("biography");
 
@@ -637,7 +637,7 @@ private Q_SLOTS:
         ACT(user::clickEntry(page().gameList(), title));
 
         WindowState &state = window().state();
-        QCOMPARE((QStringList{state.Label51, window().gamesPage().emuTypeLabel()->text(), state.Label1}),
+        QCOMPARE((QStringList{window().shownGame().romName, window().gamesPage().emuTypeLabel()->text(), state.characterGameParentRom}),
                  labels);
         QCOMPARE(window().gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
         QCOMPARE(listEntries(page().moveList()), moves);
@@ -654,13 +654,13 @@ private Q_SLOTS:
     {
         ACT(showCharacter());
         ACT(user::clickEntry(page().gameList(), QStringLiteral("Street Fury Turbo")));
-        QCOMPARE(window().state().Label51, QStringLiteral("sfuryt"));
+        QCOMPARE(window().shownGame().romName, QStringLiteral("sfuryt"));
         // The Stages tab picks another game.
         CharactersHub &w = window();
         ACT(user::click(w.findChild<QPushButton *>(StagesButton)));
         ACT(user::pick(w.stagesPage().categoryChoice(), QStringLiteral("Boards")));
         ACT(user::clickEntry(w.stagesPage().gameList(), QStringLiteral("Street Fury")));
-        QCOMPARE(w.state().Label51, QStringLiteral("sfuryb"));
+        QCOMPARE(w.shownGame().romName, QStringLiteral("sfuryb"));
         QCOMPARE(w.gamesPage().emuTypeLabel()->text(), QStringLiteral("Board"));
         ACT(user::click(w.findChild<QPushButton *>(CharactersButton)));
         QVERIFY(w.gamesPage().emulatorChoice()->currentText() != QLatin1String("Default"));
@@ -683,7 +683,7 @@ private Q_SLOTS:
 
         // Of the two records of the title, the last one's rom.
         QCOMPARE(window().launches, QStringList{"sfuryb/Board/Default"});
-        QCOMPARE(window().state().Label51, QStringLiteral("sfuryb"));
+        QCOMPARE(window().shownGame().romName, QStringLiteral("sfuryb"));
 
         ACT(user::clickEntry(page().gameList(), QStringLiteral("Street Fury Turbo")));
         QCOMPARE(window().launches.size(), 1);

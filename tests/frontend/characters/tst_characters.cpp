@@ -246,7 +246,7 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.characterList(), page.characterList()->item(0)->text()));
         ACT(user::clickEntry(page.moveList(), QStringLiteral("Jab")));
         QCOMPARE(page.commandLabel()->text(), QStringLiteral("lp"));
-        const QString earlierParent = w.state().Label52;
+        const QString earlierParent = w.state().filterParentRom;
         if (dropped) {
             streetGames.removeIf([&entry](const QStringList &game) { return game.constFirst() == entry; });
             app.writeRecords(QStringLiteral("data/Street.txt"), streetGames);
@@ -254,7 +254,7 @@ private Q_SLOTS:
 
         ACT(user::pick(page.gameFilter(), entry));
 
-        QCOMPARE(w.state().Label52, parent);
+        QCOMPARE(w.state().filterParentRom, parent);
         // The earlier filter's parent is replaced; a non-player filter names no parent at all.
         if (category != QLatin1String("(N.P.C.)"))
             QVERIFY(earlierParent != parent);
@@ -320,15 +320,15 @@ private Q_SLOTS:
         // Another character shown, and one of its games picked to launch.
         ACT(user::clickEntry(page.characterList(), before));
         ACT(user::clickEntry(page.gameList(), page.gameList()->item(0)->text()));
-        QVERIFY(!state.Label51.isEmpty());
+        QVERIFY(!w.shownGame().romName.isEmpty());
 
         ACT(user::clickEntry(page.characterList(), name));
 
         QCOMPARE(selectedEntry(page.characterList()), name);
-        QCOMPARE(state.Label8, stem);
-        QCOMPARE(state.Label48, stem);
-        QCOMPARE(state.Label47, QStringLiteral("0"));
-        QCOMPARE(state.Label51, QString());
+        QCOMPARE(state.characterStem, stem);
+        QCOMPARE(state.animationShown, stem);
+        QCOMPARE(state.animationNumber, 0);
+        QCOMPARE(w.shownGame().romName, QString());
         QCOMPARE(listEntries(page.gameList()), games);
         QCOMPARE(enabledOptions(page), options);
         QCOMPARE(page.biographyBox()->toPlainText(), QStringLiteral("Biography"));
@@ -350,19 +350,19 @@ private Q_SLOTS:
         ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
 
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
-        QCOMPARE(w.state().Label8, QStringLiteral("kit"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("kit"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Brawl", "Brawl"}));
 
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Ann")));
-        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
         QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Wave", "Zoom"}));
 
         ACT(user::press(&w, Qt::Key_Down));
         QCOMPARE(selectedEntry(page.characterList()), QStringLiteral("Kit"));
-        QCOMPARE(w.state().Label8, QStringLiteral("kit"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("kit"));
         ACT(user::press(&w, Qt::Key_Up));
-        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
 
         ACT(user::clickEntry(page.moveList(), QStringLiteral("Wave")));
         QCOMPARE(page.commandLabel()->text(), QStringLiteral("qcb+k"));
@@ -389,10 +389,10 @@ private Q_SLOTS:
         ACT(user::clickEntry(w.charactersPage().characterList(), QStringLiteral("Ann")));
 
         WindowState &state = w.state();
-        QCOMPARE(state.Label9, QStringLiteral("s1"));
-        QCOMPARE(state.Label30, QStringLiteral("s9"));
-        QCOMPARE(state.Label39, QStringLiteral("s13"));
-        QCOMPARE(state.Label46, QStringLiteral("s20"));
+        QCOMPARE(state.gameSlots[0], QStringLiteral("s1"));
+        QCOMPARE(state.gameSlots[8], QStringLiteral("s9"));
+        QCOMPARE(state.gameSlots[12], QStringLiteral("s13"));
+        QCOMPARE(state.gameSlots[19], QStringLiteral("s20"));
     }
 
     void showsMediaBiographyAndMoves()
@@ -454,11 +454,11 @@ private Q_SLOTS:
         // A new category empties the character list but keeps the character shown.
         ACT(user::pick(page.categoryChoice(), QStringLiteral("(N.P.C.)")));
         QCOMPARE(selectedEntry(page.characterList()), QString());
-        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
 
         ACT(user::click(page.showAllBox()));
-        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
 
         // A name no roster holds any more changes nothing either: Kit leaves the roster after the
@@ -467,7 +467,7 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/characters/Street.txt"),
                          {CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
-        QCOMPARE(w.state().Label8, QStringLiteral("ann"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
     }
 
@@ -537,7 +537,7 @@ private Q_SLOTS:
         QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
         QCOMPARE(page.characterList()->currentRow(), -1);
         // The character shown stays until another is picked.
-        QCOMPARE(w.state().Label8, QStringLiteral("boss"));
+        QCOMPARE(w.state().characterStem, QStringLiteral("boss"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha", "Storm Turbo"}));
     }
 
@@ -607,7 +607,7 @@ private Q_SLOTS:
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Street"));
         QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
         QCOMPARE(selectedEntry(page.characterList()), selected);
-        QCOMPARE(w.state().Label8, stem);
+        QCOMPARE(w.state().characterStem, stem);
         QCOMPARE(listEntries(page.gameList()), games);
     }
 };

@@ -368,8 +368,8 @@ private Q_SLOTS:
 
         ACT(browse(answerer, other));
         QCOMPARE(text2->text(), QDir::toNativeSeparators(other));
-        QCOMPARE(m_window->state().Label63, QStringLiteral("other.exe"));
-        QCOMPARE(m_window->state().Label64,
+        QCOMPARE(m_window->state().browsedProgram, QStringLiteral("other.exe"));
+        QCOMPARE(m_window->state().browsedProgramFolder,
                  QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator());
 
         // Typing into the box stores nothing; a cancelled dialog puts the earlier choice back.

@@ -124,9 +124,9 @@ private Q_SLOTS:
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
         QCOMPARE(page.parentRomLabel()->text(), QStringLiteral("storm"));
         QCOMPARE(page.emuTypeLabel()->text(), QStringLiteral("Arcade"));
-        QCOMPARE(hub.state().Label51, QStringLiteral("stormt"));
-        QCOMPARE(hub.state().Label66, QStringLiteral("stormt"));
-        QCOMPARE(hub.state().Label65, QStringLiteral("0"));
+        QCOMPARE(hub.shownGame().romName, QStringLiteral("stormt"));
+        QCOMPARE(hub.shownGame().romName, QStringLiteral("stormt"));
+        QVERIFY(!hub.state().keepNextShowSilent);
         QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm Turbo"));
         QCOMPARE(hub.handOvers, QStringList{"Fighters"});
         QVERIFY(page.playGuideButton()->isEnabled());
@@ -344,7 +344,7 @@ private Q_SLOTS:
             folder += u'\\';
         app.writeRecords(QStringLiteral("cfg/picdir.txt"), {{folder}});
         GamesHub hub(app);
-        QCOMPARE(hub.state().GamePicsLabel1, folder);
+        QCOMPARE(hub.state().pictureFolderOverride, folder);
         ACT(hub.openGamesTab());
         ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm Turbo")));
 
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QVERIFY(w.missingFile().isEmpty());
         ACT(user::showWindow(&w));
         ACT(user::click(navigation(w, "Command14")));
-        QCOMPARE(w.state().Label65, QStringLiteral("1"));
+        QVERIFY(w.state().keepNextShowSilent);
         if (bySystem)
             ACT(user::pick(w.gamesPage().systemChoice(), QStringLiteral("Arcade")));
         else
@@ -422,7 +422,7 @@ private Q_SLOTS:
 
         ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
         QCOMPARE(!w.audio().lastFile().isEmpty(), plays);
-        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+        QVERIFY(!w.state().keepNextShowSilent);
 
         // Once a game has been shown, the next one plays whichever list it came from.
         ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
@@ -450,7 +450,7 @@ private Q_SLOTS:
         ACT(user::click(navigation(w, "Command13"))); // "Characters"
 
         QVERIFY(w.audio().lastFile().isEmpty());
-        QCOMPARE(w.state().Label65, QStringLiteral("0"));
+        QVERIFY(!w.state().keepNextShowSilent);
         QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm"));
         QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
         QCOMPARE(page.homeVersions()->entries(), (QStringList{"Selune", "SKIV"}));
@@ -516,7 +516,7 @@ private Q_SLOTS:
         QVERIFY(page.emulatorChoice()->entries().isEmpty());
         QCOMPARE(page.emulatorChoice()->currentText(), QString());
         QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
-        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(hub.state().keepNextShowSilent);
         QVERIFY(!page.picturesIfCreated());
 
         ACT(user::click(hub.navigation("Command12"))); // "Emu Setup"
@@ -527,7 +527,7 @@ private Q_SLOTS:
 
         QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
         QCOMPARE(page.plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
-        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(hub.state().keepNextShowSilent);
         QVERIFY(!page.picturesIfCreated());
         QVERIFY(hub.handOvers.isEmpty());
     }

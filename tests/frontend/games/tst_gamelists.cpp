@@ -47,9 +47,9 @@ private Q_SLOTS:
         GamesHub hub(app);
         ACT(hub.openGamesTab());
         // A system list leaves the sound switch as the change of tab set it.
-        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(hub.state().keepNextShowSilent);
         ACT(user::pick(hub.page().systemChoice(), QStringLiteral("Arcade")));
-        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(hub.state().keepNextShowSilent);
 
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
         QCOMPARE(hub.page().gameList()->selectedItems().size(), 0);
         QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
         QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("Fighters"));
-        QCOMPARE(hub.state().Label65, QStringLiteral("0"));
+        QVERIFY(!hub.state().keepNextShowSilent);
         QCOMPARE(hub.handOvers, QStringList{"Fighters"});
     }
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(listed(hub), expected);
         QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("By Category"));
         QCOMPARE(hub.page().systemChoice()->currentText(), system);
-        QCOMPARE(hub.state().Label65, QStringLiteral("0"));
+        QVERIFY(!hub.state().keepNextShowSilent);
         QVERIFY(hub.handOvers.isEmpty());
     }
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
 
         QVERIFY(listed(hub).isEmpty());
         QVERIFY(hub.handOvers.isEmpty());
-        QCOMPARE(hub.state().Label65, QStringLiteral("1"));
+        QVERIFY(hub.state().keepNextShowSilent);
         QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
 
         // A pick from the list still chooses it.

@@ -73,7 +73,7 @@ private Q_SLOTS:
             const int game = Titles.indexOf(listed.at(row));
             // What a launch reads is set by every pick, however fast the next one follows.
             QCOMPARE(hub.page().romNameBox()->text(), romOf(game));
-            QCOMPARE(hub.state().Label51, romOf(game));
+            QCOMPARE(hub.shownGame().romName, romOf(game));
             QCOMPARE(hub.page().fighterList()->count(), 1);
             QCOMPARE(hub.page().fighterList()->item(0)->text(), QStringLiteral("Fighter %1").arg(game));
         }

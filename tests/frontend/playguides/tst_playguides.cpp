@@ -168,8 +168,8 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(shownSize(page.inGameScreen()), expected);
-        QCOMPARE(w.state().Label53, QStringLiteral("stormt"));
-        QCOMPARE(w.state().Label26, QStringLiteral("storm"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("stormt"));
+        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
     }
 
@@ -185,18 +185,18 @@ private Q_SLOTS:
         openGuides(w, QStringLiteral("Fighters"));
 
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta")));
-        QCOMPARE(w.state().Label53, QStringLiteral("zeta"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("zeta"));
         QCOMPARE(shownSize(page.inGameScreen()), 31);
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Zeta tips"));
 
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
-        QCOMPARE(w.state().Label53, QStringLiteral("storm"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("storm"));
         QCOMPARE(shownSize(page.inGameScreen()), 30);
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
 
         ACT(user::press(&w, Qt::Key_Down));
-        QCOMPARE(w.state().Label53, QStringLiteral("stormt"));
-        QCOMPARE(w.state().Label26, QStringLiteral("storm"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("stormt"));
+        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
         QCOMPARE(shownSize(page.inGameScreen()), 30);
     }
 
@@ -234,7 +234,7 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
 
         QCOMPARE(page.guideBox()->toPlainText(), shown);
-        QCOMPARE(w.state().Label26, QStringLiteral("storm"));
+        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
     }
 
     // An entry that matches no game ("None Available", a title gone from the file) keeps the game
@@ -270,8 +270,8 @@ private Q_SLOTS:
                              {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
         ACT(user::clickEntry(page.gameList(), entry));
 
-        QCOMPARE(w.state().Label26, QStringLiteral("storm"));
-        QCOMPARE(w.state().Label53, QStringLiteral("storm"));
+        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("storm"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Play Guide"));
         QCOMPARE(shownSize(page.inGameScreen()), 30);
     }
@@ -293,7 +293,7 @@ private Q_SLOTS:
 
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta")));
 
-        QCOMPARE(w.state().Label53, QStringLiteral("zeta"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("zeta"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Zeta tips"));
     }
 
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QVERIFY2(textWidth > list->viewport()->width(), "the title must be wider than the list");
 
         ACT(user::clickEntry(list, longTitle));
-        QCOMPARE(w.state().Label53, QStringLiteral("stormc"));
+        QCOMPARE(w.state().guideGameRom, QStringLiteral("stormc"));
 
         const QRect entry = list->visualItemRect(list->currentItem());
         QVERIFY2(entry.width() >= textWidth, qPrintable(QString::number(entry.width())));
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Fighters"));
         QCOMPARE(currentEntry(page.gameList()), title);
         QCOMPARE(page.gameList()->selectedItems().size(), 1);
-        QCOMPARE(w.state().Label53, games.romNameBox()->text());
+        QCOMPARE(w.state().guideGameRom, games.romNameBox()->text());
         QVERIFY(page.guideBox()->toPlainText().endsWith(QLatin1String(" tips")));
     }
 
@@ -421,7 +421,7 @@ private Q_SLOTS:
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
 
         QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
-        QCOMPARE(w.state().Label54, fighter);
+        QCOMPARE(w.state().fighterToOpen, fighter);
         QCOMPARE(currentEntry(w.charactersPage().characterList()), selected);
     }
 };

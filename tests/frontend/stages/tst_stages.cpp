@@ -236,9 +236,9 @@ private Q_SLOTS:
         QCOMPARE(listEntries(page.stageList()), entries);
         QCOMPARE(page.stageList()->currentRow(), -1);
         QCOMPARE(shownSize(page.stagePicture()), 0);
-        QCOMPARE(w.state().Label24, parentRom);
-        QCOMPARE(w.state().Label51, romName);
-        QCOMPARE(w.state().Label25, romName);
+        QCOMPARE(w.state().stageGameParentRom, parentRom);
+        QCOMPARE(w.shownGame().romName, romName);
+        QCOMPARE(w.state().stageGameRom, romName);
         QCOMPARE(w.gamesPage().emuTypeLabel()->text(), emuType);
         QCOMPARE(w.gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
     }
@@ -368,7 +368,7 @@ private Q_SLOTS:
             ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Classics")));
             ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Relic")));
             ACT(user::click(navigation(w, StagesButton)));
-            QCOMPARE(w.state().Label51, QStringLiteral("relic"));
+            QCOMPARE(w.shownGame().romName, QStringLiteral("relic"));
             QCOMPARE(w.gamesPage().emuTypeLabel()->text(), QStringLiteral("Arcade"));
             QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Fighters"));
             QCOMPARE(selectedEntry(page.gameList()), QStringLiteral("Blaze"));
@@ -387,7 +387,7 @@ private Q_SLOTS:
             ACT(user::press(&w, Qt::Key_Tab));
         QVERIFY(page.gameList()->hasFocus());
         QCOMPARE(page.gameList()->currentItem()->text(), QStringLiteral("Blaze"));
-        QCOMPARE(w.state().Label51, QStringLiteral("relic"));
+        QCOMPARE(w.shownGame().romName, QStringLiteral("relic"));
         ACT(user::press(&w, Qt::Key_Return));
 
         const Launch blaze{QStringLiteral("blaze"), QStringLiteral("Console"), QStringLiteral("Default")};
