@@ -349,11 +349,16 @@ bool MainWindow::handOverCategory(const QString &category)
     return m_playGuidesPage->chooseCategory(category);
 }
 
-void MainWindow::showGame(const ShownGame &game)
+void MainWindow::showGame(const ShownGame &game, EmulatorChoice emulator)
 {
     m_shownGame = game;
-    m_gamesPage->showEmulatorType(game.emuType);
-    m_emuSetupPage->showGameTitle(game.title);
+    if (emulator == DefaultEmulator)
+        m_gamesPage->showEmulatorType(game.emuType);
+}
+
+void MainWindow::showSelectedTitle(const QString &title)
+{
+    m_emuSetupPage->showGameTitle(title);
 }
 
 void MainWindow::launchGame(const QString &romName)
