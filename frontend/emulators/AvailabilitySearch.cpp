@@ -196,7 +196,7 @@ AvailabilitySearch::Result AvailabilitySearch::run(RomLayout layout, const Progr
         }
     }
     result.found = int(available.size());
-    result.written = writeRecords(m_app, AvailabilityPath, available);
+    result.written = bool(writeRecords(m_app, AvailabilityPath, available));
     return result;
 }
 

@@ -213,12 +213,12 @@ void EmuSetupPage::save(SaveKind kind)
     }
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
     // saved; the tab keeps what the user entered, so the save can be tried again.
-    QString error;
-    if (!writeEmulatorSettings(m_hub.app(), path,
-                               EmulatorSettings{state.browsedProgramFolder, state.browsedProgram, u' ' + m_text1->text()},
-                               &error)) {
+    if (const Result written = writeEmulatorSettings(
+            m_hub.app(), path,
+            EmulatorSettings{state.browsedProgramFolder, state.browsedProgram, u' ' + m_text1->text()});
+        !written) {
         showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
-                        .arg(name, error));
+                        .arg(name, written.message()));
     }
 }
 

@@ -38,10 +38,9 @@ void SkinPanel::apply()
 {
     const QListWidgetItem *selected = m_list10->currentItem();
     const catalogue::SkinChoice choice{selected ? selected->text() : QString(), m_combo8->currentText()};
-    QString error;
-    if (!catalogue::writeSkinChoice(m_hub.app(), choice, &error)) {
+    if (const catalogue::Result written = catalogue::writeSkinChoice(m_hub.app(), choice); !written) {
         QMessageBox::warning(m_page, QStringLiteral("TOVRA"),
-                             QStringLiteral("The skin choice could not be saved: %1").arg(error));
+                             QStringLiteral("The skin choice could not be saved: %1").arg(written.message()));
         return;
     }
     m_command16->setEnabled(false);
