@@ -10,6 +10,7 @@
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "Twips.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 #include "skins/SkinPanel.h"
 #include "Controls.h"
