@@ -424,10 +424,10 @@ void MainWindow::toggleFullScreen()
 {
     DisplaySettings settings = m_display;
     settings.fullScreen = !isOnBackdrop();
-    QString error;
-    if (!settings.write(m_app, &error)) {
-        QMessageBox::warning(this, QStringLiteral("TOVRA"),
-                             QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, error));
+    if (const catalogue::Result written = settings.write(m_app); !written) {
+        QMessageBox::warning(
+            this, QStringLiteral("TOVRA"),
+            QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, written.message()));
     } else {
         m_display = settings;
     }

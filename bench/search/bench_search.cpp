@@ -88,7 +88,7 @@ bool generate(const QString &root, int games, int files, QStringList *folders)
         folders->append(folder);
         romDirs << QStringList{QDir::toNativeSeparators(folder)};
     }
-    return writeRecords(AppFolder(root), u"cfg\\romdirs.txt", romDirs);
+    return bool(writeRecords(AppFolder(root), u"cfg\\romdirs.txt", romDirs));
 }
 
 // The floor: every name of every ROM folder read once, and nothing else.

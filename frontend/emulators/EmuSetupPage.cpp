@@ -210,10 +210,9 @@ void EmuSetupPage::save(SaveKind kind)
                                     u' ' + m_commandLineBox->text()};
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
     // saved; the tab keeps what the user entered, so the save can be tried again.
-    QString error;
-    if (!writeEmulatorSettings(m_hub.app(), file.path, settings, &error)) {
+    if (const Result written = writeEmulatorSettings(m_hub.app(), file.path, settings); !written) {
         showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
-                        .arg(file.name, error));
+                        .arg(file.name, written.message()));
     }
 }
 

@@ -40,10 +40,9 @@ void SkinPanel::apply()
     const QListWidgetItem *selected = m_skinList->currentItem();
     const catalogue::SkinChoice choice{selected ? selected->text() : QString(),
                                        m_colourChoice->currentText()};
-    QString error;
-    if (!catalogue::writeSkinChoice(m_hub.app(), choice, &error)) {
+    if (const catalogue::Result written = catalogue::writeSkinChoice(m_hub.app(), choice); !written) {
         QMessageBox::warning(m_page, QStringLiteral("TOVRA"),
-                             QStringLiteral("The skin choice could not be saved: %1").arg(error));
+                             QStringLiteral("The skin choice could not be saved: %1").arg(written.message()));
         return;
     }
     m_applyButton->setEnabled(false);
