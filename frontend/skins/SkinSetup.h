@@ -12,7 +12,7 @@ class SkinSetup
 public:
     SkinSetup(FrontendHub &hub, QWidget *window);
 
-    void SKINSETUP();
+    void applySkin();
 
 private:
     void applySkin(const QString &skin, const QString &colour);
