@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "ShownGame.h"
 
-struct ShownGame;
+#include <QString>
 
 struct WindowState;
 class AudioPlayer;
@@ -57,18 +57,26 @@ public:
     };
     // Makes `game` the game shown: launches take its rom name and emulator type.
     virtual void showGame(const ShownGame &game, EmulatorChoice emulator = DefaultEmulator) = 0;
-    // The title the Emu Setup tab's "Save For This Game" names: the entry selected in the Games tab's
-    // list, shown even before (or without) its record being found.
-    virtual void showSelectedTitle(const QString &title) = 0;
+    // Shows `title` as the game's title on the Emu Setup tab, leaving the game shown as it is: the
+    // Games tab shows there the title it looks for, also one no record has, and none while its
+    // list has nothing selected.
+    virtual void showGameTitle(const QString &title) = 0;
 
     // Starts the game with this rom name in the emulator of the shown game's type.
     virtual void launchGame(const QString &romName) = 0;
     // Starts the emulator of a home system (a home version of the game shown), without a rom name.
     virtual void startHomeVersion(const QString &system) = 0;
 
-    // Applies the stored skin choice (start-up's last step, and Apply).
-    virtual void SKINSETUP() = 0;
+    // Goes to the Play Guides tab and shows the guide of the game selected on the Games tab.
+    virtual void openPlayGuide() = 0;
+    // Goes to the Characters tab and selects the fighter with this name, when it lists one.
+    virtual void openFighter(const QString &name) = 0;
 
+    // Applies the stored skin choice (start-up's last step, and Apply).
+    virtual void applySkin() = 0;
+
+    // The pages themselves, which tests look at. A page asks the hub for an action named above
+    // rather than reaching into another page.
     virtual HomePage &homePage() = 0;
     virtual GamesPage &gamesPage() = 0;
     virtual CharactersPage &charactersPage() = 0;

@@ -6,18 +6,19 @@ class FileViewer;
 class QLabel;
 
 // Tab 0: the logo and the intro viewer.
+// Design names of the members: Image9 background, Image5 logo, WebBrowser1 introViewer.
 class HomePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit HomePage(QWidget *parent = nullptr);
 
-    QLabel *background() const { return m_image9; }
-    QLabel *logo() const { return m_image5; }
-    FileViewer *introViewer() const { return m_webBrowser1; }
+    QLabel *background() const { return m_background; }
+    QLabel *logo() const { return m_logo; }
+    FileViewer *introViewer() const { return m_introViewer; }
 
 private:
-    QLabel *m_image9;
-    QLabel *m_image5;
-    FileViewer *m_webBrowser1;
+    QLabel *m_background;
+    QLabel *m_logo;
+    FileViewer *m_introViewer;
 };

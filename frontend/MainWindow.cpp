@@ -4,6 +4,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "FileViewer.h"
 #include "HomePage.h"
 #include "PageStack.h"
@@ -22,7 +23,6 @@
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
-#include "Controls.h"
 
 #ifdef TOVRA_GAMEPAD
 #include "GamepadInput.h"
@@ -101,18 +101,37 @@ void MainWindow::createLayout()
     setPalette(grey);
     setAutoFillBackground(true);
 
-    m_mediaPlayer1 = new AudioPlayer(this);
-    m_mediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    m_audio = new AudioPlayer(this);
+    m_audio->setObjectName(QStringLiteral("MediaPlayer1"));
 
-    m_ssTab1 = new PageStack(this);
-    m_ssTab1->setObjectName(QStringLiteral("SSTab1"));
-    m_ssTab1->setGeometry(twips(-5), 0, twips(8900), twips(7455));
-    m_ssTab1->setDocumentMode(true);
-    m_ssTab1->tabBar()->hide();
+    m_pages = new PageStack(this);
+    m_pages->setObjectName(QStringLiteral("SSTab1"));
+    m_pages->setGeometry(twips(-5), 0, twips(8900), twips(7455));
+    m_pages->setDocumentMode(true);
+    m_pages->tabBar()->hide();
     // Hidden, the tab bar would still be the Tab key's next stop after the navigation bar; it cannot
     // take the focus, so Tab would stay on the Exit button and never reach a page's controls.
-    m_ssTab1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_pages->tabBar()->setFocusPolicy(Qt::NoFocus);
 
+    createPages();
+    createNavigation();
+
+    m_exitButton =
+        controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
+    m_exitButton->raise();
+    // Every page but the mini-game's, whose buttons are the system's and whose game reads their
+    // colours back from their palettes, which a style sheet would take over.
+    for (QWidget *styled : std::initializer_list<QWidget *>{m_navigationBar, m_exitButton, m_homePage,
+                                                            m_gamesPage, m_charactersPage, m_stagesPage,
+                                                            m_playGuidesPage, m_flashPage, m_emuSetupPage})
+        styled->setStyleSheet(builtInArt::controlStyle());
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::createPages()
+{
     m_homePage = new HomePage;
     m_gamesPage = new GamesPage(*this);
     m_charactersPage = new CharactersPage(*this);
@@ -121,49 +140,36 @@ void MainWindow::createLayout()
     m_flashPage = new FlashPage(*this);
     m_emuSetupPage = new EmuSetupPage(*this);
     m_miniGamePage = new MiniGamePage(*this);
-    m_ssTab1->addTab(m_homePage, QStringLiteral("T.O.V.R.A."));
-    m_ssTab1->addTab(m_gamesPage, QStringLiteral("Games"));
-    m_ssTab1->addTab(m_charactersPage, QStringLiteral("Characters"));
-    m_ssTab1->addTab(m_stagesPage, QStringLiteral("Stages"));
-    m_ssTab1->addTab(m_playGuidesPage, QStringLiteral("Play Guides"));
-    m_ssTab1->addTab(m_flashPage, QStringLiteral("Tab 5"));
-    m_ssTab1->addTab(m_emuSetupPage, QStringLiteral("Emu Setup"));
-    m_ssTab1->addTab(m_miniGamePage, QStringLiteral("Tab 7"));
+    m_pages->addTab(m_homePage, QStringLiteral("T.O.V.R.A."));
+    m_pages->addTab(m_gamesPage, QStringLiteral("Games"));
+    m_pages->addTab(m_charactersPage, QStringLiteral("Characters"));
+    m_pages->addTab(m_stagesPage, QStringLiteral("Stages"));
+    m_pages->addTab(m_playGuidesPage, QStringLiteral("Play Guides"));
+    m_pages->addTab(m_flashPage, QStringLiteral("Tab 5"));
+    m_pages->addTab(m_emuSetupPage, QStringLiteral("Emu Setup"));
+    m_pages->addTab(m_miniGamePage, QStringLiteral("Tab 7"));
     // The window is designed with the Characters page up; start-up moves to the home page, and that
     // move is the first change of tab.
-    m_ssTab1->setCurrentIndex(CharactersTab);
-
-    createNavigation();
-
-    m_command1 =
-        controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
-    m_command1->raise();
-    // Every page but the mini-game's, whose buttons are the system's and whose game reads their
-    // colours back from their palettes, which a style sheet would take over.
-    for (QWidget *styled :
-         std::initializer_list<QWidget *>{m_frame5, m_command1, m_homePage, m_gamesPage, m_charactersPage,
-                                          m_stagesPage, m_playGuidesPage, m_flashPage, m_emuSetupPage})
-        styled->setStyleSheet(builtInArt::controlStyle());
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    m_pages->setCurrentIndex(CharactersTab);
 }
 
 void MainWindow::createNavigation()
 {
-    m_frame5 = new QFrame(this);
-    m_frame5->setObjectName(QStringLiteral("Frame5"));
-    placeTwips(m_frame5, 0, 0, 8895, 855);
-    QPalette bar = m_frame5->palette();
+    m_navigationBar = new QFrame(this);
+    m_navigationBar->setObjectName(QStringLiteral("Frame5"));
+    placeTwips(m_navigationBar, 0, 0, 8895, 855);
+    QPalette bar = m_navigationBar->palette();
     bar.setColor(QPalette::Window, palette().color(QPalette::WindowText));
-    m_frame5->setPalette(bar);
-    m_frame5->setAutoFillBackground(true);
+    m_navigationBar->setPalette(bar);
+    m_navigationBar->setAutoFillBackground(true);
 
-    m_image14 = controls::picture(m_frame5, QStringLiteral("Image14"), 0, 0, 8895, 855, false, false);
-    m_image14->setPixmap(builtInArt::navigationBar(m_image14->width(), m_image14->height()));
+    m_navigationArt =
+        controls::picture(m_navigationBar, QStringLiteral("Image14"), 0, 0, 8895, 855, false, false);
+    m_navigationArt->setPixmap(
+        builtInArt::navigationBar(m_navigationArt->width(), m_navigationArt->height()));
 
     for (const NavigationButton &nav : navigationButtons) {
-        QPushButton *button = controls::button(m_frame5, QString::fromLatin1(nav.name),
+        QPushButton *button = controls::button(m_navigationBar, QString::fromLatin1(nav.name),
                                                QString::fromLatin1(nav.caption), nav.left, 120, 1000, 615);
         button->setProperty("navigation", true);
         // Ctrl+1 to Ctrl+7 press the buttons from the keyboard; the captions stay the design's.
@@ -183,7 +189,7 @@ void MainWindow::createNavigation()
     m_navigationMenu = new QMenu(this);
     m_navigationMenu->setObjectName(QStringLiteral("NavigationMenu"));
     m_navigationMenu->addAction(QStringLiteral("Preferences\u2026"), this, &MainWindow::openPreferences);
-    m_frame5->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_navigationBar->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void MainWindow::openPage(Tab tab)
@@ -197,13 +203,13 @@ void MainWindow::openPage(Tab tab)
 
 void MainWindow::connectLayout()
 {
-    connect(m_ssTab1, &QTabWidget::currentChanged, this, &MainWindow::changeOfTab);
-    connect(m_command1, &QPushButton::clicked, this, [this] {
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::changeOfTab);
+    connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::exit(0);
     });
-    connect(m_frame5, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_navigationMenu->popup(m_frame5->mapToGlobal(at)); });
+    connect(m_navigationBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_navigationMenu->popup(m_navigationBar->mapToGlobal(at)); });
     // Ctrl+, whatever the platform's own preferences key is.
     auto *preferences =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)), this);
@@ -241,6 +247,14 @@ bool MainWindow::startUp()
     if (const auto picDir = catalogue::readPicDir(m_app))
         m_state.pictureFolderOverride = *picDir;
 
+    if (!fillChoiceBoxes())
+        return false;
+    applySkin();
+    return true;
+}
+
+bool MainWindow::fillChoiceBoxes()
+{
     ChoiceBox *games = m_gamesPage->categoryChoice();
     ChoiceBox *characters = m_charactersPage->categoryChoice();
     ChoiceBox *stages = m_stagesPage->categoryChoice();
@@ -274,19 +288,17 @@ bool MainWindow::startUp()
     }
     for (ChoiceBox *box : {types, systems})
         box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
-
-    SKINSETUP();
     return true;
 }
 
 void MainWindow::selectTab(Tab tab)
 {
-    m_ssTab1->setCurrentIndex(tab);
+    m_pages->setCurrentIndex(tab);
 }
 
 FrontendHub::Tab MainWindow::currentTab() const
 {
-    return Tab(m_ssTab1->currentIndex());
+    return Tab(m_pages->currentIndex());
 }
 
 void MainWindow::changeOfTab()
@@ -300,7 +312,7 @@ void MainWindow::markCurrentPage()
 {
     const Tab current = currentTab();
     for (const NavigationButton &nav : navigationButtons) {
-        auto *button = m_frame5->findChild<QPushButton *>(QString::fromLatin1(nav.name));
+        auto *button = m_navigationBar->findChild<QPushButton *>(QString::fromLatin1(nav.name));
         const bool isCurrent = nav.tab == current;
         if (!button || button->property("current").toBool() == isCurrent)
             continue;
@@ -321,13 +333,14 @@ void MainWindow::stepPage(int step)
     }
     // From a page outside the bar (the mini-game) the first step lands on the bar's first or last.
     int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
-    auto *button = m_frame5->findChild<QPushButton *>(QString::fromLatin1(navigationButtons[next].name));
+    auto *button =
+        m_navigationBar->findChild<QPushButton *>(QString::fromLatin1(navigationButtons[next].name));
     if (!button || !button->isVisible() || !button->isEnabled())
         return;
     button->click();
     // The focus would stay on a control of the page just hidden, where the pad's keys do nothing
     // that can be seen; the new page's first control takes it instead.
-    QWidget *page = m_ssTab1->currentWidget();
+    QWidget *page = m_pages->currentWidget();
     for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
@@ -356,27 +369,36 @@ void MainWindow::showGame(const ShownGame &game, EmulatorChoice emulator)
         m_gamesPage->showEmulatorType(game.emuType);
 }
 
-void MainWindow::showSelectedTitle(const QString &title)
+void MainWindow::showGameTitle(const QString &title)
 {
     m_emuSetupPage->showGameTitle(title);
 }
 
 void MainWindow::launchGame(const QString &romName)
 {
-    Launcher(m_app, m_mediaPlayer1)
-        .launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
+    Launcher(m_app, m_audio).launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
 }
 
 void MainWindow::startHomeVersion(const QString &system)
 {
-    Launcher(m_app, m_mediaPlayer1).startHomeVersion(system);
+    Launcher(m_app, m_audio).startHomeVersion(system);
 }
 
-void MainWindow::SKINSETUP()
+void MainWindow::openPlayGuide()
+{
+    m_playGuidesPage->openGuideOfSelectedGame();
+}
+
+void MainWindow::openFighter(const QString &name)
+{
+    m_playGuidesPage->openFighter(name);
+}
+
+void MainWindow::applySkin()
 {
     if (!m_skinSetup)
         m_skinSetup = std::make_unique<SkinSetup>(*this, this);
-    m_skinSetup->SKINSETUP();
+    m_skinSetup->applySkin();
 }
 
 void MainWindow::restoreSession()
@@ -393,14 +415,9 @@ void MainWindow::saveSession()
 {
     SessionFile session;
     session.page = currentTab() <= EmuSetupTab ? currentTab() : HomeTab;
-    const auto chosen = [](const ChoiceBox *box) {
-        return box->currentText() == box->prompt() ? QString() : box->currentText();
-    };
-    session.category = chosen(m_gamesPage->categoryChoice());
-    session.system = session.category.isEmpty() ? chosen(m_gamesPage->systemChoice()) : QString();
-    const QList<QListWidgetItem *> selected = m_gamesPage->gameList()->selectedItems();
-    if (!selected.isEmpty())
-        session.game = selected.constFirst()->text();
+    session.category = m_gamesPage->chosenCategory();
+    session.system = session.category.isEmpty() ? m_gamesPage->chosenSystem() : QString();
+    session.game = m_gamesPage->selectedTitle().value_or(QString());
     // A place that cannot be kept only means the next start is the usual one.
     session.write(m_app);
 }

@@ -47,16 +47,18 @@ public:
 
     const catalogue::AppFolder &app() const override { return m_app; }
     WindowState &state() override { return m_state; }
-    AudioPlayer &audio() override { return *m_mediaPlayer1; }
+    AudioPlayer &audio() override { return *m_audio; }
     void selectTab(Tab tab) override;
     Tab currentTab() const override;
     bool handOverCategory(const QString &category) override;
     const ShownGame &shownGame() const override { return m_shownGame; }
     void showGame(const ShownGame &game, EmulatorChoice emulator = DefaultEmulator) override;
-    void showSelectedTitle(const QString &title) override;
+    void showGameTitle(const QString &title) override;
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
-    void SKINSETUP() override;
+    void openPlayGuide() override;
+    void openFighter(const QString &name) override;
+    void applySkin() override;
     HomePage &homePage() override { return *m_homePage; }
     GamesPage &gamesPage() override { return *m_gamesPage; }
     CharactersPage &charactersPage() override { return *m_charactersPage; }
@@ -70,9 +72,13 @@ protected:
 
 private:
     void createLayout();
+    void createPages();
     void createNavigation();
     void connectLayout();
     bool startUp();
+    // Fills the category, system and colour boxes; false, naming the missing file, when a list
+    // start-up cannot do without is missing.
+    bool fillChoiceBoxes();
     void changeOfTab();
     // Lights the navigation button of the page shown.
     void markCurrentPage();
@@ -94,11 +100,12 @@ private:
     QPointer<PreferencesDialog> m_preferences;
     QMenu *m_navigationMenu = nullptr;
 
-    AudioPlayer *m_mediaPlayer1 = nullptr;
-    QTabWidget *m_ssTab1 = nullptr;
-    QFrame *m_frame5 = nullptr;
-    QLabel *m_image14 = nullptr;
-    QPushButton *m_command1 = nullptr;
+    // Design names: MediaPlayer1, SSTab1, Frame5, Image14, Command1.
+    AudioPlayer *m_audio = nullptr;
+    QTabWidget *m_pages = nullptr;
+    QFrame *m_navigationBar = nullptr;
+    QLabel *m_navigationArt = nullptr;
+    QPushButton *m_exitButton = nullptr;
     HomePage *m_homePage = nullptr;
     GamesPage *m_gamesPage = nullptr;
     CharactersPage *m_charactersPage = nullptr;

@@ -9,6 +9,8 @@ class QListWidget;
 class QPushButton;
 
 // Tab 5: plays the Flash movies of the application folder's flash folder.
+// Design names of the members: Image13 background, ShockwaveFlash1 movieArea, File2 fileList,
+// Command17 playButton, Command18 stopButton.
 class FlashPage : public QWidget
 {
     Q_OBJECT
@@ -20,14 +22,14 @@ public:
     void play();
     void stop();
 
-    QListWidget *fileList() const { return m_file2; }
-    FileViewer *movieArea() const { return m_shockwaveFlash1; }
+    QListWidget *fileList() const { return m_fileList; }
+    FileViewer *movieArea() const { return m_movieArea; }
 
 private:
     FrontendHub &m_hub;
-    QLabel *m_image13 = nullptr;
-    FileViewer *m_shockwaveFlash1 = nullptr;
-    QListWidget *m_file2 = nullptr;
-    QPushButton *m_command17 = nullptr;
-    QPushButton *m_command18 = nullptr;
+    QLabel *m_background = nullptr;
+    FileViewer *m_movieArea = nullptr;
+    QListWidget *m_fileList = nullptr;
+    QPushButton *m_playButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
 };

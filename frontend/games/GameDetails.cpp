@@ -3,14 +3,14 @@
 #include "AudioPlayer.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "FrontendHub.h"
 #include "GamePicsWindow.h"
 #include "GamesPage.h"
 #include "ListFill.h"
 #include "RichTextView.h"
-#include "WindowState.h"
 #include "ShownGame.h"
-#include "Controls.h"
+#include "WindowState.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -48,27 +48,26 @@ GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page
     });
 }
 
-std::optional<QString> GameDetails::selectedTitle() const
+void GameDetails::showSelectedGame()
 {
-    const QList<QListWidgetItem *> selected = m_page.gameList()->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return selected.constFirst()->text();
+    showGame(m_page.selectedTitle());
 }
 
-void GameDetails::showGame(const std::optional<QString> &title)
+void GameDetails::clearDisplay()
 {
     ChoiceBox *emulators = m_page.emulatorChoice();
     emulators->setEntries({});
     emulators->showText(QString());
-    m_hub.showSelectedTitle(title.value_or(QString()));
     m_page.plotBox()->setText(NoPlot);
     m_page.homeVersions()->setEntries({});
     m_page.homeVersions()->showPrompt();
+}
 
-    const bool noListChosen = m_page.categoryChoice()->currentText() == m_page.categoryChoice()->prompt() &&
-                              m_page.systemChoice()->currentText() == m_page.systemChoice()->prompt();
-    if (noListChosen)
+void GameDetails::showGame(const std::optional<QString> &title)
+{
+    m_hub.showGameTitle(title.value_or(QString()));
+    clearDisplay();
+    if (!m_page.hasListChoice())
         return;
 
     // With nothing selected there is no title to look for and the game shown before stays; an
@@ -76,10 +75,11 @@ void GameDetails::showGame(const std::optional<QString> &title)
     if (title)
         findGame(*title);
 
-    const QString parentRom = m_page.parentRomLabel()->text();
-    const QString romName = m_page.romNameBox()->text();
+    const ShownGame &game = m_hub.shownGame();
+    const QString parentRom = game.parentRom;
+    const QString romName = game.romName;
     showPlayGuideButton(parentRom);
-    // "1" means the game is shown again after a change of tab: it stays silent.
+    // A game shown again after a change of tab stays silent.
     const bool audible = !m_hub.state().keepNextShowSilent;
     listEmulators();
     listFighters(parentRom);

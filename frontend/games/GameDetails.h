@@ -11,8 +11,9 @@ class FrontendHub;
 class GamesPage;
 class QLabel;
 
-// Everything the Games tab shows about the game selected in its list, and the window state that
-// the other tabs read about it. Runs on a selection and again, silently, on every change of tab.
+// Everything the Games tab shows about the game selected in its list; finding the game makes it
+// the game shown (ShownGame) that the other tabs read. Runs on a selection and again, silently, on
+// every change of tab.
 class GameDetails
 {
 public:
@@ -21,11 +22,10 @@ public:
     // Shows the game with this title; with none, the lists' prompts and no game.
     void showGame(const std::optional<QString> &title);
     // The change of tab shows again whatever the game list has selected.
-    void showSelectedGame() { showGame(selectedTitle()); }
+    void showSelectedGame();
 
 private:
-    // The title selected in the game list; nothing when no entry is selected.
-    std::optional<QString> selectedTitle() const;
+    void clearDisplay();
     void findGame(const QString &title);
     void showPlayGuideButton(const QString &parentRom);
     // The sound and the pictures of a game: what a game passed over in a moment need not load.

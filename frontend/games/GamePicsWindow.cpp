@@ -2,16 +2,14 @@
 
 #include "AppFolder.h"
 #include "Catalogue.h"
+#include "Controls.h"
 #include "FileViewer.h"
 #include "FrontendHub.h"
 #include "GamesPage.h"
 #include "Twips.h"
-#include "ShownGame.h"
 #include "WindowState.h"
-#include "Controls.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -55,7 +53,8 @@ QString GamePicsWindow::subFolder(Kind kind)
     return QString::fromUtf16(pictureButtons[kind].subFolder);
 }
 
-GamePicsWindow::GamePicsWindow(FrontendHub &hub, QWidget *parent) : QWidget(parent, Qt::Window), m_hub(hub)
+GamePicsWindow::GamePicsWindow(FrontendHub &hub, GamesPage &page)
+    : QWidget(&page, Qt::Window), m_hub(hub), m_page(page)
 {
     setObjectName(QStringLiteral("GamePics"));
     // Closing this window only hides it; it must never end the program.
@@ -69,10 +68,10 @@ void GamePicsWindow::createLayout()
     setWindowTitle(QStringLiteral("Pics"));
     resize(twips(ClientWidth), twips(ClientHeight));
 
-    m_webBrowser1 = new FileViewer(this);
-    m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    placeTwips(m_webBrowser1, 120, 120, 7095, 4335);
-    m_webBrowser1->hide();
+    m_viewer = new FileViewer(this);
+    m_viewer->setObjectName(QStringLiteral("WebBrowser1"));
+    placeTwips(m_viewer, 120, 120, 7095, 4335);
+    m_viewer->hide();
 
     for (int k = 0; k < KindCount; ++k) {
         const PictureButton &b = pictureButtons[k];
@@ -131,14 +130,15 @@ void GamePicsWindow::open()
 void GamePicsWindow::showPicture(Kind kind)
 {
     const catalogue::AppFolder &app = m_hub.app();
-    const QString folder = catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride) + subFolder(kind);
+    const QString folder =
+        catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride) + subFolder(kind);
     // The rom name as the box shows it: a name typed there is looked up too.
-    const QString romName = m_hub.gamesPage().romNameBox()->text();
+    const QString romName = m_page.typedRomName();
     const QString file = catalogue::joinName(folder, {romName}, u".png");
     // No test for the file: the button is enabled only when the game details found it. One deleted
     // since is shown the way the viewer shows any missing file.
-    m_webBrowser1->openFile(file.isEmpty() ? QString() : app.target(file));
-    m_webBrowser1->show();
+    m_viewer->openFile(file.isEmpty() ? QString() : app.target(file));
+    m_viewer->show();
 }
 
 void GamePicsWindow::resizeEvent(QResizeEvent *event)
@@ -155,7 +155,7 @@ void GamePicsWindow::layOut()
     for (QPushButton *button : m_buttons)
         button->move(button->x(), std::max(0, buttonTop));
     // Too small a window leaves the viewer empty rather than giving it a negative size.
-    m_webBrowser1->resize(std::max(0, twips(outerWidth - 330)), std::max(0, twips(outerHeight - 1560)));
+    m_viewer->resize(std::max(0, twips(outerWidth - 330)), std::max(0, twips(outerHeight - 1560)));
 }
 
 void GamePicsWindow::keyPressEvent(QKeyEvent *event)

@@ -6,6 +6,7 @@
 
 class FileViewer;
 class FrontendHub;
+class GamesPage;
 class QPushButton;
 
 // The extra pictures window: a game's cabinet, control panel, flyer and marquee, one at a time.
@@ -27,7 +28,8 @@ public:
     // The folder below the picture folder that holds the pictures of one kind, e.g. "flyers\".
     static QString subFolder(Kind kind);
 
-    GamePicsWindow(FrontendHub &hub, QWidget *parent);
+    // A window of its own, owned by `page`.
+    GamePicsWindow(FrontendHub &hub, GamesPage &page);
 
     void disableButtons();
     void enableButton(Kind kind);
@@ -35,11 +37,11 @@ public:
     void setGameIcon(const QString &iconFile);
     // Shows the window without making it modal, or brings it to the front when it is open already.
     void open();
-    // Opens the picture of `kind` of the game shown on the Games tab in the viewer.
+    // Opens the picture of `kind` of the rom name on the Games tab, as typed there, in the viewer.
     void showPicture(Kind kind);
 
     QPushButton *button(Kind kind) const { return m_buttons[kind]; }
-    FileViewer *viewer() const { return m_webBrowser1; }
+    FileViewer *viewer() const { return m_viewer; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,7 +53,8 @@ private:
     void layOut();
 
     FrontendHub &m_hub;
-    FileViewer *m_webBrowser1 = nullptr;
+    const GamesPage &m_page;
+    FileViewer *m_viewer = nullptr;
     std::array<QPushButton *, KindCount> m_buttons{};
     bool m_placed = false;
 };

@@ -3,6 +3,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "GameDetails.h"
@@ -12,8 +13,6 @@
 #include "RichTextView.h"
 #include "Twips.h"
 #include "WindowState.h"
-#include "stages/PlayGuidesPage.h"
-#include "Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,76 +34,109 @@ GamesPage::~GamesPage()
 
 void GamesPage::createLayout()
 {
-    m_image10 = controls::picture(this, QStringLiteral("Image10"), 0, 840, 9480, 7110, false, false);
-    m_image10->setPixmap(builtInArt::pageBackground(1, tr("Games")));
+    m_background = controls::picture(this, QStringLiteral("Image10"), 0, 840, 9480, 7110, false, false);
+    m_background->setPixmap(builtInArt::pageBackground(1, tr("Games")));
 
-    m_combo1 = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("By Category"), true, this);
-    placeTwips(m_combo1, 240, 840, 2055, 315);
-    m_combo10 = new ChoiceBox(QStringLiteral("Combo10"), QStringLiteral("By System"), true, this);
-    placeTwips(m_combo10, 2520, 840, 2055, 315);
-    m_label2 = controls::pageLabel(this, QStringLiteral("Label2"), QStringLiteral("Game List:"), 240, 1200);
-    m_list1 = controls::list(this, QStringLiteral("List1"), 240, 1440, 4335, 1230);
+    m_categoryChoice = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("By Category"), true, this);
+    placeTwips(m_categoryChoice, 240, 840, 2055, 315);
+    m_systemChoice = new ChoiceBox(QStringLiteral("Combo10"), QStringLiteral("By System"), true, this);
+    placeTwips(m_systemChoice, 2520, 840, 2055, 315);
+    m_gameListCaption =
+        controls::pageLabel(this, QStringLiteral("Label2"), QStringLiteral("Game List:"), 240, 1200);
+    m_gameList = controls::list(this, QStringLiteral("List1"), 240, 1440, 4335, 1230);
 
-    m_image1 = controls::picture(this, QStringLiteral("Image1"), 4800, 1200, 3735, 2655, true, true);
-    m_image2 = controls::picture(this, QStringLiteral("Image2"), 4800, 4080, 3735, 2655, true, true);
-    m_richTextBox1 = new RichTextView(this);
-    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    placeTwips(m_richTextBox1, 240, 2880, 4335, 1335);
-    m_richTextBox1->setReadOnly(true);
-    m_richTextBox1->setText(QStringLiteral("Game Background/plot"));
+    m_titleScreen = controls::picture(this, QStringLiteral("Image1"), 4800, 1200, 3735, 2655, true, true);
+    m_inGameScreen = controls::picture(this, QStringLiteral("Image2"), 4800, 4080, 3735, 2655, true, true);
+    m_plotBox = new RichTextView(this);
+    m_plotBox->setObjectName(QStringLiteral("RichTextBox1"));
+    placeTwips(m_plotBox, 240, 2880, 4335, 1335);
+    m_plotBox->setReadOnly(true);
+    m_plotBox->setText(QStringLiteral("Game Background/plot"));
 
-    m_combo9 = new ChoiceBox(QStringLiteral("Combo9"), QStringLiteral("Home Versions"), true, this);
-    placeTwips(m_combo9, 240, 4320, 1815, 315);
-    m_command8 =
+    m_homeVersions = new ChoiceBox(QStringLiteral("Combo9"), QStringLiteral("Home Versions"), true, this);
+    placeTwips(m_homeVersions, 240, 4320, 1815, 315);
+    m_playGuideButton =
         controls::button(this, QStringLiteral("Command8"), QStringLiteral("Play Guide"), 240, 4800, 975, 375);
-    m_command8->setEnabled(false);
-    m_command27 = controls::button(this, QStringLiteral("Command27"), QStringLiteral("More Pics"), 3240, 4800,
-                                   1335, 375);
-    m_command27->hide();
+    m_playGuideButton->setEnabled(false);
+    m_morePicsButton = controls::button(this, QStringLiteral("Command27"), QStringLiteral("More Pics"), 3240,
+                                        4800, 1335, 375);
+    m_morePicsButton->hide();
 
-    m_label6 = controls::pageLabel(this, QStringLiteral("Label6"), QStringLiteral("Fighters:"), 240, 5280);
-    m_list5 = controls::list(this, QStringLiteral("List5"), 240, 5520, 4335, 1035);
+    m_fightersCaption =
+        controls::pageLabel(this, QStringLiteral("Label6"), QStringLiteral("Fighters:"), 240, 5280);
+    m_fighterList = controls::list(this, QStringLiteral("List5"), 240, 5520, 4335, 1035);
 
-    m_label19 = controls::pageLabel(this, QStringLiteral("Label19"), QStringLiteral("Rom Name:"), 240, 6720);
-    m_text4 = controls::textBox(this, QStringLiteral("Text4"), 1200, 6720, 1335, 285);
-    m_label18 = controls::pageLabel(this, QStringLiteral("Label18"), QString(), 2640, 6720);
-    m_label20 =
+    m_romNameCaption =
+        controls::pageLabel(this, QStringLiteral("Label19"), QStringLiteral("Rom Name:"), 240, 6720);
+    m_romNameBox = controls::textBox(this, QStringLiteral("Text4"), 1200, 6720, 1335, 285);
+    m_emptyLabel = controls::pageLabel(this, QStringLiteral("Label18"), QString(), 2640, 6720);
+    m_parentRomCaption =
         controls::pageLabel(this, QStringLiteral("Label20"), QStringLiteral("Parent Rom:"), 240, 7080);
     // The values stand a little right of and left of their designed places, so that "Parent Rom:"
     // does not touch its value and an emulator type such as "Arcade Board" ends before Combo6.
-    m_label7 = controls::pageLabel(this, QStringLiteral("Label7"), QString(), 1320, 7080);
-    m_label37 = controls::pageLabel(this, QStringLiteral("Label37"), QStringLiteral("EmuType:"), 2280, 7080);
-    m_label38 = controls::pageLabel(this, QStringLiteral("Label38"), QString(), 3180, 7080);
-    m_label7->setMinimumWidth(twips(1000));
-    m_label38->setMinimumWidth(twips(800));
-    m_combo6 = new ChoiceBox(QStringLiteral("Combo6"), QStringLiteral("Default"), true, this);
-    placeTwips(m_combo6, 4440, 6960, 1455, 315);
-    m_command3 =
+    m_parentRomLabel = controls::pageLabel(this, QStringLiteral("Label7"), QString(), 1320, 7080);
+    m_emuTypeCaption =
+        controls::pageLabel(this, QStringLiteral("Label37"), QStringLiteral("EmuType:"), 2280, 7080);
+    m_emuTypeLabel = controls::pageLabel(this, QStringLiteral("Label38"), QString(), 3180, 7080);
+    m_parentRomLabel->setMinimumWidth(twips(1000));
+    m_emuTypeLabel->setMinimumWidth(twips(800));
+    m_emulatorChoice = new ChoiceBox(QStringLiteral("Combo6"), QStringLiteral("Default"), true, this);
+    placeTwips(m_emulatorChoice, 4440, 6960, 1455, 315);
+    m_launchButton =
         controls::button(this, QStringLiteral("Command3"), QStringLiteral("Launch"), 6000, 6840, 1095, 495);
 }
 
 void GamesPage::connectLayout()
 {
-    connect(m_combo1, &ChoiceBox::picked, this,
+    connect(m_categoryChoice, &ChoiceBox::picked, this,
             [this](const QString &category) { m_lists->chooseCategory(category); });
-    connect(m_combo10, &ChoiceBox::picked, this,
+    connect(m_systemChoice, &ChoiceBox::picked, this,
             [this](const QString &system) { m_lists->chooseSystem(system); });
-    ListFind::attach(m_list1);
-    EntryPicks::onPicked(m_list1, this,
+    ListFind::attach(m_gameList);
+    EntryPicks::onPicked(m_gameList, this,
                          [this](const QListWidgetItem *item) { m_details->showGame(item->text()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
-    EntryPicks::onActivated(m_list1, this,
-                            [this](const QListWidgetItem *) { m_hub.launchGame(m_text4->text()); });
-    connect(m_command3, &QPushButton::clicked, this, [this] { m_hub.launchGame(m_text4->text()); });
-    connect(m_combo9, &ChoiceBox::picked, this,
+    EntryPicks::onActivated(m_gameList, this,
+                            [this](const QListWidgetItem *) { m_hub.launchGame(typedRomName()); });
+    connect(m_launchButton, &QPushButton::clicked, this, [this] { m_hub.launchGame(typedRomName()); });
+    connect(m_homeVersions, &ChoiceBox::picked, this,
             [this](const QString &system) { m_hub.startHomeVersion(system); });
-    connect(m_command27, &QPushButton::clicked, this, [this] { pictures().open(); });
-    connect(m_command8, &QPushButton::clicked, this,
-            [this] { m_hub.playGuidesPage().openGuideOfSelectedGame(); });
+    connect(m_morePicsButton, &QPushButton::clicked, this, [this] { pictures().open(); });
+    connect(m_playGuideButton, &QPushButton::clicked, this, [this] { m_hub.openPlayGuide(); });
     // The name is taken at once: the change of tab that follows refills this list.
-    EntryPicks::onActivated(m_list5, this, [this](const QListWidgetItem *item) {
-        m_hub.playGuidesPage().openFighter(item->text());
-    });
+    EntryPicks::onActivated(m_fighterList, this,
+                            [this](const QListWidgetItem *item) { m_hub.openFighter(item->text()); });
+}
+
+std::optional<QString> GamesPage::selectedTitle() const
+{
+    const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst()->text();
+}
+
+QString GamesPage::chosenCategory() const
+{
+    const QString text = m_categoryChoice->currentText();
+    return text == m_categoryChoice->prompt() ? QString() : text;
+}
+
+QString GamesPage::chosenSystem() const
+{
+    const QString text = m_systemChoice->currentText();
+    return text == m_systemChoice->prompt() ? QString() : text;
+}
+
+QString GamesPage::typedRomName() const
+{
+    return m_romNameBox->text();
+}
+
+bool GamesPage::hasListChoice() const
+{
+    return m_categoryChoice->currentText() != m_categoryChoice->prompt() ||
+           m_systemChoice->currentText() != m_systemChoice->prompt();
 }
 
 void GamesPage::showSelectedGame()
@@ -118,7 +150,7 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     const QString &choice = byCategory ? category : system;
     if (choice.isEmpty())
         return title.isEmpty();
-    ChoiceBox *box = byCategory ? m_combo1 : m_combo10;
+    ChoiceBox *box = byCategory ? m_categoryChoice : m_systemChoice;
     if (!box->entries().contains(choice))
         return false;
     if (!title.isEmpty()) {
@@ -137,20 +169,20 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
         m_lists->chooseCategory(choice);
     else
         m_lists->chooseSystem(choice);
-    const QList<QListWidgetItem *> found = m_list1->findItems(title, Qt::MatchExactly);
+    const QList<QListWidgetItem *> found = m_gameList->findItems(title, Qt::MatchExactly);
     if (title.isEmpty() || found.isEmpty())
         return true;
     // The game comes back as it was left, not as a new pick: its sound stays off.
     m_hub.state().keepNextShowSilent = true;
-    m_list1->setCurrentItem(found.constFirst());
-    m_list1->scrollToItem(found.constFirst());
+    m_gameList->setCurrentItem(found.constFirst());
+    m_gameList->scrollToItem(found.constFirst());
     return true;
 }
 
 GamePicsWindow &GamesPage::pictures()
 {
     if (!m_gamePics)
-        m_gamePics = new GamePicsWindow(m_hub, this);
+        m_gamePics = new GamePicsWindow(m_hub, *this);
     return *m_gamePics;
 }
 
@@ -169,13 +201,13 @@ void GamesPage::closePictures()
 
 void GamesPage::showEmulatorType(const QString &emuType)
 {
-    m_label38->setText(emuType);
-    m_label38->setToolTip(emuType);
-    m_label38->adjustSize();
-    m_combo6->showText(QStringLiteral("Default"));
+    m_emuTypeLabel->setText(emuType);
+    m_emuTypeLabel->setToolTip(emuType);
+    m_emuTypeLabel->adjustSize();
+    m_emulatorChoice->showText(QStringLiteral("Default"));
 }
 
 QString GamesPage::chosenEmulator() const
 {
-    return m_combo6->currentText();
+    return m_emulatorChoice->currentText();
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ChoiceBox;
 class FrontendHub;
@@ -17,6 +18,13 @@ class QPushButton;
 class RichTextView;
 
 // Tab 1: the game lists, the details of the selected game and its launch.
+//
+// Design names of the members: Image10 background, Combo1 categoryChoice, Combo10 systemChoice,
+// Label2 gameListCaption, List1 gameList, Image1 titleScreen, Image2 inGameScreen, RichTextBox1
+// plotBox, Combo9 homeVersions, Command8 playGuideButton, Command27 morePicsButton, Label6
+// fightersCaption, List5 fighterList, Label19 romNameCaption, Text4 romNameBox, Label18 emptyLabel,
+// Label20 parentRomCaption, Label7 parentRomLabel, Label37 emuTypeCaption, Label38 emuTypeLabel,
+// Combo6 emulatorChoice, Command3 launchButton.
 class GamesPage : public QWidget
 {
     Q_OBJECT
@@ -24,29 +32,41 @@ public:
     explicit GamesPage(FrontendHub &hub, QWidget *parent = nullptr);
     ~GamesPage() override;
 
-    // Shows the game selected in List1 again (after every change of tab; the sound switch decides
-    // whether its sound plays).
+    // Shows the game selected in the game list again (after every change of tab; the sound switch
+    // decides whether its sound plays).
     void showSelectedGame();
     // Chooses `category` or `system` as a pick from its box does, then selects the game titled
     // `title` without its sound. False, with nothing changed, when the box no longer offers the
     // choice or no category file holds the title.
     bool restoreGame(const QString &category, const QString &system, const QString &title);
 
-    ChoiceBox *categoryChoice() const { return m_combo1; }
-    ChoiceBox *systemChoice() const { return m_combo10; }
-    ChoiceBox *emulatorChoice() const { return m_combo6; }
-    ChoiceBox *homeVersions() const { return m_combo9; }
-    QListWidget *gameList() const { return m_list1; }
-    QLineEdit *romNameBox() const { return m_text4; }
-    QLabel *parentRomLabel() const { return m_label7; }
-    QLabel *emuTypeLabel() const { return m_label38; }
-    RichTextView *plotBox() const { return m_richTextBox1; }
-    QLabel *titleScreen() const { return m_image1; }
-    QLabel *inGameScreen() const { return m_image2; }
-    QPushButton *playGuideButton() const { return m_command8; }
-    QPushButton *morePicsButton() const { return m_command27; }
-    QPushButton *launchButton() const { return m_command3; }
-    QListWidget *fighterList() const { return m_list5; }
+    // The title selected in the game list; nothing when no entry is selected.
+    std::optional<QString> selectedTitle() const;
+    // The category or system the game list was chosen by, as the box shows it; empty while the box
+    // shows its prompt.
+    QString chosenCategory() const;
+    QString chosenSystem() const;
+    // False while both boxes show their prompts: no list of games has been chosen.
+    bool hasListChoice() const;
+    // The rom name box: the rom name of the game shown here, or another one the user typed. Launch
+    // and the extra pictures take it as it stands.
+    QString typedRomName() const;
+
+    ChoiceBox *categoryChoice() const { return m_categoryChoice; }
+    ChoiceBox *systemChoice() const { return m_systemChoice; }
+    ChoiceBox *emulatorChoice() const { return m_emulatorChoice; }
+    ChoiceBox *homeVersions() const { return m_homeVersions; }
+    QListWidget *gameList() const { return m_gameList; }
+    QLineEdit *romNameBox() const { return m_romNameBox; }
+    QLabel *parentRomLabel() const { return m_parentRomLabel; }
+    QLabel *emuTypeLabel() const { return m_emuTypeLabel; }
+    RichTextView *plotBox() const { return m_plotBox; }
+    QLabel *titleScreen() const { return m_titleScreen; }
+    QLabel *inGameScreen() const { return m_inGameScreen; }
+    QPushButton *playGuideButton() const { return m_playGuideButton; }
+    QPushButton *morePicsButton() const { return m_morePicsButton; }
+    QPushButton *launchButton() const { return m_launchButton; }
+    QListWidget *fighterList() const { return m_fighterList; }
 
     // Shows the emulator type of the game shown, with the default emulator chosen for it.
     void showEmulatorType(const QString &emuType);
@@ -68,26 +88,26 @@ private:
     std::unique_ptr<GameLists> m_lists;
     std::unique_ptr<GameDetails> m_details;
     QPointer<GamePicsWindow> m_gamePics;
-    QLabel *m_image10 = nullptr;
-    ChoiceBox *m_combo1 = nullptr;
-    ChoiceBox *m_combo10 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QListWidget *m_list1 = nullptr;
-    QLabel *m_image1 = nullptr;
-    QLabel *m_image2 = nullptr;
-    RichTextView *m_richTextBox1 = nullptr;
-    ChoiceBox *m_combo9 = nullptr;
-    QPushButton *m_command8 = nullptr;
-    QPushButton *m_command27 = nullptr;
-    QLabel *m_label6 = nullptr;
-    QListWidget *m_list5 = nullptr;
-    QLabel *m_label19 = nullptr;
-    QLineEdit *m_text4 = nullptr;
-    QLabel *m_label18 = nullptr;
-    QLabel *m_label20 = nullptr;
-    QLabel *m_label7 = nullptr;
-    QLabel *m_label37 = nullptr;
-    QLabel *m_label38 = nullptr;
-    ChoiceBox *m_combo6 = nullptr;
-    QPushButton *m_command3 = nullptr;
+    QLabel *m_background = nullptr;
+    ChoiceBox *m_categoryChoice = nullptr;
+    ChoiceBox *m_systemChoice = nullptr;
+    QLabel *m_gameListCaption = nullptr;
+    QListWidget *m_gameList = nullptr;
+    QLabel *m_titleScreen = nullptr;
+    QLabel *m_inGameScreen = nullptr;
+    RichTextView *m_plotBox = nullptr;
+    ChoiceBox *m_homeVersions = nullptr;
+    QPushButton *m_playGuideButton = nullptr;
+    QPushButton *m_morePicsButton = nullptr;
+    QLabel *m_fightersCaption = nullptr;
+    QListWidget *m_fighterList = nullptr;
+    QLabel *m_romNameCaption = nullptr;
+    QLineEdit *m_romNameBox = nullptr;
+    QLabel *m_emptyLabel = nullptr; // never written; skins colour it with the other captions
+    QLabel *m_parentRomCaption = nullptr;
+    QLabel *m_parentRomLabel = nullptr;
+    QLabel *m_emuTypeCaption = nullptr;
+    QLabel *m_emuTypeLabel = nullptr;
+    ChoiceBox *m_emulatorChoice = nullptr;
+    QPushButton *m_launchButton = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "MiniGamePage.h"
 
+#include "Controls.h"
 #include "FrontendHub.h"
 #include "Twips.h"
-#include "Controls.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,16 +41,6 @@ bool isTarget(const QPushButton *button)
     return button->palette().color(QPalette::Button).toRgb() == TargetRed;
 }
 
-int counter(const QLabel *label)
-{
-    return label->text().toInt();
-}
-
-void setCounter(QLabel *label, int value)
-{
-    label->setText(QString::number(value));
-}
-
 void enable(QTimer *timer)
 {
     // Enabling a clock that already runs keeps its rhythm, as with a timer's enabled switch.
@@ -62,21 +52,28 @@ void enable(QTimer *timer)
 
 MiniGamePage::MiniGamePage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
 {
-    m_label60 = controls::label(this, QStringLiteral("Label60"), QStringLiteral("0"), 1200, 1080);
-    placeTwips(m_label60, 1200, 1080, 495, 255);
-    m_label59 = controls::label(this, QStringLiteral("Label59"), QStringLiteral("0"), 3600, 1080);
-    placeTwips(m_label59, 3600, 1080, 495, 255);
-    m_label62 = controls::label(this, QStringLiteral("Label62"), QStringLiteral("0"), 4560, 1200);
-    placeTwips(m_label62, 4560, 1200, 735, 375);
-    m_label61 = controls::label(this, QStringLiteral("Label61"), QString(), 5280, 2160);
-    QFont bold = m_label61->font();
+    createLayout();
+    m_randomSource = [this] { return m_random.generateDouble(); };
+    connectLayout();
+}
+
+void MiniGamePage::createLayout()
+{
+    m_finishingLabel = controls::label(this, QStringLiteral("Label60"), QStringLiteral("0"), 1200, 1080);
+    placeTwips(m_finishingLabel, 1200, 1080, 495, 255);
+    m_scoreLabel = controls::label(this, QStringLiteral("Label59"), QStringLiteral("0"), 3600, 1080);
+    placeTwips(m_scoreLabel, 3600, 1080, 495, 255);
+    m_targetLabel = controls::label(this, QStringLiteral("Label62"), QStringLiteral("0"), 4560, 1200);
+    placeTwips(m_targetLabel, 4560, 1200, 735, 375);
+    m_emptyLabel = controls::label(this, QStringLiteral("Label61"), QString(), 5280, 2160);
+    QFont bold = m_emptyLabel->font();
     bold.setBold(true);
-    m_label61->setFont(bold);
+    m_emptyLabel->setFont(bold);
     auto *picture = new QFrame(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeTwips(picture, 1440, 1680, 5655, 4935);
-    m_picture1 = picture;
+    m_arena = picture;
 
     struct Target
     {
@@ -95,25 +92,26 @@ MiniGamePage::MiniGamePage(FrontendHub &hub, QWidget *parent) : QWidget(parent),
             controls::button(this, QString::fromLatin1(target.name), QString::fromLatin1(target.caption),
                              target.left, target.top, 735, 615);
     }
-    m_command29 =
+    m_startButton =
         controls::button(this, QStringLiteral("Command29"), QStringLiteral("Start"), 960, 6840, 975, 495);
-    m_command30 = controls::button(this, QStringLiteral("Command30"), QStringLiteral("Finish Him"), 3000,
-                                   6840, 2775, 495);
-    m_command30->hide();
+    m_finishButton = controls::button(this, QStringLiteral("Command30"), QStringLiteral("Finish Him"), 3000,
+                                      6840, 2775, 495);
+    m_finishButton->hide();
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(1000);
+    m_targetClock = new QTimer(this);
+    m_targetClock->setObjectName(QStringLiteral("Timer1"));
+    m_targetClock->setInterval(1000);
+    m_finishingClock = new QTimer(this);
+    m_finishingClock->setObjectName(QStringLiteral("Timer2"));
+    m_finishingClock->setInterval(1000);
+}
 
-    m_randomSource = [this] { return m_random.generateDouble(); };
-
-    connect(m_command29, &QPushButton::clicked, this, &MiniGamePage::start);
-    connect(m_command30, &QPushButton::clicked, this, &MiniGamePage::finish);
-    connect(m_timer1, &QTimer::timeout, this, &MiniGamePage::targetTick);
-    connect(m_timer2, &QTimer::timeout, this, &MiniGamePage::finishingTick);
+void MiniGamePage::connectLayout()
+{
+    connect(m_startButton, &QPushButton::clicked, this, &MiniGamePage::start);
+    connect(m_finishButton, &QPushButton::clicked, this, &MiniGamePage::finish);
+    connect(m_targetClock, &QTimer::timeout, this, &MiniGamePage::targetTick);
+    connect(m_finishingClock, &QTimer::timeout, this, &MiniGamePage::finishingTick);
     for (QPushButton *button : m_targets)
         connect(button, &QPushButton::clicked, this, [this, button] { attack(button); });
 }
@@ -125,62 +123,63 @@ void MiniGamePage::setRandomSource(std::function<double()> source)
 
 void MiniGamePage::start()
 {
-    setCounter(m_label60, 0);
-    setCounter(m_label59, 0);
+    setFinishingTicks(0);
+    setScore(0);
     for (QPushButton *button : m_targets) {
         button->setEnabled(true);
         setBackColour(button, buttonFace(button));
     }
-    enable(m_timer1);
+    enable(m_targetClock);
 }
 
 void MiniGamePage::targetTick()
 {
-    if (counter(m_label59) == WinningScore) {
-        m_timer1->stop();
+    if (m_score == WinningScore) {
+        m_targetClock->stop();
         // A finishing clock left running by a Start during the last finishing phase has counted
         // past its end already; counting afresh gives this game its own second of "Finish Him".
-        setCounter(m_label60, 0);
-        enable(m_timer2);
+        setFinishingTicks(0);
+        enable(m_finishingClock);
         return;
     }
     greyTargets();
     int target = drawTarget();
     for (int redraw = 0; redraw < Redraws; ++redraw) {
-        if (QString::number(target) == m_label62->text())
+        if (target == m_target)
             target = drawTarget();
     }
     setBackColour(m_targets[std::size_t(target - 1)], TargetRed);
-    setCounter(m_label62, target);
+    m_target = target;
+    m_targetLabel->setText(QString::number(target));
 }
 
 void MiniGamePage::attack(QPushButton *button)
 {
     if (isTarget(button)) {
         setBackColour(button, HitGreen);
-        setCounter(m_label59, counter(m_label59) + 1);
+        setScore(m_score + 1);
     } else {
-        setCounter(m_label59, counter(m_label59) - 1);
+        setScore(m_score - 1);
     }
 }
 
 void MiniGamePage::finishingTick()
 {
-    setCounter(m_label60, counter(m_label60) + 1);
-    if (counter(m_label60) == FinishingTicks) {
-        m_command30->hide();
-        m_timer2->stop();
+    setFinishingTicks(m_finishingTicks + 1);
+    if (m_finishingTicks == FinishingTicks) {
+        m_finishButton->hide();
+        m_finishingClock->stop();
     } else {
         greyTargets();
-        m_command30->show();
-        setBackColour(m_command30, TargetRed);
+        m_finishButton->show();
+        setBackColour(m_finishButton, TargetRed);
     }
 }
 
 void MiniGamePage::finish()
 {
-    m_timer2->stop();
-    m_command30->hide();
+    m_finishingClock->stop();
+    m_finishButton->hide();
 }
 
 int MiniGamePage::drawTarget()
@@ -194,4 +193,16 @@ void MiniGamePage::greyTargets()
 {
     for (QPushButton *button : m_targets)
         setBackColour(button, buttonFace(button));
+}
+
+void MiniGamePage::setScore(int score)
+{
+    m_score = score;
+    m_scoreLabel->setText(QString::number(score));
+}
+
+void MiniGamePage::setFinishingTicks(int ticks)
+{
+    m_finishingTicks = ticks;
+    m_finishingLabel->setText(QString::number(ticks));
 }

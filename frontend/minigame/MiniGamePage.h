@@ -12,8 +12,12 @@ class QPushButton;
 class QTimer;
 
 // Tab 7: the reaction mini-game. No navigation button leads here.
-// The game keeps its whole state in its own controls: the counters in the labels, read back as
-// numbers, and the target in the back colours of the six attack buttons.
+// The counters are kept here and shown in their labels; the target is the attack button whose back
+// colour is red, and a hit one turns green.
+//
+// Design names of the members: Label59 scoreLabel, Label60 finishingLabel, Label61 emptyLabel,
+// Label62 targetLabel, Picture1 arena, Command29 startButton, Command30 finishButton, Timer1
+// targetClock, Timer2 finishingClock; the targets are Command7, 23, 22, 24, 25 and 28.
 class MiniGamePage : public QWidget
 {
     Q_OBJECT
@@ -25,6 +29,8 @@ public:
     void setRandomSource(std::function<double()> source);
 
 private:
+    void createLayout();
+    void connectLayout();
     void start();
     void targetTick();
     void attack(QPushButton *button);
@@ -33,19 +39,27 @@ private:
 
     int drawTarget();
     void greyTargets();
+    void setScore(int score);
+    void setFinishingTicks(int ticks);
 
     FrontendHub &m_hub;
-    QLabel *m_label59 = nullptr;
-    QLabel *m_label60 = nullptr;
-    QLabel *m_label61 = nullptr;
-    QLabel *m_label62 = nullptr;
-    QWidget *m_picture1 = nullptr;
+    QLabel *m_scoreLabel = nullptr;
+    QLabel *m_finishingLabel = nullptr;
+    QLabel *m_emptyLabel = nullptr; // never written
+    QLabel *m_targetLabel = nullptr;
+    QWidget *m_arena = nullptr;
     // In target-number order: HP, MP, LP, HK, MK, LK.
     std::array<QPushButton *, 6> m_targets{};
-    QPushButton *m_command29 = nullptr;
-    QPushButton *m_command30 = nullptr;
-    QTimer *m_timer1 = nullptr;
-    QTimer *m_timer2 = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_finishButton = nullptr;
+    QTimer *m_targetClock = nullptr;
+    QTimer *m_finishingClock = nullptr;
+    // Hits less misses.
+    int m_score = 0;
+    // Seconds of the finishing phase counted so far.
+    int m_finishingTicks = 0;
+    // Number of the last target drawn, 1 to 6; 0 before the first.
+    int m_target = 0;
     QRandomGenerator m_random;
     std::function<double()> m_randomSource;
 };

@@ -46,7 +46,7 @@ void SkinPanel::apply()
         return;
     }
     m_applyButton->setEnabled(false);
-    m_hub.SKINSETUP();
+    m_hub.applySkin();
     QMessageBox::information(m_page, QStringLiteral("TOVRA"),
                              QStringLiteral("For best results Please Restart TOVRA"));
 }

@@ -80,7 +80,7 @@ void putPicture(QWidget *control, const QPixmap &pixmap)
 
 SkinSetup::SkinSetup(FrontendHub &hub, QWidget *window) : m_hub(hub), m_window(window) {}
 
-void SkinSetup::SKINSETUP()
+void SkinSetup::applySkin()
 {
     const auto choice = catalogue::readSkinChoice(m_hub.app());
     if (!choice || choice->skin == QLatin1String("(Default)")) {

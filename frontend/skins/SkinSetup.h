@@ -17,7 +17,7 @@ class SkinSetup
 public:
     SkinSetup(FrontendHub &hub, QWidget *window);
 
-    void SKINSETUP();
+    void applySkin();
 
 private:
     void dressWindow(const QString &skin, const QString &colour);

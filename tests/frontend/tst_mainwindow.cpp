@@ -197,19 +197,19 @@ private Q_SLOTS:
         CatalogueFixture app;
         app.writeMinimal();
         MainWindow w(app.root());
-        ChoiceBox *combo1 = w.findChild<ChoiceBox *>(QStringLiteral("Combo1"));
-        QSignalSpy picked(combo1, &ChoiceBox::picked);
+        ChoiceBox *categoryBox = w.findChild<ChoiceBox *>(QStringLiteral("Combo1"));
+        QSignalSpy picked(categoryBox, &ChoiceBox::picked);
         ACT(user::showWindow(&w));
         ACT(user::click(button(w, "Command14")));
-        ACT(user::focusOn(combo1));
+        ACT(user::focusOn(categoryBox));
         ACT(user::press(&w, Qt::Key_A, Qt::ControlModifier));
-        ACT(user::type(combo1, QStringLiteral("All")));
-        QCOMPARE(combo1->currentText(), QStringLiteral("All"));
+        ACT(user::type(categoryBox, QStringLiteral("All")));
+        QCOMPARE(categoryBox->currentText(), QStringLiteral("All"));
 
         ACT(user::press(&w, key));
 
         QCOMPARE(picked.count(), 0);
-        QCOMPARE(combo1->entries(), (QStringList{"All", "Available"}));
+        QCOMPARE(categoryBox->entries(), (QStringList{"All", "Available"}));
         QCOMPARE(w.gamesPage().gameList()->count(), 0);
     }
 

@@ -1,16 +1,14 @@
 #include "AudioPlayer.h"
 #include "CatalogueFixture.h"
 #include "FileViewer.h"
+#include "GamesCatalogue.h"
 #include "GamesHub.h"
 #include "ListFill.h"
 #include "MainWindow.h"
 #include "RichTextView.h"
 #include "UserInput.h"
-#include "characters/CharactersPage.h"
 #include "emulators/EmuSetupPage.h"
 #include "games/GamePicsWindow.h"
-#include "stages/PlayGuidesPage.h"
-#include "stages/StagesPage.h"
 
 #include <QImage>
 #include <QLabel>
@@ -19,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace gamesCatalogue;
+
 namespace {
 
 int shownSize(const QLabel *label)
@@ -26,60 +26,12 @@ int shownSize(const QLabel *label)
     return label->pixmap().isNull() ? 0 : label->pixmap().width();
 }
 
-const int Placeholder = 10;
-
-QStringList selectedEntries(const QListWidget *list)
-{
-    QStringList texts;
-    for (const QListWidgetItem *item : list->selectedItems())
-        texts.append(item->text());
-    return texts;
-}
-
 } // namespace
 
+// What the Games tab shows about the game picked in its list, and what its buttons start.
 class TestGameDetails : public QObject
 {
     Q_OBJECT
-
-private:
-    // One category with a parent and its clone, the placeholder, an emulator list and a roster.
-    static void writeCatalogue(const CatalogueFixture &app)
-    {
-        app.writeMinimal();
-        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
-        app.writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}, {"Console"}});
-        app.writeRecords(QStringLiteral("data/Fighters.txt"),
-                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade", {"SKIV", "", "Selune"}),
-                          CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade")});
-        app.writeRecords(
-            QStringLiteral("data/emus.txt"),
-            {{"Arcade", "Zed Emu", "note"}, {"Console", "Other", "note"}, {"Arcade", "alpha Emu", "note"}});
-        app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
-                         {CatalogueFixture::character("Rix", "rix", {"storm"}),
-                          CatalogueFixture::character("Kov", "kov", {"other"}),
-                          CatalogueFixture::character("Boss", "boss", {"npc", "storm"}),
-                          CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
-        app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
-    }
-
-    // Two moves for every game in Rix's move file.
-    static void writeMoves(const CatalogueFixture &app)
-    {
-        const auto move = [](const QString &name, const QString &command) {
-            QStringList fields{name, command, QStringLiteral("all")};
-            while (fields.size() < 22)
-                fields.append(QString());
-            return fields;
-        };
-        app.writeRecords(QStringLiteral("data/moves/rix.txt"),
-                         {move("Wave Fist", "D, DF, F + P"), move("Rising Kick", "F, D, DF + K")});
-    }
-
-    static QPushButton *navigation(MainWindow &w, const char *name)
-    {
-        return w.findChild<QPushButton *>(QString::fromLatin1(name));
-    }
 
 private Q_SLOTS:
     // A mouse press moves the list's cursor before its selection; the game shown must be the one
@@ -390,242 +342,6 @@ private Q_SLOTS:
         QCOMPARE(hub.launches, (QStringList{"typed", "stormt"}));
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("stormt"));
         QCOMPARE(hub.homeStarts, QStringList{"Selune"});
-    }
-
-    // Through the main window: start-up leaves the sound switch at "1".
-    void soundSwitch_data()
-    {
-        QTest::addColumn<bool>("bySystem");
-        QTest::addColumn<bool>("plays");
-
-        QTest::newRow("first game from a category list plays") << false << true;
-        QTest::newRow("first game from a system list is silent") << true << false;
-    }
-
-    void soundSwitch()
-    {
-        QFETCH(bool, bySystem);
-        QFETCH(bool, plays);
-
-        CatalogueFixture app;
-        writeCatalogue(app);
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
-        MainWindow w(app.root());
-        QVERIFY(w.missingFile().isEmpty());
-        ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
-        QVERIFY(w.state().keepNextShowSilent);
-        if (bySystem)
-            ACT(user::pick(w.gamesPage().systemChoice(), QStringLiteral("Arcade")));
-        else
-            ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
-
-        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
-        QCOMPARE(!w.audio().lastFile().isEmpty(), plays);
-        QVERIFY(!w.state().keepNextShowSilent);
-
-        // Once a game has been shown, the next one plays whichever list it came from.
-        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
-        QTRY_VERIFY(w.audio().lastFile().endsWith(QLatin1String("storm.mp3")));
-    }
-
-    void changeOfTabShowsTheGameAgainSilently()
-    {
-        CatalogueFixture app;
-        writeCatalogue(app);
-        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Other"}});
-        app.writeRecords(QStringLiteral("data/Other.txt"),
-                         {CatalogueFixture::game("Else", "else", "else", "Console")});
-        app.touch(QStringLiteral("data/characters/Other.txt"));
-        MainWindow w(app.root());
-        GamesPage &page = w.gamesPage();
-        ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
-        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
-        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
-        QVERIFY(w.audio().lastFile().isEmpty());
-        // The game's sound arrives only now, so that any showing after this one would play it.
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
-
-        ACT(user::click(navigation(w, "Command13"))); // "Characters"
-
-        QVERIFY(w.audio().lastFile().isEmpty());
-        QVERIFY(!w.state().keepNextShowSilent);
-        QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm"));
-        QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
-        QCOMPARE(page.homeVersions()->entries(), (QStringList{"Selune", "SKIV"}));
-        for (ChoiceBox *box : {w.charactersPage().categoryChoice(), w.stagesPage().categoryChoice(),
-                               w.playGuidesPage().categoryChoice()})
-            QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
-
-        // Another category leaves nothing selected: the game shown before is shown again, untitled.
-        ACT(user::click(navigation(w, "Command14")));
-        ACT(user::pick(page.categoryChoice(), QStringLiteral("Other")));
-        ACT(user::click(navigation(w, "Command9"))); // "Stages"
-        QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
-        QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QString());
-        QVERIFY(page.homeVersions()->entries().isEmpty());
-        QCOMPARE(page.emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
-        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Rix"}));
-        QVERIFY(w.audio().lastFile().isEmpty());
-        QCOMPARE(w.stagesPage().categoryChoice()->currentText(), QStringLiteral("Other"));
-    }
-
-    // A record with an empty title or an empty parent rom name is a slip of the catalogue's authors:
-    // it must not stand in for "nothing selected", nor make every empty roster slot a match.
-    void emptyValuesMatchNothing()
-    {
-        CatalogueFixture app;
-        writeCatalogue(app);
-        app.writeRecords(QStringLiteral("data/Fighters.txt"),
-                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
-                          CatalogueFixture::game("", "ghost", "ghost", "Console"),
-                          CatalogueFixture::game("Orphan", "orphan", "", "Arcade")});
-        GamesHub hub(app);
-        GamesPage &page = hub.page();
-        ACT(hub.openGamesTab());
-        ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")));
-
-        // The list filled again has nothing selected; the change of tab shows "no selection".
-        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
-        QVERIFY(page.gameList()->selectedItems().isEmpty());
-        ACT(user::click(hub.navigation("Command13")));
-        QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
-        QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Rix"}));
-
-        ACT(user::click(hub.navigation("Command14")));
-        ACT(user::clickEntry(page.gameList(), QStringLiteral("Orphan")));
-        QCOMPARE(page.romNameBox()->text(), QStringLiteral("orphan"));
-        QCOMPARE(page.fighterList()->count(), 0);
-    }
-
-    // Before any list is chosen a change of tab only clears what the user may have typed.
-    void beforeAnyListOnlyTheFirstStepsRun()
-    {
-        CatalogueFixture app;
-        writeCatalogue(app);
-        GamesHub hub(app);
-        GamesPage &page = hub.page();
-        ACT(user::showWindow(&hub));
-        ACT(user::click(hub.navigation("Command14")));
-        ACT(user::type(page.emulatorChoice(), QStringLiteral("Stale")));
-        QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Stale"));
-
-        ACT(user::click(hub.navigation("Command9"))); // "Stages"
-
-        QVERIFY(page.emulatorChoice()->entries().isEmpty());
-        QCOMPARE(page.emulatorChoice()->currentText(), QString());
-        QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
-        QVERIFY(hub.state().keepNextShowSilent);
-        QVERIFY(!page.picturesIfCreated());
-
-        ACT(user::click(hub.navigation("Command12"))); // "Emu Setup"
-        ACT(user::type(hub.emuSetupPage().gameTitleBox(), QStringLiteral("Stale")));
-        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Stale"));
-
-        ACT(user::click(hub.navigation("Command14")));
-
-        QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
-        QCOMPARE(page.plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
-        QVERIFY(hub.state().keepNextShowSilent);
-        QVERIFY(!page.picturesIfCreated());
-        QVERIFY(hub.handOvers.isEmpty());
-    }
-
-    // Leaving a drop-down is no pick: after the Games tab handed its category over, a fighter
-    // double-clicked there opens on the Characters tab, and a click on one of the fighter's moves
-    // shows its command with the lists as they were.
-    void aFighterOpenedFromTheGamesTabKeepsItsMoves()
-    {
-        CatalogueFixture app;
-        writeCatalogue(app);
-        writeMoves(app);
-        MainWindow w(app.root());
-        ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
-        GamesPage &games = w.gamesPage();
-        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
-        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
-
-        ACT(user::doubleClickEntry(games.fighterList(), QStringLiteral("Rix")));
-
-        CharactersPage &characters = w.charactersPage();
-        QVERIFY(characters.isVisible());
-        QCOMPARE(characters.categoryChoice()->currentText(), QStringLiteral("Fighters"));
-        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Rix"});
-        const QStringList moves{"Rising Kick", "Wave Fist"};
-        QCOMPARE(listEntries(characters.moveList()), moves);
-
-        ACT(user::clickEntry(characters.moveList(), QStringLiteral("Wave Fist")));
-
-        QCOMPARE(listEntries(characters.moveList()), moves);
-        QCOMPARE(characters.commandLabel()->text(), QStringLiteral("D, DF, F + P"));
-        QCOMPARE(selectedEntries(characters.characterList()), QStringList{"Rix"});
-        QCOMPARE(listEntries(characters.characterList()), (QStringList{"Ann", "Kov", "Rix"}));
-
-        ACT(user::clickEntry(characters.moveList(), QStringLiteral("Rising Kick")));
-        QCOMPARE(characters.commandLabel()->text(), QStringLiteral("F, D, DF + K"));
-    }
-
-    // Escape closes the open category list of the Characters or the Stages tab without a pick:
-    // neither the Escape nor leaving the box afterwards chooses the category again.
-    void escapeOnAnOpenCategoryListKeepsTheLists_data()
-    {
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<bool>("moveFirst");
-
-        QTest::newRow("Characters") << "Characters" << false;
-        QTest::newRow("Characters, after moving in the list") << "Characters" << true;
-        QTest::newRow("Stages") << "Stages" << false;
-        QTest::newRow("Stages, after moving in the list") << "Stages" << true;
-    }
-
-    void escapeOnAnOpenCategoryListKeepsTheLists()
-    {
-        QFETCH(QString, tab);
-        QFETCH(bool, moveFirst);
-
-        CatalogueFixture app;
-        writeCatalogue(app);
-        writeMoves(app);
-        MainWindow w(app.root());
-        ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
-        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
-        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
-
-        const bool characters = tab == QLatin1String("Characters");
-        ChoiceBox *box = characters ? w.charactersPage().categoryChoice() : w.stagesPage().categoryChoice();
-        // The first list holds what the category gave; the second what the pick in the first gave.
-        QListWidget *first = characters ? w.charactersPage().characterList() : w.stagesPage().gameList();
-        QListWidget *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
-        const QString firstPick = characters ? QStringLiteral("Rix") : QStringLiteral("Storm");
-        const QString secondPick = characters ? QStringLiteral("Wave Fist") : QStringLiteral("Rix");
-        ACT(user::click(navigation(w, characters ? "Command13" : "Command9")));
-        ACT(user::clickEntry(first, firstPick));
-        const QStringList firstEntries = listEntries(first);
-        const QStringList secondEntries = listEntries(second);
-        QVERIFY(!secondEntries.isEmpty());
-
-        ACT(user::openList(box));
-        if (moveFirst)
-            ACT(user::press(&w, Qt::Key_Down));
-        ACT(user::press(&w, Qt::Key_Escape));
-        QVERIFY(!box->view()->isVisible());
-        QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
-        QCOMPARE(listEntries(first), firstEntries);
-        QCOMPARE(listEntries(second), secondEntries);
-
-        // Leaving the box with a click on the second list.
-        ACT(user::clickEntry(second, secondPick));
-
-        QCOMPARE(box->currentText(), QStringLiteral("Fighters"));
-        QCOMPARE(listEntries(first), firstEntries);
-        QCOMPARE(selectedEntries(first), QStringList{firstPick});
-        QCOMPARE(listEntries(second), secondEntries);
-        QCOMPARE(selectedEntries(second), QStringList{secondPick});
-        if (characters)
-            QCOMPARE(w.charactersPage().commandLabel()->text(), QStringLiteral("D, DF, F + P"));
     }
 };
 

@@ -242,17 +242,17 @@ private Q_SLOTS:
         writeCatalogue(app);
         GamesHub hub(app);
         ACT(hub.openGamesTab());
-        ChoiceBox *combo1 = hub.page().categoryChoice();
-        ACT(user::focusOn(combo1));
+        ChoiceBox *categoryBox = hub.page().categoryChoice();
+        ACT(user::focusOn(categoryBox));
         ACT(user::press(&hub, Qt::Key_A, Qt::ControlModifier));
-        ACT(user::type(combo1, QStringLiteral("Fighters")));
-        QCOMPARE(combo1->currentText(), QStringLiteral("Fighters"));
+        ACT(user::type(categoryBox, QStringLiteral("Fighters")));
+        QCOMPARE(categoryBox->currentText(), QStringLiteral("Fighters"));
 
         if (then == QLatin1String("Return")) {
             ACT(user::press(&hub, Qt::Key_Return));
         } else if (then == QLatin1String("Tab")) {
             ACT(user::press(&hub, Qt::Key_Tab));
-            QVERIFY(!combo1->hasFocus());
+            QVERIFY(!categoryBox->hasFocus());
         } else if (then == QLatin1String("click")) {
             ACT(user::clickWidget(hub.page().gameList()));
             QVERIFY(hub.page().gameList()->hasFocus());
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
 
         // A pick from the list still chooses it.
-        ACT(user::pick(combo1, QStringLiteral("Fighters")));
+        ACT(user::pick(categoryBox, QStringLiteral("Fighters")));
         QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Twin", "zeta Fist"}));
         QCOMPARE(hub.handOvers, QStringList{"Fighters"});
     }

@@ -17,11 +17,12 @@ namespace {
 const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
 
-// Tab 7 of a front end started on an application folder with only the files start-up needs.
-class Tab7
+// The mini-game tab of a front end started on an application folder with only the files that
+// start-up needs.
+class MiniGame
 {
 public:
-    Tab7()
+    MiniGame()
     {
         m_app.writeMinimal();
         m_window = std::make_unique<MainWindow>(m_app.root());
@@ -32,8 +33,8 @@ public:
             targets[i] = child<QPushButton>(names[i]);
         start = child<QPushButton>("Command29");
         finishHim = child<QPushButton>("Command30");
-        timer1 = child<QTimer>("Timer1");
-        timer2 = child<QTimer>("Timer2");
+        targetClock = child<QTimer>("Timer1");
+        finishingClock = child<QTimer>("Timer2");
     }
 
     // Shows the window with tab 7 in front; clicks only reach a window on the screen.
@@ -83,14 +84,16 @@ public:
                 clicked = user::click(start);
                 break;
             case 'T':
-                if (!timer1->isActive())
+                if (!targetClock->isActive())
                     return QStringLiteral("target clock is off");
-                QMetaObject::invokeMethod(timer1, "timeout"); // set-up: the clock's tick, without its second
+                // set-up: the clock's tick, without its second
+                QMetaObject::invokeMethod(targetClock, "timeout");
                 break;
             case 'F':
-                if (!timer2->isActive())
+                if (!finishingClock->isActive())
                     return QStringLiteral("finishing clock is off");
-                QMetaObject::invokeMethod(timer2, "timeout"); // set-up: the clock's tick, without its second
+                // set-up: the clock's tick, without its second
+                QMetaObject::invokeMethod(finishingClock, "timeout");
                 break;
             case 'X':
                 clicked = user::click(finishHim);
@@ -121,8 +124,8 @@ public:
     std::array<QPushButton *, 6> targets{};
     QPushButton *start = nullptr;
     QPushButton *finishHim = nullptr;
-    QTimer *timer1 = nullptr;
-    QTimer *timer2 = nullptr;
+    QTimer *targetClock = nullptr;
+    QTimer *finishingClock = nullptr;
 
 private:
     CatalogueFixture m_app;
@@ -144,7 +147,7 @@ class TestMiniGame : public QObject
 private Q_SLOTS:
     void startsIdle()
     {
-        Tab7 tab;
+        MiniGame tab;
         ACT(tab.open());
         QVERIFY(tab.page);
         QVERIFY(tab.page->isVisible());
@@ -155,12 +158,12 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < tab.targets.size(); ++i) {
             QCOMPARE(tab.targets[i]->text(), captions.at(int(i)));
             QVERIFY(tab.targets[i]->isEnabled());
-            QCOMPARE(Tab7::colour(tab.targets[i]), Tab7::face(tab.targets[i]));
+            QCOMPARE(MiniGame::colour(tab.targets[i]), MiniGame::face(tab.targets[i]));
         }
         QCOMPARE(tab.start->text(), QStringLiteral("Start"));
         QCOMPARE(tab.finishHim->text(), QStringLiteral("Finish Him"));
         QVERIFY(tab.finishHim->isHidden());
-        for (QTimer *timer : {tab.timer1, tab.timer2}) {
+        for (QTimer *timer : {tab.targetClock, tab.finishingClock}) {
             QVERIFY(!timer->isActive());
             QCOMPARE(timer->interval(), 1000);
         }
@@ -209,26 +212,26 @@ private Q_SLOTS:
     void rounds()
     {
         QFETCH(QString, script);
-        Tab7 tab;
+        MiniGame tab;
         ACT(tab.open());
         const QString failure = tab.play(script);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         QTEST(tab.number("Label59"), "score");
         QTEST(tab.number("Label60"), "finishCounter");
-        QTEST(tab.timer1->isActive(), "targetClock");
-        QTEST(tab.timer2->isActive(), "finishingClock");
+        QTEST(tab.targetClock->isActive(), "targetClock");
+        QTEST(tab.finishingClock->isActive(), "finishingClock");
         QTEST(!tab.finishHim->isHidden(), "finishShown");
         QTEST(tab.count(Red), "red");
         QTEST(tab.count(Green), "green");
         // Every other attack button shows the button face, and the shown target is the one recorded.
         QFETCH(int, red);
         QFETCH(int, green);
-        QCOMPARE(tab.count(Tab7::face(tab.targets[0])), 6 - red - green);
+        QCOMPARE(tab.count(MiniGame::face(tab.targets[0])), 6 - red - green);
         if (red == 1)
             QCOMPARE(tab.number("Label62"), tab.redTarget());
         if (!tab.finishHim->isHidden())
-            QCOMPARE(Tab7::colour(tab.finishHim), Red);
+            QCOMPARE(MiniGame::colour(tab.finishHim), Red);
     }
 
     void targetDraws_data()
@@ -257,7 +260,7 @@ private Q_SLOTS:
     {
         QFETCH(double, previous);
         QFETCH(QList<double>, draws);
-        Tab7 tab;
+        MiniGame tab;
         ACT(tab.open());
         QList<double> queue;
         int used = 0;
@@ -288,7 +291,7 @@ private Q_SLOTS:
     void sameTargetsInEveryRun()
     {
         const auto targets = [] {
-            Tab7 tab;
+            MiniGame tab;
             QList<int> seen;
             if (!tab.open() || !tab.play(QStringLiteral("S")).isEmpty())
                 return seen;

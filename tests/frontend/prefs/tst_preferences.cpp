@@ -68,11 +68,11 @@ private:
                 return nullptr;
         }
         PreferencesDialog *dialog = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             dialog = w.findChild<PreferencesDialog *>();
             return dialog && dialog->isVisible();
         });
-        return dialog;
+        return shown ? dialog : nullptr;
     }
 
     static QAbstractButton *dialogButton(PreferencesDialog *dialog, QDialogButtonBox::StandardButton which)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CatalogueFixture.h"
+#include "MainWindow.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+
+// The catalogue that the tests of the Games tab's details share, and their small look-ups.
+namespace gamesCatalogue {
+
+// The width of the placeholder picture, which tells it from a game's own pictures.
+inline constexpr int Placeholder = 10;
+
+// One category with a parent and its clone, the placeholder, an emulator list and a roster.
+inline void writeCatalogue(const CatalogueFixture &app)
+{
+    app.writeMinimal();
+    app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}});
+    app.writeRecords(QStringLiteral("data/emutype.txt"), {{"Arcade"}, {"Console"}});
+    app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                     {CatalogueFixture::game("Storm", "storm", "storm", "Arcade", {"SKIV", "", "Selune"}),
+                      CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade")});
+    app.writeRecords(
+        QStringLiteral("data/emus.txt"),
+        {{"Arcade", "Zed Emu", "note"}, {"Console", "Other", "note"}, {"Arcade", "alpha Emu", "note"}});
+    app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
+                     {CatalogueFixture::character("Rix", "rix", {"storm"}),
+                      CatalogueFixture::character("Kov", "kov", {"other"}),
+                      CatalogueFixture::character("Boss", "boss", {"npc", "storm"}),
+                      CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
+    app.writePicture(QStringLiteral("screens/na.jpg"), Placeholder);
+}
+
+// Two moves for every game in Rix's move file.
+inline void writeMoves(const CatalogueFixture &app)
+{
+    const auto move = [](const QString &name, const QString &command) {
+        QStringList fields{name, command, QStringLiteral("all")};
+        while (fields.size() < 22)
+            fields.append(QString());
+        return fields;
+    };
+    app.writeRecords(QStringLiteral("data/moves/rix.txt"),
+                     {move("Wave Fist", "D, DF, F + P"), move("Rising Kick", "F, D, DF + K")});
+}
+
+inline QStringList selectedEntries(const QListWidget *list)
+{
+    QStringList texts;
+    for (const QListWidgetItem *item : list->selectedItems())
+        texts.append(item->text());
+    return texts;
+}
+
+inline QPushButton *navigation(MainWindow &w, const char *name)
+{
+    return w.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+} // namespace gamesCatalogue
