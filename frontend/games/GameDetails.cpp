@@ -75,9 +75,10 @@ void GameDetails::showGame(const std::optional<QString> &title)
     if (title)
         findGame(*title);
 
-    const ShownGame &game = m_hub.shownGame();
-    const QString parentRom = game.parentRom;
-    const QString romName = game.romName;
+    // This tab's own game, also when another tab has chosen a game since; the rom name is the box's,
+    // which the user may have typed.
+    const QString parentRom = m_parentRom;
+    const QString romName = m_page.typedRomName();
     showPlayGuideButton(parentRom);
     // A game shown again after a change of tab stays silent.
     const bool audible = !m_hub.state().keepNextShowSilent;
@@ -115,6 +116,7 @@ void GameDetails::findGame(const QString &title)
     QStringList homeVersions;
     for (const catalogue::CategoryIndex::GameMatch &match : m_index.gamesTitled(m_hub.app(), title)) {
         const catalogue::GameRecord &game = match.game;
+        m_parentRom = game.parentRom;
         setLabel(m_page.parentRomLabel(), game.parentRom);
         m_page.romNameBox()->setText(game.romName);
         m_hub.showGame({title, game.romName, game.parentRom, game.emuType, match.category});

@@ -55,6 +55,8 @@ private:
     FrontendHub &m_hub;
     GamesPage &m_page;
     catalogue::CategoryIndex m_index;
+    // Parent rom of the game this tab found last; another tab's choice of game does not change it.
+    QString m_parentRom;
     // Runs while games follow each other faster than a person looks at them (a held key).
     QTimer m_quietTimer;
     std::optional<Media> m_pendingMedia;
