@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct ShownGame;
 
 struct WindowState;
@@ -68,4 +70,16 @@ public:
     virtual PlayGuidesPage &playGuidesPage() = 0;
     virtual FlashPage &flashPage() = 0;
     virtual EmuSetupPage &emuSetupPage() = 0;
+
+    // --- What the Characters, Stages and Play Guides tabs ask of the others ---
+    // Clears the rom name of the game shown and nothing else, so that a launch has no rom name
+    // while the emulator type and the emulator chosen for the game stay as they are.
+    virtual void clearShownRomName() = 0;
+    // The title of the entry selected in the Games tab's list of games; nothing when none is.
+    virtual std::optional<QString> selectedGameTitle() const = 0;
+    // Brings the Characters tab forward, lists `category` there and selects `name` in it.
+    virtual void openCharacter(const QString &category, const QString &name) = 0;
+    // Brings the Characters tab forward and selects `name` in the character list the change of tab
+    // leaves.
+    virtual void openListedCharacter(const QString &name) = 0;
 };

@@ -462,3 +462,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
     QCoreApplication::exit(0);
 }
+
+// Asked by the Characters, Stages and Play Guides tabs.
+
+std::optional<QString> MainWindow::selectedGameTitle() const
+{
+    const QList<QListWidgetItem *> selected = m_gamesPage->gameList()->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst()->text();
+}
+
+void MainWindow::openCharacter(const QString &category, const QString &name)
+{
+    selectTab(CharactersTab);
+    m_charactersPage->openCharacter(category, name);
+}
+
+void MainWindow::openListedCharacter(const QString &name)
+{
+    selectTab(CharactersTab);
+    m_charactersPage->selectCharacter(name);
+}

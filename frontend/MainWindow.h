@@ -64,6 +64,12 @@ public:
     FlashPage &flashPage() override { return *m_flashPage; }
     EmuSetupPage &emuSetupPage() override { return *m_emuSetupPage; }
 
+    // Asked by the Characters, Stages and Play Guides tabs.
+    void clearShownRomName() override { m_shownGame.romName.clear(); }
+    std::optional<QString> selectedGameTitle() const override;
+    void openCharacter(const QString &category, const QString &name) override;
+    void openListedCharacter(const QString &name) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
