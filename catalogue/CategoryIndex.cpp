@@ -1,13 +1,11 @@
 #include "CategoryIndex.h"
 
 #include "Catalogue.h"
+#include "Fighters.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QVarLengthArray>
-
-#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -123,17 +121,11 @@ const CategoryIndex::RosterFile &CategoryIndex::roster(const AppFolder &app, con
     file.stamp = std::move(now);
     if (file.stamp.real.isEmpty())
         return file;
+    // Filed by the games each record names, so that a look-up gives what fightersOf() would.
     scanRecords(app, path, RosterRecord::FieldCount, [&](const QStringView *fields) {
         const QString name = fields[0].toString();
-        // A record names each game once however many of its slots hold it.
-        QVarLengthArray<QStringView, RosterRecord::SlotCount> seen;
-        for (int i = 2; i < RosterRecord::FieldCount; ++i) {
-            const QStringView slot = fields[i];
-            if (slot.isEmpty() || std::find(seen.cbegin(), seen.cend(), slot) != seen.cend())
-                continue;
-            seen.append(slot);
-            file.bySlot[slot.toString()].append(name);
-        }
+        for (const QStringView game : gamesNamed(fields))
+            file.bySlot[game.toString()].append(name);
     });
     return file;
 }

@@ -27,8 +27,7 @@ public:
     // Every record titled `title` (compared exactly), category by category in the list's order and
     // in file order within a file: the order a full scan meets them, so the last one is the last.
     QList<GameMatch> gamesTitled(const AppFolder &app, const QString &title);
-    // The display name of every roster record with a slot equal to `parentRom`, once per record, in
-    // scan order; nothing for an empty name, which no slot names.
+    // What catalogue::fightersOf() gives, without reading the rosters that did not change.
     QStringList fightersOf(const AppFolder &app, const QString &parentRom);
 
     // A file as last seen: `real` empty when there was none.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct WindowState;
 class AudioPlayer;
 class CharactersPage;
@@ -50,13 +52,9 @@ public:
 
     // The game last chosen in any list of games.
     virtual const ShownGame &shownGame() const = 0;
-    enum EmulatorChoice
-    {
-        DefaultEmulator, // a game newly chosen starts with the default emulator of its type
-        SameEmulator
-    };
-    // Makes `game` the game shown: launches take its rom name and emulator type.
-    virtual void showGame(const ShownGame &game, EmulatorChoice emulator = DefaultEmulator) = 0;
+    // Makes `game` the game shown: launches take its rom name and emulator type, with the default
+    // emulator of that type until another is chosen on the Games tab.
+    virtual void showGame(const ShownGame &game) = 0;
     // Shows `title` as the game's title on the Emu Setup tab, leaving the game shown as it is: the
     // Games tab shows there the title it looks for, also one no record has, and none while its
     // list has nothing selected.
@@ -84,4 +82,16 @@ public:
     virtual PlayGuidesPage &playGuidesPage() = 0;
     virtual FlashPage &flashPage() = 0;
     virtual EmuSetupPage &emuSetupPage() = 0;
+
+    // --- What the Characters, Stages and Play Guides tabs ask of the others ---
+    // Clears the rom name of the game shown and nothing else, so that a launch has no rom name
+    // while the emulator type and the emulator chosen for the game stay as they are.
+    virtual void clearShownRomName() = 0;
+    // The title of the entry selected in the Games tab's list of games; nothing when none is.
+    virtual std::optional<QString> selectedGameTitle() const = 0;
+    // Brings the Characters tab forward, lists `category` there and selects `name` in it.
+    virtual void openCharacter(const QString &category, const QString &name) = 0;
+    // Brings the Characters tab forward and selects `name` in the character list the change of tab
+    // leaves.
+    virtual void openListedCharacter(const QString &name) = 0;
 };

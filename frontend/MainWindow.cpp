@@ -362,11 +362,10 @@ bool MainWindow::handOverCategory(const QString &category)
     return m_playGuidesPage->chooseCategory(category);
 }
 
-void MainWindow::showGame(const ShownGame &game, EmulatorChoice emulator)
+void MainWindow::showGame(const ShownGame &game)
 {
     m_shownGame = game;
-    if (emulator == DefaultEmulator)
-        m_gamesPage->showEmulatorType(game.emuType);
+    m_gamesPage->showEmulatorType(game.emuType);
 }
 
 void MainWindow::showGameTitle(const QString &title)
@@ -483,4 +482,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_charactersPage->moves().closeKey();
     event->accept();
     QCoreApplication::exit(0);
+}
+
+// Asked by the Characters, Stages and Play Guides tabs.
+
+std::optional<QString> MainWindow::selectedGameTitle() const
+{
+    const QList<QListWidgetItem *> selected = m_gamesPage->gameList()->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst()->text();
+}
+
+void MainWindow::openCharacter(const QString &category, const QString &name)
+{
+    selectTab(CharactersTab);
+    m_charactersPage->openCharacter(category, name);
+}
+
+void MainWindow::openListedCharacter(const QString &name)
+{
+    selectTab(CharactersTab);
+    m_charactersPage->selectCharacter(name);
 }

@@ -52,7 +52,7 @@ public:
     Tab currentTab() const override;
     bool handOverCategory(const QString &category) override;
     const ShownGame &shownGame() const override { return m_shownGame; }
-    void showGame(const ShownGame &game, EmulatorChoice emulator = DefaultEmulator) override;
+    void showGame(const ShownGame &game) override;
     void showGameTitle(const QString &title) override;
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
@@ -66,6 +66,12 @@ public:
     PlayGuidesPage &playGuidesPage() override { return *m_playGuidesPage; }
     FlashPage &flashPage() override { return *m_flashPage; }
     EmuSetupPage &emuSetupPage() override { return *m_emuSetupPage; }
+
+    // Asked by the Characters, Stages and Play Guides tabs.
+    void clearShownRomName() override { m_shownGame.romName.clear(); }
+    std::optional<QString> selectedGameTitle() const override;
+    void openCharacter(const QString &category, const QString &name) override;
+    void openListedCharacter(const QString &name) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

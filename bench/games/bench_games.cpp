@@ -12,6 +12,7 @@
 #include "Catalogue.h"
 #include "CategoryIndex.h"
 #include "ChoiceBox.h"
+#include "Fighters.h"
 #include "ListFind.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
@@ -122,18 +123,7 @@ qsizetype fullScan(const AppFolder &app, const QString &title)
                         }
                     });
     }
-    for (const QString &category : readCategoryList(app).records) {
-        scanRecords(app, rosterPath(category), RosterRecord::FieldCount,
-                    [&](const QStringView *fields) {
-                        for (int i = 2; i < RosterRecord::FieldCount; ++i) {
-                            if (!parentRom.isEmpty() && fields[i] == parentRom) {
-                                ++found;
-                                return;
-                            }
-                        }
-                    });
-    }
-    return found;
+    return found + fightersOf(app, parentRom).size();
 }
 
 qsizetype indexLookUp(CategoryIndex &index, const AppFolder &app, const QString &title)

@@ -11,7 +11,6 @@
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "Twips.h"
-#include "ShownGame.h"
 #include "WindowState.h"
 
 #include <QCheckBox>
@@ -66,12 +65,8 @@ void CharacterDetails::clearDisplay()
     m_page.namePicture()->clear();
     emptyLabel(m_page.previousNumberLabel());
     emptyLabel(m_page.nextNumberLabel());
-    {
-        // No game of this character is chosen yet: a launch from here has no rom name.
-        ShownGame none = m_hub.shownGame();
-        none.romName.clear();
-        m_hub.showGame(none, FrontendHub::SameEmulator);
-    }
+    // No game of this character is chosen yet: a launch from here has no rom name.
+    m_hub.clearShownRomName();
     m_page.moveList()->clear();
     emptyLabel(m_page.commandLabel());
     m_page.biographyBox()->setText(QStringLiteral("Biography"));
@@ -88,18 +83,15 @@ void CharacterDetails::clearDisplay()
 void CharacterDetails::findCharacter(const QString &name)
 {
     WindowState &state = m_hub.state();
-    const auto visit = [&](const QStringView *fields) {
-        if (fields[0] != name)
-            return;
-        state.characterStem = fields[1].toString();
-        state.animationShown = state.characterStem;
-        for (int i = 0; i < catalogue::RosterRecord::SlotCount; ++i)
-            state.gameSlots[i] = fields[2 + i].toString();
-    };
     const catalogue::AppFolder &app = m_hub.app();
     for (const QString &category : catalogue::readCategoryList(app).records) {
-        catalogue::scanRecords(app, catalogue::rosterPath(category),
-                               catalogue::RosterRecord::FieldCount, visit);
+        for (const catalogue::RosterRecord &character : catalogue::readRoster(app, category).records) {
+            if (character.displayName != name)
+                continue;
+            state.characterStem = character.fileStem;
+            state.animationShown = state.characterStem;
+            state.gameSlots = character.slots;
+        }
     }
 }
 
@@ -178,8 +170,8 @@ void CharacterDetails::listGames()
     };
     const catalogue::AppFolder &app = m_hub.app();
     for (const QString &category : catalogue::readCategoryList(app).records) {
-        catalogue::scanRecords(app, catalogue::categoryPath(category),
-                               catalogue::GameRecord::FieldCount, visit);
+        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+                               visit);
     }
     setSortedEntries(m_page.gameList(), titles);
 }

@@ -4,6 +4,7 @@
 
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Fighters.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "WindowState.h"
@@ -18,9 +19,32 @@ const QString NonPlayers = QStringLiteral("(N.P.C.)");
 const QString FilterToGame = QStringLiteral("Filter To Game");
 const QString FilterToCategory = QStringLiteral("Filter To Category");
 
-bool isNpc(const QStringView *roster)
+enum class Kind
 {
-    return roster[2] == u"npc";
+    Everyone,
+    PlayersOnly,
+    NonPlayersOnly
+};
+
+// Appends the display names of a category's characters of that kind. False when the roster is
+// missing or cut short; the names before the cut are appended all the same.
+bool appendCharacters(const catalogue::AppFolder &app, const QString &category, Kind kind, QStringList &names)
+{
+    const catalogue::Records<catalogue::RosterRecord> roster = catalogue::readRoster(app, category);
+    for (const catalogue::RosterRecord &character : roster.records) {
+        if (kind == Kind::Everyone || character.isNpc() == (kind == Kind::NonPlayersOnly))
+            names.append(character.displayName);
+    }
+    return roster.ok();
+}
+
+// Appends the titles of a category's games, with the same outcome as appendCharacters().
+bool appendTitles(const catalogue::AppFolder &app, const QString &category, QStringList &titles)
+{
+    return catalogue::scanRecords(
+               app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+               [&titles](const QStringView *fields) { titles.append(fields[0].toString()); })
+        .ok();
 }
 
 } // namespace
@@ -40,73 +64,68 @@ void CharacterList::showFilterPrompt(const QString &prompt)
     m_page.gameFilter()->showText(prompt);
 }
 
-QStringList CharacterList::npcNames(const QString &category) const
-{
-    QStringList names;
-    catalogue::scanRecords(m_hub.app(), catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount,
-                           [&names](const QStringView *fields) {
-                               if (isNpc(fields))
-                                   names.append(fields[0].toString());
-                           });
-    return names;
-}
-
 bool CharacterList::chooseCategory(const QString &category)
 {
-    ChoiceBox *filter = m_page.gameFilter();
-    QListWidget *characters = m_page.characterList();
     clearMoveAndCommand();
-    filter->setEntries({});
-    characters->clear();
-
-    const catalogue::AppFolder &app = m_hub.app();
-    QStringList entries;
-    QStringList names;
-    const auto addTitle = [&entries](const QStringView *fields) { entries.append(fields[0].toString()); };
+    m_page.gameFilter()->setEntries({});
+    m_page.characterList()->clear();
 
     // Over all categories a missing or damaged file leaves out what it holds and the others are
     // still listed; only the category chosen by name can fail the choice.
-    if (category == NonPlayers) {
-        for (const QString &name : catalogue::readCategoryList(app).records) {
-            entries.append(name);
-            names += npcNames(name);
-        }
-        filter->setEntries(entries);
-        showFilterPrompt(FilterToCategory);
-        setSortedEntries(characters, names);
-        return true;
-    }
+    if (category == NonPlayers)
+        listNonPlayers();
+    else if (category == AllCategories)
+        listEveryone();
+    else
+        return listCategory(category);
+    return true;
+}
 
-    if (category == AllCategories) {
-        for (const QString &name : catalogue::readCategoryList(app).records) {
-            catalogue::scanRecords(app, catalogue::categoryPath(name), catalogue::GameRecord::FieldCount, addTitle);
-            catalogue::scanRecords(
-                app, catalogue::rosterPath(name), catalogue::RosterRecord::FieldCount,
-                [&names](const QStringView *fields) { names.append(fields[0].toString()); });
-        }
-        filter->setEntries(entries);
-        showFilterPrompt(FilterToGame);
-        setSortedEntries(characters, names);
-        return true;
+// The non-player characters of every category, with the categories as the filter.
+void CharacterList::listNonPlayers()
+{
+    const catalogue::AppFolder &app = m_hub.app();
+    QStringList categories;
+    QStringList names;
+    for (const QString &name : catalogue::readCategoryList(app).records) {
+        categories.append(name);
+        appendCharacters(app, name, Kind::NonPlayersOnly, names);
     }
+    m_page.gameFilter()->setEntries(categories);
+    showFilterPrompt(FilterToCategory);
+    setSortedEntries(m_page.characterList(), names);
+}
 
-    // One category: its games first, then its players. "Available" has games and no roster, so it
-    // ends here having offered its games as a filter.
-    const bool gamesRead =
-        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount, addTitle).ok();
-    filter->setEntries(entries);
+// Every character of every category, non-players too, with every game as the filter.
+void CharacterList::listEveryone()
+{
+    const catalogue::AppFolder &app = m_hub.app();
+    QStringList titles;
+    QStringList names;
+    for (const QString &name : catalogue::readCategoryList(app).records) {
+        appendTitles(app, name, titles);
+        appendCharacters(app, name, Kind::Everyone, names);
+    }
+    m_page.gameFilter()->setEntries(titles);
+    showFilterPrompt(FilterToGame);
+    setSortedEntries(m_page.characterList(), names);
+}
+
+// One category: its games first, then its players. "Available" has games and no roster, so it
+// ends here having offered its games as a filter.
+bool CharacterList::listCategory(const QString &category)
+{
+    const catalogue::AppFolder &app = m_hub.app();
+    QStringList titles;
+    const bool gamesRead = appendTitles(app, category, titles);
+    m_page.gameFilter()->setEntries(titles);
     if (!gamesRead)
         return false;
     showFilterPrompt(FilterToGame);
 
-    const bool rosterRead =
-        catalogue::scanRecords(app, catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount,
-                               [&names](const QStringView *fields) {
-                                   if (!isNpc(fields))
-                                       names.append(fields[0].toString());
-                               })
-            .ok();
-    setSortedEntries(characters, names);
+    QStringList names;
+    const bool rosterRead = appendCharacters(app, category, Kind::PlayersOnly, names);
+    setSortedEntries(m_page.characterList(), names);
     return rosterRead;
 }
 
@@ -121,36 +140,26 @@ void CharacterList::chooseFilter(const QString &entry)
 
     const catalogue::AppFolder &app = m_hub.app();
     if (category == NonPlayers) {
-        setSortedEntries(characters, npcNames(entry));
+        QStringList names;
+        appendCharacters(app, entry, Kind::NonPlayersOnly, names);
+        setSortedEntries(characters, names);
         return;
     }
 
+    // The last game of that title decides, in the category browsed or, for "All", in any.
     const auto findParent = [&state, &entry](const QStringView *fields) {
         if (fields[0] == entry)
             state.filterParentRom = fields[2].toString();
     };
     if (category == AllCategories) {
         for (const QString &name : catalogue::readCategoryList(app).records)
-            catalogue::scanRecords(app, catalogue::categoryPath(name), catalogue::GameRecord::FieldCount, findParent);
+            catalogue::scanRecords(app, catalogue::categoryPath(name), catalogue::GameRecord::FieldCount,
+                                   findParent);
     } else {
-        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount, findParent);
+        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+                               findParent);
     }
-
-    // Every category's roster, slot 1 to 20; an exclusion counts as an ordinary value here. An
-    // empty parent (or a title not found) names no game, rather than every character's empty slots.
-    const QString &parent = state.filterParentRom;
-    QStringList names;
-    if (!parent.isEmpty()) {
-        const auto visit = [&names, &parent](const QStringView *fields) {
-            for (int i = 2; i < catalogue::RosterRecord::FieldCount; ++i) {
-                if (fields[i] == parent) {
-                    names.append(fields[0].toString());
-                    return;
-                }
-            }
-        };
-        for (const QString &name : catalogue::readCategoryList(app).records)
-            catalogue::scanRecords(app, catalogue::rosterPath(name), catalogue::RosterRecord::FieldCount, visit);
-    }
-    setSortedEntries(characters, names);
+    // The fighters come from every category's roster, whichever category is browsed; a title not
+    // found leaves the parent empty, which names no fighter.
+    setSortedEntries(characters, catalogue::fightersOf(app, state.filterParentRom));
 }

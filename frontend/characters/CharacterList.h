@@ -22,9 +22,11 @@ public:
     void chooseFilter(const QString &entry);
 
 private:
+    void listNonPlayers();
+    void listEveryone();
+    bool listCategory(const QString &category);
     void clearMoveAndCommand();
     void showFilterPrompt(const QString &prompt);
-    QStringList npcNames(const QString &category) const;
 
     FrontendHub &m_hub;
     CharactersPage &m_page;

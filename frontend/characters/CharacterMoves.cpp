@@ -11,7 +11,6 @@
 #include "RichTextView.h"
 #include "ShownGame.h"
 #include "WindowState.h"
-#include "games/GamesPage.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -61,7 +60,8 @@ CharacterMoves::~CharacterMoves()
 void CharacterMoves::characterShown()
 {
     // Nothing to do yet: the character display fills both lists itself, and the game last picked
-    // (Label1) is meant to outlive the character, so a move picked now is still matched against it.
+    // (characterGameParentRom) is meant to outlive the character, so a move picked now is still
+    // matched against it.
 }
 
 void CharacterMoves::pickMove(const QString &move)
@@ -79,7 +79,8 @@ void CharacterMoves::pickMove(const QString &move)
         const auto namesGame = [&record](const QString &value) {
             return std::find(record.slots.cbegin(), record.slots.cend(), value) != record.slots.cend();
         };
-        if (state.characterGameParentRom.isEmpty() || record.isForAllGames() || namesGame(state.characterGameParentRom) ||
+        if (state.characterGameParentRom.isEmpty() || record.isForAllGames() ||
+            namesGame(state.characterGameParentRom) ||
             (!m_hub.shownGame().romName.isEmpty() && namesGame(m_hub.shownGame().romName)) || showAll)
             command = record.command;
     }

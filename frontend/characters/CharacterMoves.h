@@ -18,12 +18,12 @@ public:
     // Runs at the end of showing a character, with the character's state labels already set.
     void characterShown();
 
-    // The click handler of List4: the move's command, its sound, and "Show Me" when it has an animation.
+    // A pick in the moves list: the move's command, its sound, and "Show Me" when it has an animation.
     void pickMove(const QString &move);
-    // The click handler of List3: narrows the moves to the game, loads the character's biography
-    // for it and makes it the game to launch.
+    // A pick in the character's games list: narrows the moves to the game, loads the character's
+    // biography for it and makes it the game to launch. A double-click there launches the game its
+    // first click picked.
     void pickGame(const QString &title);
-    // The double-click of List3 launches the game its first click picked.
 
     // The legend window, created hidden the first time it is asked for.
     KeyWindow &key();

@@ -147,7 +147,8 @@ void CharacterPictures::stepAnimation(int step)
     for (int tried = 0; tried < AnimationCount; ++tried) {
         number = ((number + step) % AnimationCount + AnimationCount) % AnimationCount;
         state.animationNumber = number;
-        const QString name = number == 0 ? state.characterStem : state.characterStem + QString::number(number);
+        const QString name =
+            number == 0 ? state.characterStem : state.characterStem + QString::number(number);
         if (fileExists(m_hub.app(), animationPath(state.characterStem, number))) {
             state.animationShown = name;
             setNumbers(QString::number(number));

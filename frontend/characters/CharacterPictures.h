@@ -22,7 +22,7 @@ public:
 
     // The click handler of Option1 to Option12. It does not care whether the option is enabled.
     void showOption(int number);
-    // "Anim": the animation named by Label48, or the placeholder and then the next one that exists.
+    // "Anim": the animation named by animationShown, or the placeholder and then the next one that exists.
     void showAnimation();
     void nextAnimation();
     void previousAnimation();
@@ -35,7 +35,7 @@ public:
 private:
     void showPicture(int optionNumber);
     void stepAnimation(int step);
-    // Loads a picture into Image7 at its natural size; false, leaving Image7 empty, when it cannot.
+    // Loads a picture into the picture box at its natural size; false, leaving it empty, when it cannot.
     bool loadPicture(const QString &catalogPath);
     void place(QWidget *widget, QSize naturalSize);
     void setNumbers(const QString &text);

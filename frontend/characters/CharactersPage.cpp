@@ -7,13 +7,13 @@
 
 #include "BuiltInArt.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "ListFind.h"
 #include "RichTextView.h"
 #include "Twips.h"
-#include "Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,7 +28,7 @@ CharactersPage::CharactersPage(FrontendHub &hub, QWidget *parent) : QWidget(pare
     createLayout();
     m_pictures = new CharacterPictures(m_hub, *this);
     m_moves = new CharacterMoves(m_hub, *this);
-    m_list = std::make_unique<CharacterList>(m_hub, *this);
+    m_listing = std::make_unique<CharacterList>(m_hub, *this);
     m_details = std::make_unique<CharacterDetails>(m_hub, *this);
     connectLayout();
 }
@@ -37,61 +37,81 @@ CharactersPage::~CharactersPage() = default;
 
 void CharactersPage::createLayout()
 {
-    m_image6 = controls::picture(this, QStringLiteral("Image6"), 0, 840, 9480, 7110, false, false);
-    m_image6->setPixmap(builtInArt::pageBackground(2, tr("Characters")));
+    m_background = controls::picture(this, QStringLiteral("Image6"), 0, 840, 9480, 7110, false, false);
+    m_background->setPixmap(builtInArt::pageBackground(2, tr("Characters")));
+    createCharacterColumn();
+    createPictureArea();
+    createPictureOptions();
+    m_gamesCaption = controls::pageLabel(this, QStringLiteral("Label4"),
+                                         QStringLiteral("Games They Appear in:"), 4320, 5280);
+    m_gameList = controls::list(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+}
 
-    m_combo2 = new ChoiceBox(QStringLiteral("Combo2"), QStringLiteral("Select Category"), true, this);
-    placeTwips(m_combo2, 240, 960, 2055, 315);
-    m_combo7 = new ChoiceBox(QStringLiteral("Combo7"), QStringLiteral("Filter To Game"), true, this);
-    placeTwips(m_combo7, 240, 1560, 3855, 315);
-    m_label3 = controls::pageLabel(this, QStringLiteral("label3"), QStringLiteral("Character:"), 240, 2040);
-    m_list2 = controls::list(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
-    m_richTextBox2 = new RichTextView(this);
-    m_richTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
-    placeTwips(m_richTextBox2, 240, 3600, 3615, 1335);
-    m_richTextBox2->setReadOnly(true);
-    m_richTextBox2->setText(QStringLiteral("Biography"));
-    m_label5 = controls::pageLabel(this, QStringLiteral("Label5"), QStringLiteral("Moves List:"), 240, 5040);
-    m_list4 = controls::list(this, QStringLiteral("List4"), 240, 5280, 3615, 1230);
-    m_command26 =
+// The left-hand column: the lists, the biography, the moves and the command of the move picked.
+void CharactersPage::createCharacterColumn()
+{
+    m_categoryChoice = new ChoiceBox(QStringLiteral("Combo2"), QStringLiteral("Select Category"), true, this);
+    placeTwips(m_categoryChoice, 240, 960, 2055, 315);
+    m_gameFilter = new ChoiceBox(QStringLiteral("Combo7"), QStringLiteral("Filter To Game"), true, this);
+    placeTwips(m_gameFilter, 240, 1560, 3855, 315);
+    m_characterCaption =
+        controls::pageLabel(this, QStringLiteral("label3"), QStringLiteral("Character:"), 240, 2040);
+    m_characterList = controls::list(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
+    m_biographyBox = new RichTextView(this);
+    m_biographyBox->setObjectName(QStringLiteral("RichTextBox2"));
+    placeTwips(m_biographyBox, 240, 3600, 3615, 1335);
+    m_biographyBox->setReadOnly(true);
+    m_biographyBox->setText(QStringLiteral("Biography"));
+    m_movesCaption =
+        controls::pageLabel(this, QStringLiteral("Label5"), QStringLiteral("Moves List:"), 240, 5040);
+    m_moveList = controls::list(this, QStringLiteral("List4"), 240, 5280, 3615, 1230);
+    m_showMeButton =
         controls::button(this, QStringLiteral("Command26"), QStringLiteral("Show Me"), 240, 6600, 900, 300);
-    m_command26->hide();
+    m_showMeButton->hide();
     // The legend of the move notation opens from beside the moves it explains.
     m_keyButton =
         controls::button(this, QStringLiteral("KeyButton"), QStringLiteral("Key"), 2160, 6600, 600, 300);
     m_keyButton->setToolTip(QStringLiteral("Move notation legend (%1)")
                                 .arg(QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText)));
-    m_check1 = new QCheckBox(QStringLiteral("Show All"), this);
-    controls::toggleLook(m_check1);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    placeTwips(m_check1, 2880, 6600, 900, 300);
-    m_label21 = controls::pageLabel(this, QStringLiteral("Label21"), QString(), 1080, 6960);
-    QFont bold = m_label21->font();
+    m_showAllBox = new QCheckBox(QStringLiteral("Show All"), this);
+    controls::toggleLook(m_showAllBox);
+    m_showAllBox->setObjectName(QStringLiteral("Check1"));
+    placeTwips(m_showAllBox, 2880, 6600, 900, 300);
+    m_commandLabel = controls::pageLabel(this, QStringLiteral("Label21"), QString(), 1080, 6960);
+    QFont bold = m_commandLabel->font();
     bold.setBold(true);
     bold.setPointSize(12);
-    m_label21->setFont(bold);
+    m_commandLabel->setFont(bold);
+}
 
-    m_image7 = controls::picture(this, QStringLiteral("Image7"), 4080, 840, 4215, 3255, false, false);
-    m_dxAnimatedGif1 = new GifView(this);
-    m_dxAnimatedGif1->setObjectName(QStringLiteral("DXAnimatedGIF1"));
-    placeTwips(m_dxAnimatedGif1, 4440, 1080, 3615, 3015);
-    m_dxAnimatedGif1->hide();
-    m_image15 = controls::picture(this, QStringLiteral("Image15"), 5640, 1080, 1260, 270, false, false);
+// The picture or animation, the name picture above it and the arrows through the animations.
+void CharactersPage::createPictureArea()
+{
+    m_pictureBox = controls::picture(this, QStringLiteral("Image7"), 4080, 840, 4215, 3255, false, false);
+    m_animationView = new GifView(this);
+    m_animationView->setObjectName(QStringLiteral("DXAnimatedGIF1"));
+    placeTwips(m_animationView, 4440, 1080, 3615, 3015);
+    m_animationView->hide();
+    m_namePicture = controls::picture(this, QStringLiteral("Image15"), 5640, 1080, 1260, 270, false, false);
 
     QFont arrows = font();
     arrows.setBold(true);
     arrows.setPointSizeF(13.5);
-    m_command5 =
+    m_previousButton =
         controls::button(this, QStringLiteral("Command5"), QStringLiteral("<"), 3840, 2160, 495, 495);
-    m_command4 =
+    m_nextButton =
         controls::button(this, QStringLiteral("Command4"), QStringLiteral(">"), 8160, 2160, 495, 495);
-    for (QPushButton *arrow : {m_command5, m_command4}) {
+    for (QPushButton *arrow : {m_previousButton, m_nextButton}) {
         arrow->setFont(arrows);
         arrow->hide();
     }
-    m_label49 = controls::pageLabel(this, QStringLiteral("Label49"), QString(), 4080, 2760);
-    m_label50 = controls::pageLabel(this, QStringLiteral("Label50"), QString(), 8400, 2760);
+    m_previousNumberLabel = controls::pageLabel(this, QStringLiteral("Label49"), QString(), 4080, 2760);
+    m_nextNumberLabel = controls::pageLabel(this, QStringLiteral("Label50"), QString(), 8400, 2760);
+}
 
+// The twelve options of what the picture area shows, numbered as their object names are.
+void CharactersPage::createPictureOptions()
+{
     struct OptionPlace
     {
         int number;
@@ -115,34 +135,44 @@ void CharactersPage::createLayout()
         group->addButton(option, place.number);
         m_options[place.number - 1] = option;
     }
-    m_options[2]->setChecked(true);
-
-    m_label4 = controls::pageLabel(this, QStringLiteral("Label4"), QStringLiteral("Games They Appear in:"),
-                                   4320, 5280);
-    m_list3 = controls::list(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+    m_options[2]->setChecked(true); // "Still"
 }
 
 void CharactersPage::connectLayout()
 {
-    connect(m_combo2, &ChoiceBox::picked, this,
+    connect(m_categoryChoice, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
-    connect(m_combo7, &ChoiceBox::picked, this,
-            [this](const QString &entry) { m_list->chooseFilter(entry); });
-    // Selecting an entry from code counts as a pick too: that is how the Stages and Play Guides
-    // tabs open a character here.
-    ListFind::attach(m_list2);
-    EntryPicks::onPicked(m_list2, this,
+    connect(m_gameFilter, &ChoiceBox::picked, this,
+            [this](const QString &entry) { m_listing->chooseFilter(entry); });
+    // Selecting an entry from code counts as a pick too: that is how selectCharacter() shows it.
+    ListFind::attach(m_characterList);
+    EntryPicks::onPicked(m_characterList, this,
                          [this](const QListWidgetItem *item) { m_details->showCharacter(item->text()); });
     // Only the user's click runs the display again; switching the toggle off from code does not.
-    connect(m_check1, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
+    connect(m_showAllBox, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
 }
 
 bool CharactersPage::chooseCategory(const QString &category)
 {
-    return m_list->chooseCategory(category);
+    return m_listing->chooseCategory(category);
 }
 
 void CharactersPage::showSelectedCharacter()
 {
     m_details->showSelectedCharacter();
+}
+
+void CharactersPage::openCharacter(const QString &category, const QString &name)
+{
+    m_categoryChoice->showText(category);
+    chooseCategory(category);
+    selectCharacter(name);
+}
+
+void CharactersPage::selectCharacter(const QString &name)
+{
+    const QList<QListWidgetItem *> matches =
+        m_characterList->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!matches.isEmpty())
+        m_characterList->setCurrentItem(matches.constFirst());
 }

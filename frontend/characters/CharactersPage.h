@@ -20,6 +20,13 @@ class QRadioButton;
 class RichTextView;
 
 // Tab 2: character lists, a character's details, pictures, animations and moves.
+//
+// Widgets by object name: Image6 m_background, Combo2 m_categoryChoice, Combo7 m_gameFilter,
+// label3 m_characterCaption, List2 m_characterList, RichTextBox2 m_biographyBox, Label5
+// m_movesCaption, List4 m_moveList, Command26 m_showMeButton, Check1 m_showAllBox, Label21
+// m_commandLabel, Image7 m_pictureBox, DXAnimatedGIF1 m_animationView, Image15 m_namePicture,
+// Command5/Command4 m_previousButton/m_nextButton, Label49/Label50 m_previousNumberLabel/
+// m_nextNumberLabel, Option1 to Option12 m_options, Label4 m_gamesCaption, List3 m_gameList.
 class CharactersPage : public QWidget
 {
     Q_OBJECT
@@ -27,64 +34,74 @@ public:
     explicit CharactersPage(FrontendHub &hub, QWidget *parent = nullptr);
     ~CharactersPage() override;
 
-    // The character category choice, run by hand-overs from the Games tab with Combo2 already set.
-    // False when it failed, so that the hand-overs after it do not run.
+    // The character category choice, run by hand-overs from the Games tab with the category box
+    // already set. False when it failed, so that the hand-overs after it do not run.
     bool chooseCategory(const QString &category);
-    // The character display for the entry selected in List2 (or the character shown last).
+    // The character display for the entry selected in the character list (or the character shown last).
     void showSelectedCharacter();
 
-    ChoiceBox *categoryChoice() const { return m_combo2; }
-    ChoiceBox *gameFilter() const { return m_combo7; }
-    QListWidget *characterList() const { return m_list2; }
-    RichTextView *biographyBox() const { return m_richTextBox2; }
-    QListWidget *moveList() const { return m_list4; }
-    QPushButton *showMeButton() const { return m_command26; }
+    // Lists `category` as a pick in the category box does, then selects `name` in the list. A
+    // category that cannot be listed fully still leaves what it listed to choose from.
+    void openCharacter(const QString &category, const QString &name);
+    // Selects `name` in the character list as it stands, which shows that character; a name the
+    // list does not hold selects nothing and leaves the display as it is.
+    void selectCharacter(const QString &name);
+
+    ChoiceBox *categoryChoice() const { return m_categoryChoice; }
+    ChoiceBox *gameFilter() const { return m_gameFilter; }
+    QListWidget *characterList() const { return m_characterList; }
+    RichTextView *biographyBox() const { return m_biographyBox; }
+    QListWidget *moveList() const { return m_moveList; }
+    QPushButton *showMeButton() const { return m_showMeButton; }
     QPushButton *keyButton() const { return m_keyButton; }
-    QCheckBox *showAllBox() const { return m_check1; }
-    QLabel *commandLabel() const { return m_label21; }
-    QLabel *pictureBox() const { return m_image7; }
-    GifView *animationView() const { return m_dxAnimatedGif1; }
-    QLabel *namePicture() const { return m_image15; }
-    QPushButton *previousButton() const { return m_command5; }
-    QPushButton *nextButton() const { return m_command4; }
-    QLabel *previousNumberLabel() const { return m_label49; }
-    QLabel *nextNumberLabel() const { return m_label50; }
+    QCheckBox *showAllBox() const { return m_showAllBox; }
+    QLabel *commandLabel() const { return m_commandLabel; }
+    QLabel *pictureBox() const { return m_pictureBox; }
+    GifView *animationView() const { return m_animationView; }
+    QLabel *namePicture() const { return m_namePicture; }
+    QPushButton *previousButton() const { return m_previousButton; }
+    QPushButton *nextButton() const { return m_nextButton; }
+    QLabel *previousNumberLabel() const { return m_previousNumberLabel; }
+    QLabel *nextNumberLabel() const { return m_nextNumberLabel; }
     // Option1 to Option12, by their number.
     QRadioButton *option(int number) const { return m_options.at(number - 1); }
-    QListWidget *gameList() const { return m_list3; }
+    QListWidget *gameList() const { return m_gameList; }
 
     CharacterPictures &pictures() { return *m_pictures; }
     CharacterMoves &moves() { return *m_moves; }
 
 private:
     void createLayout();
+    void createCharacterColumn();
+    void createPictureArea();
+    void createPictureOptions();
     void connectLayout();
 
     FrontendHub &m_hub;
-    QLabel *m_image6 = nullptr;
-    ChoiceBox *m_combo2 = nullptr;
-    ChoiceBox *m_combo7 = nullptr;
-    QLabel *m_label3 = nullptr;
-    QListWidget *m_list2 = nullptr;
-    RichTextView *m_richTextBox2 = nullptr;
-    QLabel *m_label5 = nullptr;
-    QListWidget *m_list4 = nullptr;
-    QPushButton *m_command26 = nullptr;
+    QLabel *m_background = nullptr;
+    ChoiceBox *m_categoryChoice = nullptr;
+    ChoiceBox *m_gameFilter = nullptr;
+    QLabel *m_characterCaption = nullptr;
+    QListWidget *m_characterList = nullptr;
+    RichTextView *m_biographyBox = nullptr;
+    QLabel *m_movesCaption = nullptr;
+    QListWidget *m_moveList = nullptr;
+    QPushButton *m_showMeButton = nullptr;
     QPushButton *m_keyButton = nullptr;
-    QCheckBox *m_check1 = nullptr;
-    QLabel *m_label21 = nullptr;
-    QLabel *m_image7 = nullptr;
-    GifView *m_dxAnimatedGif1 = nullptr;
-    QLabel *m_image15 = nullptr;
-    QPushButton *m_command5 = nullptr;
-    QPushButton *m_command4 = nullptr;
-    QLabel *m_label49 = nullptr;
-    QLabel *m_label50 = nullptr;
+    QCheckBox *m_showAllBox = nullptr;
+    QLabel *m_commandLabel = nullptr;
+    QLabel *m_pictureBox = nullptr;
+    GifView *m_animationView = nullptr;
+    QLabel *m_namePicture = nullptr;
+    QPushButton *m_previousButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QLabel *m_previousNumberLabel = nullptr;
+    QLabel *m_nextNumberLabel = nullptr;
     std::array<QRadioButton *, 12> m_options{};
-    QLabel *m_label4 = nullptr;
-    QListWidget *m_list3 = nullptr;
+    QLabel *m_gamesCaption = nullptr;
+    QListWidget *m_gameList = nullptr;
     CharacterPictures *m_pictures = nullptr;
     CharacterMoves *m_moves = nullptr;
-    std::unique_ptr<CharacterList> m_list;
+    std::unique_ptr<CharacterList> m_listing;
     std::unique_ptr<CharacterDetails> m_details;
 };

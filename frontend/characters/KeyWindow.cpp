@@ -1,7 +1,7 @@
 #include "KeyWindow.h"
 
-#include "Twips.h"
 #include "Controls.h"
+#include "Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,26 +22,27 @@ KeyWindow::KeyWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     bold.setBold(true);
     bold.setPointSizeF(8.25);
     // The runs of blanks line the three columns up as the legend was typed.
-    m_label1 =
+    m_punchesLabel =
         controls::label(this, QStringLiteral("Label1"),
                         QStringLiteral("jp: Jab Punch     sp: Strong Punch    fp: Fierce Punch"), 240, 480);
-    m_label2 = controls::label(this, QStringLiteral("Label2"),
-                               QStringLiteral("sk: Short Kick     fk: Forward Kick    rk: Roundhouse Kick"),
-                               240, 1080);
-    for (QLabel *label : {m_label1, m_label2}) {
+    m_kicksLabel = controls::label(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("sk: Short Kick     fk: Forward Kick    rk: Roundhouse Kick"), 240, 1080);
+    for (QLabel *label : {m_punchesLabel, m_kicksLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setFont(bold);
         label->adjustSize();
     }
     // The legend was laid out for a narrower face than the desktop's: the window widens to show
     // each line whole, and "Close" keeps its place at the right.
-    const int needed = std::max(m_label1->geometry().right(), m_label2->geometry().right()) + twips(240);
+    const int needed =
+        std::max(m_punchesLabel->geometry().right(), m_kicksLabel->geometry().right()) + twips(240);
     const int widen = std::max(0, needed - width());
     resize(width() + widen, height());
-    m_command1 =
+    m_closeButton =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Close"), 4200, 4440, 975, 495);
-    m_command1->move(m_command1->x() + widen, m_command1->y());
-    connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+    m_closeButton->move(m_closeButton->x() + widen, m_closeButton->y());
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void KeyWindow::keyPressEvent(QKeyEvent *event)

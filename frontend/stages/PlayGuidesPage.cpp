@@ -3,15 +3,13 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "RichTextView.h"
 #include "Twips.h"
 #include "WindowState.h"
-#include "characters/CharactersPage.h"
-#include "games/GamesPage.h"
-#include "Controls.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -61,35 +59,35 @@ PlayGuidesPage::PlayGuidesPage(FrontendHub &hub, QWidget *parent) : QWidget(pare
 
 void PlayGuidesPage::createLayout()
 {
-    m_image12 = controls::picture(this, QStringLiteral("Image12"), 0, 840, 9480, 7110, false, false);
-    m_image12->setPixmap(builtInArt::pageBackground(4, tr("Guides")));
-    m_combo4 = new ChoiceBox(QStringLiteral("Combo4"), QStringLiteral("Select Category"), true, this);
-    placeTwips(m_combo4, 240, 960, 2535, 315);
-    m_list8 = controls::list(this, QStringLiteral("List8"), 240, 1440, 2535, 2415);
+    m_background = controls::picture(this, QStringLiteral("Image12"), 0, 840, 9480, 7110, false, false);
+    m_background->setPixmap(builtInArt::pageBackground(4, tr("Guides")));
+    m_categoryChoice = new ChoiceBox(QStringLiteral("Combo4"), QStringLiteral("Select Category"), true, this);
+    placeTwips(m_categoryChoice, 240, 960, 2535, 315);
+    m_gameList = controls::list(this, QStringLiteral("List8"), 240, 1440, 2535, 2415);
     // Measured by one sample entry, a longer title would be cut off with no way to read it; measured
     // each, the widest title sets the list's width and the list scrolls sideways to it.
-    m_list8->setUniformItemSizes(false);
-    m_image3 = controls::picture(this, QStringLiteral("Image3"), 240, 4080, 2535, 2535, true, true);
-    m_richTextBox3 = new RichTextView(this);
-    m_richTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
-    placeTwips(m_richTextBox3, 3000, 1080, 5535, 5535);
-    m_richTextBox3->setReadOnly(true);
+    m_gameList->setUniformItemSizes(false);
+    m_inGameScreen = controls::picture(this, QStringLiteral("Image3"), 240, 4080, 2535, 2535, true, true);
+    m_guideBox = new RichTextView(this);
+    m_guideBox->setObjectName(QStringLiteral("RichTextBox3"));
+    placeTwips(m_guideBox, 3000, 1080, 5535, 5535);
+    m_guideBox->setReadOnly(true);
     QFont system(QStringLiteral("System"), 12);
-    m_richTextBox3->setFont(system);
-    m_richTextBox3->setText(NoGuide);
+    m_guideBox->setFont(system);
+    m_guideBox->setText(NoGuide);
 }
 
 void PlayGuidesPage::connectLayout()
 {
-    connect(m_combo4, &ChoiceBox::picked, this,
+    connect(m_categoryChoice, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
-    EntryPicks::onPicked(m_list8, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
+    EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
 }
 
 bool PlayGuidesPage::chooseCategory(const QString &category)
 {
     m_listedCategory = category;
-    m_richTextBox3->setText(NoGuide);
+    m_guideBox->setText(NoGuide);
 
     // A game is listed when its parent's guide exists, by the same case-blind name match as every
     // other catalogue file, so this list and the Games tab's "Play Guide" button agree.
@@ -107,13 +105,13 @@ bool PlayGuidesPage::chooseCategory(const QString &category)
     // "None Available", which would claim that the whole category was looked at.
     if (end.ok() && titles.isEmpty())
         titles.append(NoneAvailable);
-    setSortedEntries(m_list8, titles);
+    setSortedEntries(m_gameList, titles);
     return end.ok();
 }
 
 void PlayGuidesPage::chooseGame(const QString &title)
 {
-    m_richTextBox3->setText(NoGuide);
+    m_guideBox->setText(NoGuide);
 
     std::optional<std::pair<QString, QString>> found; // rom name, parent rom name; the last match wins
     catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(m_listedCategory),
@@ -135,8 +133,8 @@ void PlayGuidesPage::chooseGame(const QString &title)
     const QString guideName = catalogue::playGuidePath(state.guideGameParentRom);
     const QString guide = guideName.isEmpty() ? QString() : m_hub.app().find(guideName);
     // A guide that cannot be read leaves "Play Guide" in the box.
-    if (!guide.isEmpty() && m_richTextBox3->loadFile(guide))
-        m_richTextBox3->repaintNow();
+    if (!guide.isEmpty() && m_guideBox->loadFile(guide))
+        m_guideBox->repaintNow();
 }
 
 void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &parentRom)
@@ -144,43 +142,42 @@ void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &par
     const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\ingame\\", romName, parentRom);
     // A picture that exists but cannot be read is shown as missing: the placeholder, else nothing.
     if (!showPicture(picture) && !showPicture(QString::fromUtf16(catalogue::PlaceholderPicture)))
-        m_image3->clear();
+        m_inGameScreen->clear();
 }
 
 bool PlayGuidesPage::showPicture(const QString &path)
 {
-    return controls::loadPicture(m_image3, m_hub.app().find(path));
+    return controls::loadPicture(m_inGameScreen, m_hub.app().find(path));
 }
 
 void PlayGuidesPage::openGuideOfSelectedGame()
 {
-    const QList<QListWidgetItem *> selected = m_hub.gamesPage().gameList()->selectedItems();
-    const QString title = selected.isEmpty() ? QString() : selected.constFirst()->text();
-
+    // The Games tab's selection, not the game shown: a new games list there selects nothing, and
+    // then the button only changes the tab.
+    const std::optional<QString> title = m_hub.selectedGameTitle();
     // The change of tab shows the Games tab's game again, which hands its category over and
-    // refills List8; only then can the game be selected there.
+    // refills the games list here; only then can the game be selected.
     m_hub.selectTab(FrontendHub::PlayGuidesTab);
-    if (selected.isEmpty())
-        return;
-    QListWidgetItem *entry = findEntry(m_list8, title);
+    if (title)
+        openGuide(*title);
+}
+
+void PlayGuidesPage::openGuide(const QString &title)
+{
+    QListWidgetItem *entry = findEntry(m_gameList, title);
     if (!entry)
         return;
     {
         // Selected quietly and shown here, so the guide is shown also when the entry was current already.
-        const QSignalBlocker blocker(m_list8);
-        m_list8->setCurrentItem(entry);
+        const QSignalBlocker blocker(m_gameList);
+        m_gameList->setCurrentItem(entry);
     }
     chooseGame(title);
 }
 
 void PlayGuidesPage::openFighter(const QString &name)
 {
-    // The change of tab refills the fighters list, so the name is kept before the tab changes.
     m_hub.state().fighterToOpen = name;
-    m_hub.selectTab(FrontendHub::CharactersTab);
-
-    // The character list's own selection handler shows the character.
-    QListWidget *characters = m_hub.charactersPage().characterList();
-    if (QListWidgetItem *entry = findEntry(characters, m_hub.state().fighterToOpen))
-        characters->setCurrentItem(entry);
+    // The change of tab refills the character list; the name is selected in the list it leaves.
+    m_hub.openListedCharacter(name);
 }

@@ -9,26 +9,33 @@ class QListWidget;
 class RichTextView;
 
 // Tab 4: the play guides of a category's games, and the Games tab's jumps to other tabs.
+//
+// Widgets by object name: Image12 m_background, Combo4 m_categoryChoice, List8 m_gameList,
+// Image3 m_inGameScreen, RichTextBox3 m_guideBox.
 class PlayGuidesPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit PlayGuidesPage(FrontendHub &hub, QWidget *parent = nullptr);
 
-    // The play guide category choice, run by hand-overs with Combo4 already set; false when it failed.
+    // The play guide category choice, run by hand-overs with the category box already set; false
+    // when it failed.
     bool chooseCategory(const QString &category);
-    // Shows the game selected in List8: its in-game screen and its guide.
+    // Shows the game picked in the games list: its in-game screen and its guide.
     void chooseGame(const QString &title);
+    // Selects the game in the games list as it stands and shows its guide, also when it was
+    // selected already; a title the list does not hold changes nothing.
+    void openGuide(const QString &title);
 
     // "Play Guide" on the Games tab: this tab, with the Games tab's selected game chosen here.
     void openGuideOfSelectedGame();
     // A fighter double-clicked on the Games tab: the Characters tab, with that character selected.
     void openFighter(const QString &name);
 
-    ChoiceBox *categoryChoice() const { return m_combo4; }
-    QListWidget *gameList() const { return m_list8; }
-    QLabel *inGameScreen() const { return m_image3; }
-    RichTextView *guideBox() const { return m_richTextBox3; }
+    ChoiceBox *categoryChoice() const { return m_categoryChoice; }
+    QListWidget *gameList() const { return m_gameList; }
+    QLabel *inGameScreen() const { return m_inGameScreen; }
+    RichTextView *guideBox() const { return m_guideBox; }
 
 private:
     void createLayout();
@@ -37,12 +44,12 @@ private:
     bool showPicture(const QString &path);
 
     FrontendHub &m_hub;
-    // The category whose games List8 shows. A game is looked up there rather than in Combo4's text,
-    // which the user can type over without choosing anything.
+    // The category whose games the games list shows. A game is looked up there rather than in the
+    // category box's text, which the user can type over without choosing anything.
     QString m_listedCategory;
-    QLabel *m_image12 = nullptr;
-    ChoiceBox *m_combo4 = nullptr;
-    QListWidget *m_list8 = nullptr;
-    QLabel *m_image3 = nullptr;
-    RichTextView *m_richTextBox3 = nullptr;
+    QLabel *m_background = nullptr;
+    ChoiceBox *m_categoryChoice = nullptr;
+    QListWidget *m_gameList = nullptr;
+    QLabel *m_inGameScreen = nullptr;
+    RichTextView *m_guideBox = nullptr;
 };

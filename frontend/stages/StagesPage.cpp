@@ -4,15 +4,14 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "EntryPicks.h"
+#include "Fighters.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
-#include "Twips.h"
 #include "ShownGame.h"
+#include "Twips.h"
 #include "WindowState.h"
-#include "characters/CharactersPage.h"
-#include "games/GamesPage.h"
-#include "Controls.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -42,51 +41,54 @@ StagesPage::StagesPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_h
 
 void StagesPage::createLayout()
 {
-    m_image11 = controls::picture(this, QStringLiteral("Image11"), 0, 840, 9480, 7110, false, false);
-    m_image11->setPixmap(builtInArt::pageBackground(3, tr("Stages")));
-    m_combo3 = new ChoiceBox(QStringLiteral("Combo3"), QStringLiteral("Select Category"), true, this);
-    placeTwips(m_combo3, 240, 960, 2535, 315);
-    m_label22 = controls::pageLabel(this, QStringLiteral("Label22"), QStringLiteral("Game:"), 240, 1440);
-    m_list7 = controls::list(this, QStringLiteral("List7"), 240, 1680, 2535, 2415);
-    m_label23 = controls::pageLabel(this, QStringLiteral("Label23"), QStringLiteral("Stage:"), 240, 4200);
-    m_list6 = controls::list(this, QStringLiteral("List6"), 240, 4440, 2535, 2175);
-    m_image4 = controls::picture(this, QStringLiteral("Image4"), 3120, 1080, 5415, 4575, true, true);
+    m_background = controls::picture(this, QStringLiteral("Image11"), 0, 840, 9480, 7110, false, false);
+    m_background->setPixmap(builtInArt::pageBackground(3, tr("Stages")));
+    m_categoryChoice = new ChoiceBox(QStringLiteral("Combo3"), QStringLiteral("Select Category"), true, this);
+    placeTwips(m_categoryChoice, 240, 960, 2535, 315);
+    m_gameCaption = controls::pageLabel(this, QStringLiteral("Label22"), QStringLiteral("Game:"), 240, 1440);
+    m_gameList = controls::list(this, QStringLiteral("List7"), 240, 1680, 2535, 2415);
+    m_stageCaption =
+        controls::pageLabel(this, QStringLiteral("Label23"), QStringLiteral("Stage:"), 240, 4200);
+    m_stageList = controls::list(this, QStringLiteral("List6"), 240, 4440, 2535, 2175);
+    m_stagePicture = controls::picture(this, QStringLiteral("Image4"), 3120, 1080, 5415, 4575, true, true);
 }
 
 void StagesPage::connectLayout()
 {
-    connect(m_combo3, &ChoiceBox::picked, this,
+    connect(m_categoryChoice, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
     // The lists are filled with their signals blocked, so filling chooses nothing.
-    EntryPicks::onPicked(m_list7, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
-    EntryPicks::onActivated(m_list7, this, [this](const QListWidgetItem *item) { launchGame(item->text()); });
-    EntryPicks::onPicked(m_list6, this, [this](const QListWidgetItem *item) { chooseStage(item->text()); });
-    EntryPicks::onActivated(m_list6, this,
+    EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
+    EntryPicks::onActivated(m_gameList, this,
+                            [this](const QListWidgetItem *item) { launchGame(item->text()); });
+    EntryPicks::onPicked(m_stageList, this,
+                         [this](const QListWidgetItem *item) { chooseStage(item->text()); });
+    EntryPicks::onActivated(m_stageList, this,
                             [this](const QListWidgetItem *item) { openCharacter(item->text()); });
 }
 
 bool StagesPage::chooseCategory(const QString &category)
 {
     {
-        const QSignalBlocker games(m_list7);
-        const QSignalBlocker stages(m_list6);
-        m_list7->clear();
-        m_list6->clear();
+        const QSignalBlocker games(m_gameList);
+        const QSignalBlocker stages(m_stageList);
+        m_gameList->clear();
+        m_stageList->clear();
     }
     QStringList titles;
-    const catalogue::ScanResult end =
-        catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
-                               [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
-    setSortedEntries(m_list7, titles);
+    const catalogue::ScanResult end = catalogue::scanRecords(
+        m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+        [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
+    setSortedEntries(m_gameList, titles);
     return end.ok();
 }
 
 void StagesPage::chooseGame(const QString &title)
 {
-    m_image4->clear();
+    m_stagePicture->clear();
     recordGame(title);
     const QStringList entries = stagesOrFighters();
-    setSortedEntries(m_list6, entries);
+    setSortedEntries(m_stageList, entries);
 }
 
 // Records the game as the one last chosen in any list, so that a launch takes its rom name and its
@@ -95,17 +97,17 @@ void StagesPage::chooseGame(const QString &title)
 void StagesPage::recordGame(const QString &title)
 {
     WindowState &state = m_hub.state();
-    const QString category = m_combo3->currentText();
+    const QString category = m_categoryChoice->currentText();
     ShownGame game = m_hub.shownGame();
-    catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
-                           [&](const QStringView *fields) {
-                               if (fields[0] != title)
-                                   return;
-                               state.stageGameParentRom = fields[2].toString();
-                               state.stageGameRom = fields[1].toString();
-                               game = {title, state.stageGameRom, state.stageGameParentRom,
-                                       fields[3].toString(), category};
-                           });
+    catalogue::scanRecords(
+        m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+        [&](const QStringView *fields) {
+            if (fields[0] != title)
+                return;
+            state.stageGameParentRom = fields[2].toString();
+            state.stageGameRom = fields[1].toString();
+            game = {title, state.stageGameRom, state.stageGameParentRom, fields[3].toString(), category};
+        });
     m_hub.showGame(game);
 }
 
@@ -127,30 +129,7 @@ QStringList StagesPage::stagesOrFighters() const
         return ownStages;
     if (parentListed)
         return parentStages;
-    return fightersOf(state.stageGameParentRom);
-}
-
-// Every character whose game slots name the parent rom, from the rosters of all categories; one
-// listed in two rosters is listed twice. A missing or damaged roster gives what it can and the scan
-// goes on with the next category.
-QStringList StagesPage::fightersOf(const QString &parentRom) const
-{
-    QStringList names;
-    // An empty slot names no game, so a game without a parent rom name has no fighters; matching it
-    // would list nearly every character of the catalogue.
-    if (parentRom.isEmpty())
-        return names;
-    const auto visit = [&](const QStringView *fields) {
-        for (int i = 2; i < catalogue::RosterRecord::FieldCount; ++i) {
-            if (fields[i] == parentRom) {
-                names.append(fields[0].toString());
-                return;
-            }
-        }
-    };
-    for (const QString &category : catalogue::readCategoryList(m_hub.app()).records)
-        catalogue::scanRecords(m_hub.app(), catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount, visit);
-    return names;
+    return catalogue::fightersOf(m_hub.app(), state.stageGameParentRom);
 }
 
 // The picture and music of an entry are named by a prefix and a picture name: a character's stage
@@ -162,7 +141,7 @@ void StagesPage::chooseStage(const QString &entry)
     QString pictureName;
 
     // A roster missing for the category (as for "Available") has no matching records.
-    const QString roster = catalogue::rosterPath(m_combo3->currentText());
+    const QString roster = catalogue::rosterPath(m_categoryChoice->currentText());
     catalogue::scanRecords(m_hub.app(), roster, catalogue::RosterRecord::FieldCount,
                            [&](const QStringView *fields) {
                                if (fields[0] == entry) {
@@ -203,12 +182,12 @@ void StagesPage::showStagePicture(const QString &prefix, const QString &pictureN
         }
     }
     if (!showPicture(QString::fromUtf16(catalogue::PlaceholderPicture)))
-        m_image4->clear();
+        m_stagePicture->clear();
 }
 
 bool StagesPage::showPicture(const QString &path)
 {
-    return controls::loadPicture(m_image4, m_hub.app().find(path));
+    return controls::loadPicture(m_stagePicture, m_hub.app().find(path));
 }
 
 // Without a music file whatever plays goes on playing.
@@ -233,20 +212,7 @@ void StagesPage::launchGame(const QString &title)
 void StagesPage::openCharacter(const QString &name)
 {
     // The change of tab shows the Games tab's game again, which hands its category to this tab and
-    // empties these lists; the category browsed here is taken before that.
-    const QString category = m_combo3->currentText();
-    m_hub.selectTab(FrontendHub::CharactersTab);
-
-    CharactersPage &characters = m_hub.charactersPage();
-    characters.categoryChoice()->showText(category);
-    // A category the Characters tab cannot list fully still leaves what it listed to choose from.
-    characters.chooseCategory(category);
-
-    // Selecting the entry runs the Characters tab's display of the character; when the list does
-    // not hold it (a stage name was double-clicked) the tab shows the category's list only.
-    QListWidget *list2 = characters.characterList();
-    const QList<QListWidgetItem *> matches =
-        list2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!matches.isEmpty())
-        list2->setCurrentItem(matches.constFirst());
+    // empties these lists; the category browsed here is taken before that. A stage name
+    // double-clicked selects nothing there: the tab shows the category's list only.
+    m_hub.openCharacter(m_categoryChoice->currentText(), name);
 }

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 #include "CategoryIndex.h"
+#include "Fighters.h"
 #include "Fixture.h"
 
 #include <QDateTime>
@@ -52,23 +53,6 @@ QList<QStringList> scanGames(const AppFolder &app, const QString &title)
     return found;
 }
 
-QStringList scanFighters(const AppFolder &app, const QString &parentRom)
-{
-    QStringList names;
-    for (const QString &category : readCategoryList(app).records) {
-        scanRecords(app, joinName(u"data\\characters\\", {category}, u".txt"), RosterRecord::FieldCount,
-                    [&](const QStringView *fields) {
-                        for (int i = 2; i < RosterRecord::FieldCount; ++i) {
-                            if (fields[i] == parentRom) {
-                                names.append(fields[0].toString());
-                                return;
-                            }
-                        }
-                    });
-    }
-    return names;
-}
-
 QList<QStringList> indexGames(CategoryIndex &index, const AppFolder &app, const QString &title)
 {
     QList<QStringList> found;
@@ -86,7 +70,8 @@ void setModified(const QString &path, const QDateTime &when)
 
 } // namespace
 
-// The index answers as a full read of every category file does, whatever changed since it was built.
+// The index answers as a full read of every category file does (for fighters, as catalogue::fightersOf),
+// whatever changed since it was built.
 class TestCategoryIndex : public QObject
 {
     Q_OBJECT
@@ -135,7 +120,7 @@ private Q_SLOTS:
         CategoryIndex index;
         // Built before the change, as a running program would have it.
         QCOMPARE(indexGames(index, app, title), scanGames(app, title));
-        QCOMPARE(index.fightersOf(app, Parent), scanFighters(app, Parent));
+        QCOMPARE(index.fightersOf(app, Parent), fightersOf(app, Parent));
 
         const QString alpha = root + "/data/Alpha.txt";
         if (change == "same size") {
@@ -166,8 +151,8 @@ private Q_SLOTS:
         const QList<QStringList> expected = scanGames(app, title);
         QCOMPARE(expected.size(), expectedMatches);
         QCOMPARE(indexGames(index, app, title), expected);
-        QCOMPARE(index.fightersOf(app, Parent), scanFighters(app, Parent));
-        QCOMPARE(index.fightersOf(app, "ruinp"), scanFighters(app, "ruinp"));
+        QCOMPARE(index.fightersOf(app, Parent), fightersOf(app, Parent));
+        QCOMPARE(index.fightersOf(app, "ruinp"), fightersOf(app, "ruinp"));
         if (title == Title && expectedMatches == 2) // the later category's record comes last
             QCOMPARE(expected.constLast().constFirst(), QStringLiteral("Beta"));
     }
