@@ -6,17 +6,17 @@ namespace catalogue {
 
 QString categoryPath(QStringView category)
 {
-    return joinName(u"data\\", {category}, u".txt");
+    return joinName(DataFolder, {category}, u".txt");
 }
 
 QString rosterPath(QStringView category)
 {
-    return joinName(u"data\\characters\\", {category}, u".txt");
+    return joinName(RostersFolder, {category}, u".txt");
 }
 
 QString plotPath(QStringView parentRom)
 {
-    return joinName(u"data\\plot\\", {parentRom}, u".txt");
+    return joinName(PlotsFolder, {parentRom}, u".txt");
 }
 
 QString playGuidePath(QStringView parentRom)

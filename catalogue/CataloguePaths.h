@@ -21,7 +21,10 @@ inline constexpr QStringView RomDirsPath = u"cfg\\romdirs.txt";
 inline constexpr QStringView PicDirPath = u"cfg\\picdir.txt";
 inline constexpr QStringView SkinChoicePath = u"cfg\\skin.txt";
 
-// The folders of files named after a character, a game or a skin.
+// The folders of files named after a category, a character, a game or a skin.
+inline constexpr QStringView DataFolder = u"data\\";
+inline constexpr QStringView RostersFolder = u"data\\characters\\";
+inline constexpr QStringView PlotsFolder = u"data\\plot\\";
 inline constexpr QStringView MovesFolder = u"data\\moves\\";
 inline constexpr QStringView BiographiesFolder = u"data\\biogs\\";
 inline constexpr QStringView PlayGuidesFolder = u"data\\tips\\";

@@ -8,13 +8,6 @@
 
 struct WindowState;
 class AudioPlayer;
-class CharactersPage;
-class EmuSetupPage;
-class FlashPage;
-class GamesPage;
-class HomePage;
-class PlayGuidesPage;
-class StagesPage;
 namespace catalogue {
 class AppFolder;
 }
@@ -75,13 +68,6 @@ public:
 
     // The pages themselves, which tests look at. A page asks the hub for an action named above
     // rather than reaching into another page.
-    virtual HomePage &homePage() = 0;
-    virtual GamesPage &gamesPage() = 0;
-    virtual CharactersPage &charactersPage() = 0;
-    virtual StagesPage &stagesPage() = 0;
-    virtual PlayGuidesPage &playGuidesPage() = 0;
-    virtual FlashPage &flashPage() = 0;
-    virtual EmuSetupPage &emuSetupPage() = 0;
 
     // --- What the Characters, Stages and Play Guides tabs ask of the others ---
     // Clears the rom name of the game shown and nothing else, so that a launch has no rom name

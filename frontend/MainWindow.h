@@ -16,7 +16,14 @@ class FullScreenBackdrop;
 class PreferencesDialog;
 class QMenu;
 class GamepadInput;
+class CharactersPage;
+class EmuSetupPage;
+class FlashPage;
+class GamesPage;
+class HomePage;
 class MiniGamePage;
+class PlayGuidesPage;
+class StagesPage;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -59,13 +66,14 @@ public:
     void openPlayGuide() override;
     void openFighter(const QString &name) override;
     void applySkin() override;
-    HomePage &homePage() override { return *m_homePage; }
-    GamesPage &gamesPage() override { return *m_gamesPage; }
-    CharactersPage &charactersPage() override { return *m_charactersPage; }
-    StagesPage &stagesPage() override { return *m_stagesPage; }
-    PlayGuidesPage &playGuidesPage() override { return *m_playGuidesPage; }
-    FlashPage &flashPage() override { return *m_flashPage; }
-    EmuSetupPage &emuSetupPage() override { return *m_emuSetupPage; }
+    // The pages, for the tests and the walkthroughs; the pages themselves only ask the hub.
+    HomePage &homePage() { return *m_homePage; }
+    GamesPage &gamesPage() { return *m_gamesPage; }
+    CharactersPage &charactersPage() { return *m_charactersPage; }
+    StagesPage &stagesPage() { return *m_stagesPage; }
+    PlayGuidesPage &playGuidesPage() { return *m_playGuidesPage; }
+    FlashPage &flashPage() { return *m_flashPage; }
+    EmuSetupPage &emuSetupPage() { return *m_emuSetupPage; }
 
     // Asked by the Characters, Stages and Play Guides tabs.
     void clearShownRomName() override { m_shownGame.romName.clear(); }

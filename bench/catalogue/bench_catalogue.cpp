@@ -176,7 +176,7 @@ int main(int argc, char **argv)
     const AppFolder app(folder);
     const Records<QString> categories = readCategoryList(app);
     if (!categories.found) {
-        std::fprintf(stderr, "no data\\cats.txt in %s\n", qPrintable(folder));
+        std::fprintf(stderr, "no %s in %s\n", qPrintable(CategoryListPath.toString()), qPrintable(folder));
         return 1;
     }
     QStringList files;

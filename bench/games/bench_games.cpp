@@ -164,9 +164,9 @@ int main(int argc, char **argv)
 
     // The files each action reads, for the raw comparison.
     const QStringList categories = readCategoryList(app).records;
-    const QString categoryList = app.find(u"data\\cats.txt");
+    const QString categoryList = app.find(CategoryListPath);
     QStringList categoryFiles{categoryList};
-    QStringList showFiles{categoryList, categoryList, app.find(u"data\\emus.txt")};
+    QStringList showFiles{categoryList, categoryList, app.find(EmulatorsPath)};
     for (const QString &category : categories) {
         const QString games = app.find(categoryPath(category));
         const QString roster = app.find(rosterPath(category));

@@ -60,10 +60,10 @@ bool generate(const QString &root, int games, int files, QStringList *folders)
             fields << (h == 0 && g % 3 == 0 ? QStringLiteral("Orbit 16") : QString());
         records[g % CategoryCount] << fields;
     }
-    if (!writeRecords(AppFolder(root), u"data\\cats.txt", categories))
+    if (!writeRecords(AppFolder(root), CategoryListPath, categories))
         return false;
     for (int c = 0; c < CategoryCount; ++c) {
-        if (!writeRecords(AppFolder(root), QStringLiteral("data\\Category %1.txt").arg(c), records.at(c)))
+        if (!writeRecords(AppFolder(root), categoryPath(QStringLiteral("Category %1").arg(c)), records.at(c)))
             return false;
     }
 

@@ -1,5 +1,7 @@
 #include "Checker.h"
 
+#include "CataloguePaths.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -86,8 +88,8 @@ bool Checker::readLists()
 {
     const int cats = readFile(m_media.find(m_data, u"cats.txt"), 1, u"a category name");
     if (cats < 0) {
-        m_failure = QStringLiteral("%1 has no readable data\\cats.txt: it is no application folder")
-                        .arg(m_app.root());
+        m_failure = QStringLiteral("%1 has no readable %2: it is no application folder")
+                        .arg(m_app.root(), catalogue::CategoryListPath);
         return false;
     }
     for (qsizetype r = 0; r < m_files.at(cats).size(); ++r)

@@ -1,5 +1,6 @@
 #include "Checker.h"
 
+#include "CataloguePaths.h"
 #include "RtfCheck.h"
 
 #include <QFile>
@@ -33,12 +34,12 @@ QStringList screenCandidates(QStringView rom, QStringView parent)
 
 void Checker::indexFolders()
 {
-    m_data = m_media.addFolder(u"data", false);
-    m_rosters = m_media.addFolder(u"data\\characters", true);
-    m_moves = m_media.addFolder(u"data\\moves", true);
-    m_biogs = m_media.addFolder(u"data\\biogs", true);
-    m_plots = m_media.addFolder(u"data\\plot", true);
-    m_tips = m_media.addFolder(u"data\\tips", true);
+    m_data = m_media.addFolder(catalogue::DataFolder.chopped(1), false);
+    m_rosters = m_media.addFolder(catalogue::RostersFolder.chopped(1), true);
+    m_moves = m_media.addFolder(catalogue::MovesFolder.chopped(1), true);
+    m_biogs = m_media.addFolder(catalogue::BiographiesFolder.chopped(1), true);
+    m_plots = m_media.addFolder(catalogue::PlotsFolder.chopped(1), true);
+    m_tips = m_media.addFolder(catalogue::PlayGuidesFolder.chopped(1), true);
     m_screens = m_media.addFolder(u"screens", true);
     m_titles = m_media.addFolder(u"screens\\title", true);
     m_ingame = m_media.addFolder(u"screens\\ingame", true);

@@ -142,9 +142,9 @@ ImportResult importCategory(const ImportRequest &request)
     const catalogue::Records<QString> types = catalogue::readEmulatorTypes(app);
     if (!types.records.contains(request.emuType)) {
         result.notes.append(
-            QStringLiteral("the emulator type %1 is not in data\\emutype.txt: add it there, or "
+            QStringLiteral("the emulator type %1 is not in %2: add it there, or "
                            "the games are in no system's list")
-                .arg(request.emuType));
+                .arg(request.emuType, catalogue::EmulatorTypesPath));
     }
     result.ok = true;
     return result;
