@@ -9,6 +9,7 @@
 #include "FolderChooser.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
+#include "ShownGame.h"
 #include "Twips.h"
 #include "WindowState.h"
 #include "skins/SkinPanel.h"
