@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "CatalogueLog.h"
 #include "TextCodec.h"
 
 #include <QDir>
@@ -22,6 +23,13 @@ namespace catalogue {
 
 namespace {
 
+// Every problem is logged where it is met, so a damaged file shows in the log even when the caller
+// goes on quietly with the records before the damage.
+void logProblem(const std::optional<ReadProblem> &problem)
+{
+    if (problem)
+        qCWarning(lcCatalogue).noquote() << problem->message();
+}
 
 // Reads a whole file, refusing anything but a regular file: a folder, device or pipe in its place
 // could block or be read for ever. Whole-catalogue scans open hundreds of files per action, so on
@@ -86,6 +94,7 @@ std::optional<FieldReader> openReader(const AppFolder &app, QStringView path, Re
     QString error;
     if (!readRegularFile(real, bytes, error)) {
         out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, error};
+        logProblem(out.problem);
         return std::nullopt;
     }
     return FieldReader(decodeText(bytes), QDir::toNativeSeparators(real));
@@ -114,6 +123,7 @@ Records<T> readTyped(const AppFolder &app, QStringView path, int fieldCount, Bin
         havePrevious = true;
     }
     out.problem = reader->problem();
+    logProblem(out.problem);
     return out;
 }
 
@@ -147,26 +157,21 @@ void bindName(QString &name, QString **fields)
     fields[0] = &name;
 }
 
-bool ensureParent(const QString &target, QString *error)
+Result ensureParent(const QString &target)
 {
     const QFileInfo info(target);
     if (QDir().mkpath(info.absolutePath()))
-        return true;
-    if (error)
-        *error =
-            QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath()));
-    return false;
+        return {};
+    return Result::failure(
+        QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath())));
 }
 
-bool writeTarget(const AppFolder &app, QStringView path, QString *target, QString *error)
+Result writeTarget(const AppFolder &app, QStringView path, QString *target)
 {
     *target = app.target(path);
-    if (target->isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no file name");
-        return false;
-    }
-    return ensureParent(*target, error);
+    if (target->isEmpty())
+        return Result::failure(QStringLiteral("no file name"));
+    return ensureParent(*target);
 }
 
 } // namespace
@@ -184,6 +189,7 @@ ScanResult scanRecords(const AppFolder &app, QStringView path, int fieldCount, c
         visit(fields.data());
     }
     out.problem = reader->problem();
+    logProblem(out.problem);
     return out;
 }
 
@@ -251,7 +257,9 @@ std::optional<QString> readPicDir(const AppFolder &app)
     std::optional<FieldReader> reader = openReader(app, PicDirPath, unused);
     if (!reader || reader->atEnd())
         return std::nullopt;
-    return reader->readField();
+    std::optional<QString> folder = reader->readField();
+    logProblem(reader->problem());
+    return folder;
 }
 
 std::optional<SkinChoice> readSkinChoice(const AppFolder &app)
@@ -265,6 +273,7 @@ std::optional<SkinChoice> readSkinChoice(const AppFolder &app)
     choice.skin = reader->readField().value_or(QString());
     if (!reader->atEnd())
         choice.colour = reader->readField().value_or(QString());
+    logProblem(reader->problem());
     return choice;
 }
 
@@ -293,63 +302,62 @@ QByteArray formatRecord(const QStringList &fields)
     return encodeText(line);
 }
 
-bool writeRecords(const AppFolder &app, QStringView path, const QList<QStringList> &records, QString *error)
+Result writeRecords(const AppFolder &app, QStringView path, const QList<QStringList> &records)
 {
     QString target;
-    if (!writeTarget(app, path, &target, error))
-        return false;
+    if (Result ready = writeTarget(app, path, &target); !ready)
+        return ready;
     QByteArray bytes;
     for (const QStringList &record : records)
         bytes += formatRecord(record);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Result::failure(file.errorString());
+    return {};
 }
 
-bool appendRecord(const AppFolder &app, QStringView path, const QStringList &fields, QString *error)
+Result appendRecord(const AppFolder &app, QStringView path, const QStringList &fields)
 {
     QString target;
-    if (!writeTarget(app, path, &target, error))
-        return false;
+    if (Result ready = writeTarget(app, path, &target); !ready)
+        return ready;
     QFile file(target);
     const QByteArray bytes = formatRecord(fields);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
         !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+        return Result::failure(file.errorString());
     }
-    return true;
+    return {};
 }
 
-bool removeFile(const AppFolder &app, QStringView path)
+Result removeFile(const AppFolder &app, QStringView path)
 {
     // Every spelling of the name goes, or the next read would find one that differs only by case.
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString real = app.find(path);
         if (real.isEmpty())
-            return true;
-        if (!QFile::remove(real))
-            return false;
+            return {};
+        QFile file(real);
+        if (!file.remove())
+            return Result::failure(QStringLiteral("cannot remove %1: %2")
+                                       .arg(QDir::toNativeSeparators(real), file.errorString()));
     }
-    return app.find(path).isEmpty();
+    if (app.find(path).isEmpty())
+        return {};
+    return Result::failure(QStringLiteral("cannot remove every spelling of %1").arg(path));
 }
 
-bool writeSkinChoice(const AppFolder &app, const SkinChoice &choice, QString *error)
+Result writeSkinChoice(const AppFolder &app, const SkinChoice &choice)
 {
-    return writeRecords(app, SkinChoicePath, {QStringList{choice.skin, choice.colour}}, error);
+    return writeRecords(app, SkinChoicePath, {QStringList{choice.skin, choice.colour}});
 }
 
-bool appendRomDir(const AppFolder &app, const QString &folder, QString *error)
+Result appendRomDir(const AppFolder &app, const QString &folder)
 {
-    return appendRecord(app, RomDirsPath, {folder}, error);
+    return appendRecord(app, RomDirsPath, {folder});
 }
 
-bool clearRomDirs(const AppFolder &app)
+Result clearRomDirs(const AppFolder &app)
 {
     return removeFile(app, RomDirsPath);
 }

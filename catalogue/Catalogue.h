@@ -4,6 +4,7 @@
 #include "CataloguePaths.h"
 #include "FieldReader.h"
 #include "Records.h"
+#include "Result.h"
 
 #include <QList>
 
@@ -13,8 +14,9 @@
 namespace catalogue {
 
 // The records of one file in file order. `found` is false when the file does not exist (then
-// `records` is empty); `problem` tells about a record cut short, whose fields are dropped while
-// everything before it is kept.
+// `records` is empty); `problem` tells about damage (a record cut short, a quote never closed),
+// where reading stopped: the record it hit is dropped and every record before it is kept. The
+// problem has already gone to the log; problem->message() words it for a person.
 template<typename T>
 struct Records
 {
@@ -25,8 +27,8 @@ struct Records
     bool ok() const { return found && !problem; }
 };
 
-// How a scan ended: `found` is false for a missing file; `problem` tells about a record cut short
-// (every record before it was visited).
+// How a scan ended: `found` is false for a missing file; `problem` tells about damage where the
+// scan stopped (every record before it was visited), logged as for Records.
 struct ScanResult
 {
     bool found = true;
@@ -63,18 +65,19 @@ std::optional<SkinChoice> readSkinChoice(const AppFolder &app);
 
 // One record as written to disk: every field quoted, commas between, CR LF after.
 QByteArray formatRecord(const QStringList &fields);
-// Replaces the file at a catalogue path atomically; on failure the old file is left as it was.
-bool writeRecords(const AppFolder &app, QStringView path, const QList<QStringList> &records,
-                  QString *error = nullptr);
-// Appends one record, flushed at once; creates the file if needed.
-bool appendRecord(const AppFolder &app, QStringView path, const QStringList &fields,
-                  QString *error = nullptr);
-// Removes the file at a catalogue path; true when it is gone afterwards.
-bool removeFile(const AppFolder &app, QStringView path);
 
-bool writeSkinChoice(const AppFolder &app, const SkinChoice &choice, QString *error = nullptr);
-bool appendRomDir(const AppFolder &app, const QString &folder, QString *error = nullptr);
-bool clearRomDirs(const AppFolder &app);
+// The writers below fail with the reason in the result's message. They log nothing: the caller
+// knows what the write was for and tells it.
+// Replaces the file at a catalogue path atomically; on failure the old file is left as it was.
+Result writeRecords(const AppFolder &app, QStringView path, const QList<QStringList> &records);
+// Appends one record, flushed at once; creates the file if needed.
+Result appendRecord(const AppFolder &app, QStringView path, const QStringList &fields);
+// Removes the file at a catalogue path; done when it is gone afterwards, also when it never was.
+Result removeFile(const AppFolder &app, QStringView path);
+
+Result writeSkinChoice(const AppFolder &app, const SkinChoice &choice);
+Result appendRomDir(const AppFolder &app, const QString &folder);
+Result clearRomDirs(const AppFolder &app);
 
 // The picture of a game in screens\title\ or screens\ingame\ (`folder`, with its trailing '\'):
 // R.jpg, R.gif, P.gif, P.jpg, else the placeholder screens\na.jpg. Returns a catalogue path.

@@ -27,15 +27,15 @@ inline constexpr QStringView BiographiesFolder = u"data\\biogs\\";
 inline constexpr QStringView PlayGuidesFolder = u"data\\tips\\";
 inline constexpr QStringView FlashFolder = u"flash\\";
 
-QString categoryPath(QStringView category);                // data\<category>.txt
-QString rosterPath(QStringView category);                  // data\characters\<category>.txt
-QString plotPath(QStringView parentRom);                   // data\plot\<parent>.txt
-QString playGuidePath(QStringView parentRom);              // data\tips\<parent>.txt
-QString stageListPath(QStringView romName);                // screens\stages\<rom>.txt
-QString gameSoundPath(QStringView parentRom);              // soundfx\<parent>.mp3
-QString skinFolder(QStringView skin);                      // skins\<skin>\ .
-QString movesPath(QStringView fileStem);                   // data\moves\<stem>.txt
-QString biographyPath(QStringView fileStem);               // data\biogs\<stem>.txt
+QString categoryPath(QStringView category);                             // data\<category>.txt
+QString rosterPath(QStringView category);                               // data\characters\<category>.txt
+QString plotPath(QStringView parentRom);                                // data\plot\<parent>.txt
+QString playGuidePath(QStringView parentRom);                           // data\tips\<parent>.txt
+QString stageListPath(QStringView romName);                             // screens\stages\<rom>.txt
+QString gameSoundPath(QStringView parentRom);                           // soundfx\<parent>.mp3
+QString skinFolder(QStringView skin);                                   // skins\<skin>\ .
+QString movesPath(QStringView fileStem);                                // data\moves\<stem>.txt
+QString biographyPath(QStringView fileStem);                            // data\biogs\<stem>.txt
 QString gameBiographyPath(QStringView fileStem, QStringView parentRom); // data\biogs\<stem><parent>.txt
 
 } // namespace catalogue

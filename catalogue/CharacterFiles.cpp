@@ -66,15 +66,12 @@ Records<MoveRecord> readMoves(const AppFolder &app, QStringView fileStem)
     return out;
 }
 
-bool appendMove(const AppFolder &app, QStringView fileStem, const MoveRecord &move, QString *error)
+Result appendMove(const AppFolder &app, QStringView fileStem, const MoveRecord &move)
 {
     const QString path = movesPath(fileStem);
-    if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no file name");
-        return false;
-    }
-    return appendRecord(app, path, move.fields(), error);
+    if (path.isEmpty())
+        return Result::failure(QStringLiteral("no file name"));
+    return appendRecord(app, path, move.fields());
 }
 
 bool moveBelongsToGame(const MoveRecord &move, QStringView parentRom, QStringView romName)

@@ -30,12 +30,11 @@ struct MoveRecord
     static MoveRecord fromFields(const QStringList &fields);
 };
 
-
 // The moves in file order; empty (found false) when the character has no move file. A last
 // record cut short is dropped and reported in `problem`.
 Records<MoveRecord> readMoves(const AppFolder &app, QStringView fileStem);
 // Adds one move at the end of the move file, creating it (and its folder) when missing.
-bool appendMove(const AppFolder &app, QStringView fileStem, const MoveRecord &move, QString *error = nullptr);
+Result appendMove(const AppFolder &app, QStringView fileStem, const MoveRecord &move);
 
 // Whether a move is shown for a game: "all" in its first slot, or a slot equal to the game's parent
 // rom name or rom name. An empty slot never names a game, however empty the game's names are.

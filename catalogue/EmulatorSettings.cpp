@@ -64,24 +64,18 @@ std::optional<EmulatorSettings> readEmulatorSettings(const AppFolder &app, QStri
     return EmulatorSettings{fields.at(0), fields.at(1), fields.at(2)};
 }
 
-bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings,
-                           QString *error)
+Result writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings)
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     if (path.isEmpty())
-        return fail(QStringLiteral("the name cannot be used for a file"));
+        return Result::failure(QStringLiteral("the name cannot be used for a file"));
     const QString target = app.target(path);
     if (target.isEmpty() || !QFileInfo(target).absoluteDir().exists())
-        return fail(QStringLiteral("its folder does not exist"));
+        return Result::failure(QStringLiteral("its folder does not exist"));
     const QByteArray bytes = formatRecord(settings.fields());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
-    return true;
+        return Result::failure(file.errorString());
+    return {};
 }
 
 } // namespace catalogue

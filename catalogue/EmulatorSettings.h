@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,11 +37,9 @@ QString homeSystemSettingsPath(const QString &system);                         /
 // The first record of a settings file; nothing when the file is missing or holds no whole record.
 std::optional<EmulatorSettings> readEmulatorSettings(const AppFolder &app, QStringView path);
 
-// Replaces the settings file with one record, atomically. Fails, writing nothing, when the path is
-// empty, when its folder does not exist (the cfg folder is never created for it), or when the file
-// system refuses the name.
-// Writes the settings file whole; false, with the reason in `error`, when it could not be written.
-bool writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings,
-                           QString *error = nullptr);
+// Replaces the settings file with one record, atomically. Fails, writing nothing and with the reason
+// in the result, when the path is empty, when its folder does not exist (the cfg folder is never
+// created for it), or when the file system refuses the name.
+Result writeEmulatorSettings(const AppFolder &app, QStringView path, const EmulatorSettings &settings);
 
 } // namespace catalogue

@@ -80,13 +80,6 @@ inline qsizetype findAnyOf(const QChar *text, qsizetype i, qsizetype size, char1
 
 } // namespace
 
-QString ReadProblem::toString() const
-{
-    if (line > 0)
-        return QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(message);
-    return QStringLiteral("%1: %2").arg(file, message);
-}
-
 FieldReader::FieldReader(QString text, QString fileName)
     : m_text(std::move(text)), m_fileName(std::move(fileName))
 {

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace catalogue {
-
-// Where a catalogue file went wrong, for the caller to report or ignore.
-struct ReadProblem
-{
-    QString file;
-    int line = 0;
-    QString message;
-
-    QString toString() const;
-};
 
 // The comma-and-quote field syntax shared by every catalogue text file. Knows nothing of what the
 // fields mean; the typed readers give them meaning.

@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "Catalogue.h"
+#include "CharacterFiles.h"
 #include "ChoiceBox.h"
 #include "Controls.h"
 #include "EntryPicks.h"
@@ -22,9 +23,11 @@
 
 namespace {
 
+static_assert(catalogue::MoveRecord::SlotCount == EditorWindow::GameBoxCount,
+              "a move copies one slot for each game box");
 
-// The design stacks the game boxes in one column; its rows do not follow the box numbers, so the
-// box of each row is listed here (row 10 holds box 14, which the design added later).
+// The game boxes stand in one column whose rows do not follow the box numbers, so the box of each
+// row is listed here (row 10 holds box 14).
 constexpr std::array<int, EditorWindow::GameBoxCount> BoxOfRow{1,  2,  3,  4,  5,  6,  7,  8,  9,  14,
                                                                10, 11, 12, 13, 15, 16, 17, 18, 19, 20};
 
@@ -35,64 +38,62 @@ EditorWindow::EditorWindow(const QString &appFolder, QWidget *parent) : QWidget(
     setObjectName(QStringLiteral("MovelistCreator"));
     setWindowTitle(QStringLiteral("karnoz"));
     setFixedSize(twips(11490), twips(6210));
-    // The design places its captions for a small 8-point face; the desktop's larger default would
+    // The controls are placed for captions in a small 8-point face; the desktop's larger default would
     // run captions into the boxes beside them.
-    QFont designFont = font();
-    designFont.setPointSizeF(8);
-    setFont(designFont);
+    QFont smallFont = font();
+    smallFont.setPointSizeF(8);
+    setFont(smallFont);
 
     createControls();
     setFocusOrder();
     loadCategories();
     connectControls();
-    m_combo1->setFocus();
+    m_categoryChoice->setFocus();
 }
 
 EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::createControls()
 {
-    m_label1 =
+    m_categoryCaption =
         controls::label(this, QStringLiteral("Label1"), QStringLiteral("Category"), 240, 120, 1095, 255);
-    m_combo1 = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select"), true, this);
-    placeTwips(m_combo1, 240, 480, 2535, 315);
+    m_categoryChoice = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("Select"), true, this);
+    placeTwips(m_categoryChoice, 240, 480, 2535, 315);
     // The file stem is read back from this label, so it must show the whole stem however long.
-    m_label5 = controls::label(this, QStringLiteral("Label5"), QString(), 3600, 120, 975, 375);
-    m_label5->setMinimumWidth(m_label5->width());
-    m_label2 =
+    m_characterStemLabel = controls::label(this, QStringLiteral("Label5"), QString(), 3600, 120, 975, 375);
+    m_characterStemLabel->setMinimumWidth(m_characterStemLabel->width());
+    m_characterCaption =
         controls::label(this, QStringLiteral("Label2"), QStringLiteral("Character:"), 240, 960, 975, 255);
-    m_list1 = new QListWidget(this);
-    m_list1->setObjectName(QStringLiteral("List1"));
-    placeTwips(m_list1, 240, 1320, 2535, 1620);
-    m_label3 =
+    m_characterList = controls::list(this, QStringLiteral("List1"), 240, 1320, 2535, 1620);
+    m_moveNameCaption =
         controls::label(this, QStringLiteral("Label3"), QStringLiteral("Move Name:"), 240, 3120, 1215, 255);
-    m_text1 = controls::textBox(this, QStringLiteral("Text1"), 240, 3360, 3495, 375);
-    m_label4 =
+    m_moveNameBox = controls::textBox(this, QStringLiteral("Text1"), 240, 3360, 3495, 375);
+    m_commandCaption =
         controls::label(this, QStringLiteral("Label4"), QStringLiteral("Command"), 240, 3960, 1095, 255);
-    m_text2 = controls::textBox(this, QStringLiteral("Text2"), 240, 4200, 3495, 375);
-    m_command2 =
+    m_commandBox = controls::textBox(this, QStringLiteral("Text2"), 240, 4200, 3495, 375);
+    m_saveMoveButton =
         controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save Move"), 360, 5160, 1095, 495);
-    m_command3 =
+    m_doneButton =
         controls::button(this, QStringLiteral("Command3"), QStringLiteral("Done"), 1920, 5160, 1215, 495);
     createGameBoxes();
-    m_command1 =
+    m_allGamesButton =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("All"), 5520, 5760, 1095, 375);
-    m_text3 = controls::textBox(this, QStringLiteral("Text3"), 8040, 120, 2775, 735);
-    m_text3->setMaxLength(500);
-    m_label6 =
+    m_biographySourceBox = controls::textBox(this, QStringLiteral("Text3"), 8040, 120, 2775, 735);
+    m_biographySourceBox->setMaxLength(500);
+    m_biographyCaption =
         controls::label(this, QStringLiteral("Label6"), QStringLiteral("Biography"), 8160, 1080, 2295, 255);
-    m_command5 = new SidewaysButton(QStringLiteral("Command5"), this);
-    m_command5->setObjectName(QStringLiteral("Command5"));
-    m_command5->setAutoDefault(false);
-    placeTwips(m_command5, 10920, 840, 255, 975);
-    m_command5->setToolTip(QStringLiteral("Copy the text above into the biography"));
-    m_richTextBox1 = new RichTextView(this);
-    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    m_richTextBox1->setReadOnly(false);
-    placeTwips(m_richTextBox1, 7800, 1560, 3015, 2175);
-    m_command4 = controls::button(this, QStringLiteral("Command4"), QStringLiteral("Save Biog"), 8520, 4080,
-                                  1575, 495);
-    m_command4->setEnabled(false);
+    m_pasteBiographyButton = new SidewaysButton(QStringLiteral("Command5"), this);
+    m_pasteBiographyButton->setObjectName(QStringLiteral("Command5"));
+    m_pasteBiographyButton->setAutoDefault(false);
+    placeTwips(m_pasteBiographyButton, 10920, 840, 255, 975);
+    m_pasteBiographyButton->setToolTip(QStringLiteral("Copy the text above into the biography"));
+    m_biographyBox = new RichTextView(this);
+    m_biographyBox->setObjectName(QStringLiteral("RichTextBox1"));
+    m_biographyBox->setReadOnly(false);
+    placeTwips(m_biographyBox, 7800, 1560, 3015, 2175);
+    m_saveBiographyButton = controls::button(this, QStringLiteral("Command4"), QStringLiteral("Save Biog"),
+                                             8520, 4080, 1575, 495);
+    m_saveBiographyButton->setEnabled(false);
 }
 
 void EditorWindow::createGameBoxes()
@@ -110,11 +111,11 @@ void EditorWindow::createGameBoxes()
 
 void EditorWindow::setFocusOrder()
 {
-    QList<QWidget *> order{m_combo1, m_list1};
+    QList<QWidget *> order{m_categoryChoice, m_characterList};
     for (QCheckBox *box : m_gameBoxes)
         order.append(box);
-    order << m_text1 << m_text2 << m_command2 << m_command3 << m_command1 << m_richTextBox1 << m_command4
-          << m_text3 << m_command5;
+    order << m_moveNameBox << m_commandBox << m_saveMoveButton << m_doneButton << m_allGamesButton
+          << m_biographyBox << m_saveBiographyButton << m_biographySourceBox << m_pasteBiographyButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -127,26 +128,26 @@ void EditorWindow::loadCategories()
         return;
     }
     // A record cut short at the end of the list is dropped; every category before it is offered.
-    m_combo1->setEntries(categories.records);
+    m_categoryChoice->setEntries(categories.records);
 }
 
 void EditorWindow::connectControls()
 {
-    connect(m_combo1, &ChoiceBox::picked, this, &EditorWindow::categoryPicked);
-    EntryPicks::onPicked(m_list1, this,
+    connect(m_categoryChoice, &ChoiceBox::picked, this, &EditorWindow::categoryPicked);
+    EntryPicks::onPicked(m_characterList, this,
                          [this](const QListWidgetItem *item) { characterPicked(item->text()); });
-    connect(m_command1, &QPushButton::clicked, this, &EditorWindow::toggleAllGames);
-    connect(m_command2, &QPushButton::clicked, this, &EditorWindow::saveMove);
-    connect(m_command3, &QPushButton::clicked, this, &EditorWindow::done);
-    connect(m_command4, &QPushButton::clicked, this, &EditorWindow::saveBiography);
-    connect(m_command5, &QPushButton::clicked, this, &EditorWindow::pasteIntoBiography);
+    connect(m_allGamesButton, &QPushButton::clicked, this, &EditorWindow::toggleAllGames);
+    connect(m_saveMoveButton, &QPushButton::clicked, this, &EditorWindow::saveMove);
+    connect(m_doneButton, &QPushButton::clicked, this, &EditorWindow::done);
+    connect(m_saveBiographyButton, &QPushButton::clicked, this, &EditorWindow::saveBiography);
+    connect(m_pasteBiographyButton, &QPushButton::clicked, this, &EditorWindow::pasteIntoBiography);
 }
 
 void EditorWindow::categoryPicked(const QString &)
 {
-    const QString category = m_combo1->currentText();
-    const QSignalBlocker blocker(m_list1);
-    m_list1->clear();
+    const QString category = m_categoryChoice->currentText();
+    const QSignalBlocker blocker(m_characterList);
+    m_characterList->clear();
     const auto roster = catalogue::readRoster(m_app, category);
     if (!roster.found) {
         report(QStringLiteral("There is no character list for the category \"%1\".").arg(category));
@@ -156,14 +157,14 @@ void EditorWindow::categoryPicked(const QString &)
     names.reserve(roster.records.size());
     for (const catalogue::RosterRecord &character : roster.records)
         names.append(character.displayName);
-    setSortedEntries(m_list1, names);
+    setSortedEntries(m_characterList, names);
 }
 
 void EditorWindow::characterPicked(const QString &name)
 {
-    m_richTextBox1->setText(QString());
-    // The category is whatever Combo1 shows now, also a name typed into it after the last pick.
-    const QString category = m_combo1->currentText();
+    m_biographyBox->setText(QString());
+    // The category is whatever the category box shows now, also a name typed into it after the last pick.
+    const QString category = m_categoryChoice->currentText();
     const auto roster = catalogue::readRoster(m_app, category);
     if (!roster.found) {
         report(QStringLiteral("There is no character list for the category \"%1\".").arg(category));
@@ -175,27 +176,32 @@ void EditorWindow::characterPicked(const QString &name)
             continue;
         for (int k = 0; k < GameBoxCount; ++k)
             setGameBoxCaption(k, character.slots[size_t(k)]);
-        m_label5->setText(character.fileStem);
-        m_label5->adjustSize();
+        m_characterStemLabel->setText(character.fileStem);
+        m_characterStemLabel->adjustSize();
     }
 
-    if (!openMoveFile(m_label5->text())) {
+    if (!openMoveFile(m_characterStemLabel->text())) {
         // Without a move file the character is not being edited; "Save Biog" must not write to a
         // biography whose presence was never checked.
-        m_command4->setEnabled(false);
+        m_saveBiographyButton->setEnabled(false);
         return;
     }
-    m_combo1->setEnabled(false);
-    m_list1->setEnabled(false);
+    m_categoryChoice->setEnabled(false);
+    m_characterList->setEnabled(false);
+    showBiography();
+}
 
+void EditorWindow::showBiography()
+{
+    // A biography that exists is shown and kept from being overwritten; a missing one may be written.
     const QString biography = biographyPath();
     const QString existing = biography.isEmpty() ? QString() : m_app.find(biography);
     if (existing.isEmpty()) {
-        m_command4->setEnabled(true);
+        m_saveBiographyButton->setEnabled(true);
         return;
     }
-    m_command4->setEnabled(false);
-    if (!m_richTextBox1->loadFile(existing))
+    m_saveBiographyButton->setEnabled(false);
+    if (!m_biographyBox->loadFile(existing))
         report(QStringLiteral("The biography \"%1\" could not be read.").arg(biography));
 }
 
@@ -230,39 +236,51 @@ void EditorWindow::saveMove()
                               "a move; the move name and command stay in their boxes."));
         return;
     }
-    QStringList fields{m_text1->text(), m_text2->text()};
-    for (int k = 0; k < GameBoxCount; ++k)
-        fields.append(m_gameBoxes[size_t(k)]->isChecked() ? m_gameCaptions[size_t(k)] : QString());
-    if (!m_gameBoxes[0]->isEnabled())
-        fields[2] = QStringLiteral("all");
-
+    const catalogue::MoveRecord move = typedMove();
     // A move without a name would stand as a blank first entry in the front end's moves list.
-    if (fields.at(0).trimmed().isEmpty()) {
+    if (move.name.trimmed().isEmpty()) {
         report(QStringLiteral("A move needs a name. Type it into the move name box and press \"Save Move\" "
                               "again; the command stays in its box."));
         return;
     }
     // A quote would end its field early and shift every later move of the file.
-    if (fields.at(0).contains(QLatin1Char('"')) || fields.at(1).contains(QLatin1Char('"'))) {
+    if (move.name.contains(QLatin1Char('"')) || move.command.contains(QLatin1Char('"'))) {
         report(QStringLiteral("A move name or command cannot hold a double quote (\"). Remove it and press "
                               "\"Save Move\" again."));
         return;
     }
-
-    const QByteArray record = catalogue::formatRecord(fields);
-    const qint64 end = m_moveFile.isSequential() ? -1 : m_moveFile.size();
-    if (m_moveFile.write(record) != record.size() || !m_moveFile.flush()) {
-        const QString why = m_moveFile.errorString();
-        // Part of a record would shift every move saved after it; take it back.
-        if (end >= 0)
-            m_moveFile.resize(end);
-        report(QStringLiteral("The move could not be saved to \"%1\": %2.\nThe move name and command stay in "
-                              "their boxes; press \"Save Move\" again once the problem is solved.")
-                   .arg(QDir::toNativeSeparators(m_moveFile.fileName()), why));
+    if (!appendToMoveFile(move))
         return;
-    }
-    m_text1->clear();
-    m_text2->clear();
+    m_moveNameBox->clear();
+    m_commandBox->clear();
+}
+
+catalogue::MoveRecord EditorWindow::typedMove() const
+{
+    catalogue::MoveRecord move;
+    move.name = m_moveNameBox->text();
+    move.command = m_commandBox->text();
+    for (int k = 0; k < GameBoxCount; ++k)
+        move.slots[size_t(k)] = m_gameBoxes[size_t(k)]->isChecked() ? m_gameCaptions[size_t(k)] : QString();
+    if (!m_gameBoxes[0]->isEnabled())
+        move.slots[0] = QStringLiteral("all");
+    return move;
+}
+
+bool EditorWindow::appendToMoveFile(const catalogue::MoveRecord &move)
+{
+    const QByteArray record = catalogue::formatRecord(move.fields());
+    const qint64 end = m_moveFile.isSequential() ? -1 : m_moveFile.size();
+    if (m_moveFile.write(record) == record.size() && m_moveFile.flush())
+        return true;
+    const QString why = m_moveFile.errorString();
+    // Part of a record would shift every move saved after it; take it back.
+    if (end >= 0)
+        m_moveFile.resize(end);
+    report(QStringLiteral("The move could not be saved to \"%1\": %2.\nThe move name and command stay in "
+                          "their boxes; press \"Save Move\" again once the problem is solved.")
+               .arg(QDir::toNativeSeparators(m_moveFile.fileName()), why));
+    return false;
 }
 
 void EditorWindow::toggleAllGames()
@@ -273,12 +291,12 @@ void EditorWindow::toggleAllGames()
         box->setEnabled(!enterAllGames);
         box->setChecked(enterAllGames);
     }
-    m_command1->setText(enterAllGames ? QStringLiteral("Clear") : QStringLiteral("All"));
+    m_allGamesButton->setText(enterAllGames ? QStringLiteral("Clear") : QStringLiteral("All"));
 }
 
 QString EditorWindow::biographyPath() const
 {
-    return catalogue::biographyPath(m_label5->text());
+    return catalogue::biographyPath(m_characterStemLabel->text());
 }
 
 void EditorWindow::saveBiography()
@@ -287,14 +305,14 @@ void EditorWindow::saveBiography()
     if (path.isEmpty()) {
         report(QStringLiteral("The file stem \"%1\" cannot be used as a file name, so the biography cannot "
                               "be saved.")
-                   .arg(m_label5->text()));
+                   .arg(m_characterStemLabel->text()));
         return;
     }
     const QString target = m_app.target(path);
     QString error;
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         error = QStringLiteral("its folder cannot be created");
-    else if (m_richTextBox1->saveFile(target, &error))
+    else if (m_biographyBox->saveFile(target, &error))
         return;
     report(QStringLiteral("The biography could not be saved to \"%1\": %2.\nIt stays in the biography box.")
                .arg(path, error));
@@ -302,20 +320,20 @@ void EditorWindow::saveBiography()
 
 void EditorWindow::pasteIntoBiography()
 {
-    m_richTextBox1->setText(m_text3->text());
+    m_biographyBox->setText(m_biographySourceBox->text());
 }
 
 void EditorWindow::done()
 {
-    m_combo1->setEnabled(true);
-    m_list1->setEnabled(true);
+    m_categoryChoice->setEnabled(true);
+    m_characterList->setEnabled(true);
     m_moveFile.close();
-    m_text1->clear();
-    m_text2->clear();
-    m_richTextBox1->setText(QString());
+    m_moveNameBox->clear();
+    m_commandBox->clear();
+    m_biographyBox->setText(QString());
     // No character is being edited any more: "Save Biog" would write the emptied box over the last
     // character's biography.
-    m_command4->setEnabled(false);
+    m_saveBiographyButton->setEnabled(false);
 }
 
 void EditorWindow::setGameBoxCaption(int index, const QString &caption)

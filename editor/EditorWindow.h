@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "Records.h"
 
 #include <QFile>
 #include <QWidget>
@@ -16,6 +17,9 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class RichTextView;
+namespace catalogue {
+struct MoveRecord;
+}
 
 // karnoz's one window, in which catalogue authors write move lists and biographies.
 // Choosing a character opens its move file for appending until "Done"; every saved move is written
@@ -24,7 +28,8 @@ class EditorWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int GameBoxCount = 20;
+    // One box for each game slot of a roster record.
+    static constexpr int GameBoxCount = catalogue::RosterRecord::SlotCount;
 
     explicit EditorWindow(const QString &appFolder, QWidget *parent = nullptr);
     ~EditorWindow() override;
@@ -48,7 +53,10 @@ private:
 
     void categoryPicked(const QString &category);
     void characterPicked(const QString &name);
+    void showBiography();
     void saveMove();
+    catalogue::MoveRecord typedMove() const;
+    bool appendToMoveFile(const catalogue::MoveRecord &move);
     void toggleAllGames();
     void saveBiography();
     void pasteIntoBiography();
@@ -63,26 +71,27 @@ private:
     QString m_missingFile;
     Reporter m_reporter;
 
-    QLabel *m_label1 = nullptr;
-    ChoiceBox *m_combo1 = nullptr;
-    QLabel *m_label5 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QListWidget *m_list1 = nullptr;
-    QLabel *m_label3 = nullptr;
-    QLineEdit *m_text1 = nullptr;
-    QLabel *m_label4 = nullptr;
-    QLineEdit *m_text2 = nullptr;
-    QPushButton *m_command2 = nullptr;
-    QPushButton *m_command3 = nullptr;
-    std::array<QCheckBox *, GameBoxCount> m_gameBoxes{};
+    // Each control is followed by its objectName, by which tests find it.
+    QLabel *m_categoryCaption = nullptr;                 // Label1
+    ChoiceBox *m_categoryChoice = nullptr;               // Combo1
+    QLabel *m_characterStemLabel = nullptr;              // Label5
+    QLabel *m_characterCaption = nullptr;                // Label2
+    QListWidget *m_characterList = nullptr;              // List1
+    QLabel *m_moveNameCaption = nullptr;                 // Label3
+    QLineEdit *m_moveNameBox = nullptr;                  // Text1
+    QLabel *m_commandCaption = nullptr;                  // Label4
+    QLineEdit *m_commandBox = nullptr;                   // Text2
+    QPushButton *m_saveMoveButton = nullptr;             // Command2
+    QPushButton *m_doneButton = nullptr;                 // Command3
+    std::array<QCheckBox *, GameBoxCount> m_gameBoxes{}; // Check1 to Check20, in box order
     // The captions as the roster gives them; the boxes show them with '&' escaped.
     std::array<QString, GameBoxCount> m_gameCaptions;
-    QPushButton *m_command1 = nullptr;
-    QLineEdit *m_text3 = nullptr;
-    QLabel *m_label6 = nullptr;
-    QPushButton *m_command5 = nullptr;
-    RichTextView *m_richTextBox1 = nullptr;
-    QPushButton *m_command4 = nullptr;
+    QPushButton *m_allGamesButton = nullptr;       // Command1
+    QLineEdit *m_biographySourceBox = nullptr;     // Text3
+    QLabel *m_biographyCaption = nullptr;          // Label6
+    QPushButton *m_pasteBiographyButton = nullptr; // Command5
+    RichTextView *m_biographyBox = nullptr;        // RichTextBox1
+    QPushButton *m_saveBiographyButton = nullptr;  // Command4
 
     QFile m_moveFile;
 };

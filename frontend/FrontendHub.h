@@ -50,8 +50,16 @@ public:
 
     // The game last chosen in any list of games.
     virtual const ShownGame &shownGame() const = 0;
-    // Makes `game` the game shown: launches take its emulator type with the default emulator.
-    virtual void showGame(const ShownGame &game) = 0;
+    enum EmulatorChoice
+    {
+        DefaultEmulator, // a game newly chosen starts with the default emulator of its type
+        SameEmulator
+    };
+    // Makes `game` the game shown: launches take its rom name and emulator type.
+    virtual void showGame(const ShownGame &game, EmulatorChoice emulator = DefaultEmulator) = 0;
+    // The title the Emu Setup tab's "Save For This Game" names: the entry selected in the Games tab's
+    // list, shown even before (or without) its record being found.
+    virtual void showSelectedTitle(const QString &title) = 0;
 
     // Starts the game with this rom name in the emulator of the shown game's type.
     virtual void launchGame(const QString &romName) = 0;

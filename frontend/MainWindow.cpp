@@ -349,11 +349,16 @@ bool MainWindow::handOverCategory(const QString &category)
     return m_playGuidesPage->chooseCategory(category);
 }
 
-void MainWindow::showGame(const ShownGame &game)
+void MainWindow::showGame(const ShownGame &game, EmulatorChoice emulator)
 {
     m_shownGame = game;
-    m_gamesPage->showEmulatorType(game.emuType);
-    m_emuSetupPage->showGameTitle(game.title);
+    if (emulator == DefaultEmulator)
+        m_gamesPage->showEmulatorType(game.emuType);
+}
+
+void MainWindow::showSelectedTitle(const QString &title)
+{
+    m_emuSetupPage->showGameTitle(title);
 }
 
 void MainWindow::launchGame(const QString &romName)
@@ -419,10 +424,10 @@ void MainWindow::toggleFullScreen()
 {
     DisplaySettings settings = m_display;
     settings.fullScreen = !isOnBackdrop();
-    QString error;
-    if (!settings.write(m_app, &error)) {
-        QMessageBox::warning(this, QStringLiteral("TOVRA"),
-                             QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, error));
+    if (const catalogue::Result written = settings.write(m_app); !written) {
+        QMessageBox::warning(
+            this, QStringLiteral("TOVRA"),
+            QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, written.message()));
     } else {
         m_display = settings;
     }

@@ -52,7 +52,8 @@ public:
     Tab currentTab() const override;
     bool handOverCategory(const QString &category) override;
     const ShownGame &shownGame() const override { return m_shownGame; }
-    void showGame(const ShownGame &game) override;
+    void showGame(const ShownGame &game, EmulatorChoice emulator = DefaultEmulator) override;
+    void showSelectedTitle(const QString &title) override;
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
     void SKINSETUP() override;

@@ -46,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!reader.readRecord(fieldCount, fields)) {
             check(reader.problem().has_value());
             check(reader.problem()->line >= 1 && reader.problem()->line <= reader.line());
+            // Logs and callers get the place first, as "file:line: reason".
+            check(reader.problem()->message().startsWith(
+                QStringLiteral("fuzz.txt:%1: ").arg(reader.problem()->line)));
             check(reader.atEnd());
             break;
         }

@@ -7,8 +7,8 @@
 //   temporary folder, or in DIR (which is kept, and reused when it already holds a catalogue).
 
 #include "AppFolder.h"
+#include "AvailabilitySearch.h"
 #include "Catalogue.h"
-#include "emulators/AvailabilitySearch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ bool generate(const QString &root, int games, int files, QStringList *folders)
         folders->append(folder);
         romDirs << QStringList{QDir::toNativeSeparators(folder)};
     }
-    return writeRecords(AppFolder(root), u"cfg\\romdirs.txt", romDirs);
+    return bool(writeRecords(AppFolder(root), u"cfg\\romdirs.txt", romDirs));
 }
 
 // The floor: every name of every ROM folder read once, and nothing else.
@@ -108,7 +108,7 @@ qint64 listFolders(const QStringList &folders, qsizetype *names)
     return timer.nsecsElapsed();
 }
 
-qint64 search(const AppFolder &app, AvailabilitySearch::Result *result)
+qint64 search(const AppFolder &app, AvailabilitySearch::Summary *result)
 {
     QElapsedTimer timer;
     timer.start();
@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
     qint64 bestList = std::numeric_limits<qint64>::max();
     qint64 bestSearch = std::numeric_limits<qint64>::max();
     qsizetype names = 0;
-    AvailabilitySearch::Result result;
+    AvailabilitySearch::Summary result;
     for (int i = 0; i < repeat; ++i) {
         bestList = std::min(bestList, listFolders(folders, &names));
         bestSearch = std::min(bestSearch, search(app, &result));

@@ -70,7 +70,7 @@ void CharacterDetails::clearDisplay()
         // No game of this character is chosen yet: a launch from here has no rom name.
         ShownGame none = m_hub.shownGame();
         none.romName.clear();
-        m_hub.showGame(none);
+        m_hub.showGame(none, FrontendHub::SameEmulator);
     }
     m_page.moveList()->clear();
     emptyLabel(m_page.commandLabel());

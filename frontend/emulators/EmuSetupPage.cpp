@@ -4,6 +4,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "Controls.h"
 #include "EmulatorSettings.h"
 #include "EntryPicks.h"
 #include "FolderChooser.h"
@@ -11,9 +12,9 @@
 #include "ListFill.h"
 #include "ShownGame.h"
 #include "Twips.h"
+#include "ShownGame.h"
 #include "WindowState.h"
 #include "skins/SkinPanel.h"
-#include "Controls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -49,87 +50,96 @@ EmuSetupPage::EmuSetupPage(FrontendHub &hub, QWidget *parent) : QWidget(parent),
 
 void EmuSetupPage::createLayout()
 {
-    m_image8 = controls::picture(this, QStringLiteral("Image8"), 0, 840, 9480, 7110, false, false);
-    m_image8->setPixmap(builtInArt::pageBackground(6, tr("Setup")));
+    m_background = controls::picture(this, QStringLiteral("Image8"), 0, 840, 9480, 7110, false, false);
+    m_background->setPixmap(builtInArt::pageBackground(6, tr("Setup")));
+    createEmulatorSettings();
+    createRomFolders();
+    m_skinPanel = new SkinPanel(m_hub, this);
+}
 
-    m_combo5 = new ChoiceBox(QStringLiteral("Combo5"), QStringLiteral("Select Category"), true, this);
-    placeTwips(m_combo5, 240, 960, 2535, 315);
-    m_label27 =
+void EmuSetupPage::createEmulatorSettings()
+{
+    m_emulatorTypeChoice =
+        new ChoiceBox(QStringLiteral("Combo5"), QStringLiteral("Select Category"), true, this);
+    placeTwips(m_emulatorTypeChoice, 240, 960, 2535, 315);
+    m_emulatorCaption =
         controls::pageLabel(this, QStringLiteral("Label27"), QStringLiteral("Select Emu:"), 240, 1380);
-    m_list9 = controls::list(this, QStringLiteral("List9"), 240, 1620, 2535, 2535);
+    m_emulatorList = controls::list(this, QStringLiteral("List9"), 240, 1620, 2535, 2535);
 
-    m_label28 = controls::pageLabel(this, QStringLiteral("Label28"),
-                                    QStringLiteral("Launches Selected Game:"), 3000, 960);
-    m_label29 = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5160, 960);
-    QFont bold = m_label29->font();
+    m_launchNoteCaption = controls::pageLabel(this, QStringLiteral("Label28"),
+                                              QStringLiteral("Launches Selected Game:"), 3000, 960);
+    m_launchNoteLabel = controls::pageLabel(this, QStringLiteral("Label29"), QString(), 5160, 960);
+    QFont bold = m_launchNoteLabel->font();
     bold.setBold(true);
-    m_label29->setFont(bold);
-    m_label35 = controls::pageLabel(this, QStringLiteral("Label35"), QStringLiteral("Emu:"), 3000, 1440);
-    m_text2 = controls::textBox(this, QStringLiteral("Text2"), 3720, 1380, 3615, 315);
-    m_command31 =
+    m_launchNoteLabel->setFont(bold);
+    m_programCaption =
+        controls::pageLabel(this, QStringLiteral("Label35"), QStringLiteral("Emu:"), 3000, 1440);
+    m_programBox = controls::textBox(this, QStringLiteral("Text2"), 3720, 1380, 3615, 315);
+    m_browseButton =
         controls::button(this, QStringLiteral("Command31"), QStringLiteral("Browse"), 7440, 1350, 1095, 375);
-    m_label34 =
+    m_commandLineCaption =
         controls::pageLabel(this, QStringLiteral("Label34"), QStringLiteral("Command Line:"), 3000, 1920);
-    m_text1 = controls::textBox(this, QStringLiteral("Text1"), 4320, 1860, 4215, 315);
-    m_command2 =
+    m_commandLineBox = controls::textBox(this, QStringLiteral("Text1"), 4320, 1860, 4215, 315);
+    m_saveButton =
         controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save"), 3000, 2400, 1095, 495);
-    m_command6 = controls::button(this, QStringLiteral("Command6"), QStringLiteral("Save As Default"), 4200,
-                                  2400, 1575, 495);
-    m_command32 = controls::button(this, QStringLiteral("Command32"), QStringLiteral("Save For This Game"),
-                                   5880, 2400, 1935, 495);
-    m_text3 = controls::textBox(this, QStringLiteral("Text3"), 5880, 3000, 2655, 315);
+    m_saveAsDefaultButton = controls::button(this, QStringLiteral("Command6"),
+                                             QStringLiteral("Save As Default"), 4200, 2400, 1575, 495);
+    m_saveForGameButton = controls::button(this, QStringLiteral("Command32"),
+                                           QStringLiteral("Save For This Game"), 5880, 2400, 1935, 495);
+    m_gameTitleBox = controls::textBox(this, QStringLiteral("Text3"), 5880, 3000, 2655, 315);
+}
 
-    m_label36 =
+void EmuSetupPage::createRomFolders()
+{
+    m_romDirsCaption =
         controls::pageLabel(this, QStringLiteral("Label36"), QStringLiteral("Rom Directories"), 3720, 4320);
-    m_drive2 = new QComboBox(this);
-    m_drive2->setObjectName(QStringLiteral("Drive2"));
-    placeTwips(m_drive2, 3720, 4560, 2295, 315);
-    m_dir2 = new QTreeView(this);
-    m_dir2->setObjectName(QStringLiteral("Dir2"));
-    placeTwips(m_dir2, 3720, 4920, 2295, 1695);
-    m_list11 = controls::list(this, QStringLiteral("List11"), 6120, 4560, 2415, 1215);
-    m_command19 =
+    m_driveChoice = new QComboBox(this);
+    m_driveChoice->setObjectName(QStringLiteral("Drive2"));
+    placeTwips(m_driveChoice, 3720, 4560, 2295, 315);
+    m_folderTree = new QTreeView(this);
+    m_folderTree->setObjectName(QStringLiteral("Dir2"));
+    placeTwips(m_folderTree, 3720, 4920, 2295, 1695);
+    m_romDirList = controls::list(this, QStringLiteral("List11"), 6120, 4560, 2415, 1215);
+    m_addDirButton =
         controls::button(this, QStringLiteral("Command19"), QStringLiteral("Add Dir"), 6120, 5880, 795, 375);
-    m_command20 = controls::button(this, QStringLiteral("Command20"), QStringLiteral("Clear List"), 6930,
-                                   5880, 795, 375);
-    m_command21 =
+    m_clearListButton = controls::button(this, QStringLiteral("Command20"), QStringLiteral("Clear List"),
+                                         6930, 5880, 795, 375);
+    m_searchButton =
         controls::button(this, QStringLiteral("Command21"), QStringLiteral("Search"), 7740, 5880, 795, 375);
-    m_option13 =
+    m_mergedOption =
         controls::option(this, QStringLiteral("Option13"), QStringLiteral("Merged"), 6120, 6360, 1155, 315);
-    m_option14 =
+    m_splitOption =
         controls::option(this, QStringLiteral("Option14"), QStringLiteral("Split"), 7380, 6360, 1155, 315);
-    controls::toggleLook(m_option13);
-    controls::toggleLook(m_option14);
+    controls::toggleLook(m_mergedOption);
+    controls::toggleLook(m_splitOption);
     auto *organisation = new QButtonGroup(this);
-    organisation->addButton(m_option13);
-    organisation->addButton(m_option14);
-    m_label56 =
+    organisation->addButton(m_mergedOption);
+    organisation->addButton(m_splitOption);
+    m_searchingCaption =
         controls::pageLabel(this, QStringLiteral("Label56"), QStringLiteral("Searching For:"), 3720, 6720);
-    m_label57 = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 5040, 6720);
-    m_label57->setFixedWidth(twips(2400));
+    m_searchedRomLabel = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 5040, 6720);
+    m_searchedRomLabel->setFixedWidth(twips(2400));
     m_searchProgress = new QProgressBar(this);
     m_searchProgress->setObjectName(QStringLiteral("SearchProgress"));
     m_searchProgress->setTextVisible(false);
     m_searchProgress->setValue(0);
     placeTwips(m_searchProgress, 3720, 6990, 3615, 210);
 
-    m_folderChooser = new FolderChooser(m_drive2, m_dir2, m_hub.app().root(), this);
-
-    m_skinPanel = new SkinPanel(m_hub, this);
+    m_folderChooser = new FolderChooser(m_driveChoice, m_folderTree, m_hub.app().root(), this);
 }
 
 void EmuSetupPage::connectLayout()
 {
-    connect(m_combo5, &ChoiceBox::picked, this, &EmuSetupPage::chooseType);
-    EntryPicks::onPicked(m_list9, this,
+    connect(m_emulatorTypeChoice, &ChoiceBox::picked, this, &EmuSetupPage::chooseType);
+    EntryPicks::onPicked(m_emulatorList, this,
                          [this](const QListWidgetItem *item) { chooseEmulator(item->text()); });
-    connect(m_command31, &QPushButton::clicked, this, &EmuSetupPage::browse);
-    connect(m_command2, &QPushButton::clicked, this, [this] { save(SaveKind::ForEmulator); });
-    connect(m_command6, &QPushButton::clicked, this, [this] { save(SaveKind::AsDefault); });
-    connect(m_command32, &QPushButton::clicked, this, [this] { save(SaveKind::ForThisGame); });
-    connect(m_command19, &QPushButton::clicked, this, &EmuSetupPage::addDir);
-    connect(m_command20, &QPushButton::clicked, this, &EmuSetupPage::clearList);
-    connect(m_command21, &QPushButton::clicked, this, &EmuSetupPage::search);
+    connect(m_browseButton, &QPushButton::clicked, this, &EmuSetupPage::browse);
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { save(SaveKind::ForEmulator); });
+    connect(m_saveAsDefaultButton, &QPushButton::clicked, this, [this] { save(SaveKind::AsDefault); });
+    connect(m_saveForGameButton, &QPushButton::clicked, this, [this] { save(SaveKind::ForThisGame); });
+    connect(m_addDirButton, &QPushButton::clicked, this, &EmuSetupPage::addDir);
+    connect(m_clearListButton, &QPushButton::clicked, this, &EmuSetupPage::clearList);
+    connect(m_searchButton, &QPushButton::clicked, this, &EmuSetupPage::search);
 }
 
 void EmuSetupPage::chooseType(const QString &type)
@@ -144,13 +154,13 @@ void EmuSetupPage::chooseType(const QString &type)
                 emulators.append(entry.name);
         }
     }
-    setSortedEntries(m_list9, emulators);
+    setSortedEntries(m_emulatorList, emulators);
 }
 
 void EmuSetupPage::chooseEmulator(const QString &emulator)
 {
     QString note;
-    const QString type = m_combo5->currentText();
+    const QString type = m_emulatorTypeChoice->currentText();
     if (!emulator.isEmpty()) {
         for (const EmulatorEntry &entry : readEmulators(m_hub.app()).records) {
             if (entry.type == type && entry.name == emulator)
@@ -158,12 +168,12 @@ void EmuSetupPage::chooseEmulator(const QString &emulator)
         }
     }
     // A long note is shortened to the window's edge; the whole of it is in the tooltip.
-    controls::setFittedText(m_label29, note, width() - m_label29->x() - twips(120));
+    controls::setFittedText(m_launchNoteLabel, note, width() - m_launchNoteLabel->x() - twips(120));
 }
 
 QString EmuSetupPage::selectedEmulator() const
 {
-    const QListWidgetItem *item = m_list9->currentItem();
+    const QListWidgetItem *item = m_emulatorList->currentItem();
     return item ? item->text() : QString();
 }
 
@@ -175,7 +185,7 @@ void EmuSetupPage::browse()
     if (!chosen.isEmpty())
         m_browsed = QDir::toNativeSeparators(chosen);
     WindowState &state = m_hub.state();
-    m_text2->setText(m_browsed);
+    m_programBox->setText(m_browsed);
     state.browsedProgram = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
     // The folder is what is left of the full path without the name: it keeps its final separator.
     state.browsedProgramFolder = m_browsed.left(m_browsed.size() - state.browsedProgram.size());
@@ -195,32 +205,30 @@ void EmuSetupPage::save(SaveKind kind)
         showMessage(QStringLiteral("Please Select EXE First"));
         return;
     }
-    const QString type = m_combo5->currentText();
-    QString path;
-    QString name; // the file's name as the user knows it, also where it names no file we may write
-    switch (kind) {
-    case SaveKind::ForEmulator:
-        path = perEmulatorSettingsPath(type, emulator);
-        name = type + emulator;
-        break;
-    case SaveKind::AsDefault:
-        path = typeDefaultSettingsPath(type);
-        name = type + QStringLiteral("Default");
-        break;
-    case SaveKind::ForThisGame:
-        path = perGameSettingsPath(m_hub.shownGame().romName);
-        name = m_hub.shownGame().romName;
-        break;
-    }
+    const SettingsFile file = settingsFile(kind, emulator);
+    const EmulatorSettings settings{state.browsedProgramFolder, state.browsedProgram,
+                                    u' ' + m_commandLineBox->text()};
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
     // saved; the tab keeps what the user entered, so the save can be tried again.
-    QString error;
-    if (!writeEmulatorSettings(m_hub.app(), path,
-                               EmulatorSettings{state.browsedProgramFolder, state.browsedProgram, u' ' + m_text1->text()},
-                               &error)) {
+    if (const Result written = writeEmulatorSettings(m_hub.app(), file.path, settings); !written) {
         showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
-                        .arg(name, error));
+                        .arg(file.name, written.message()));
     }
+}
+
+EmuSetupPage::SettingsFile EmuSetupPage::settingsFile(SaveKind kind, const QString &emulator) const
+{
+    const QString type = m_emulatorTypeChoice->currentText();
+    switch (kind) {
+    case SaveKind::ForEmulator:
+        return {perEmulatorSettingsPath(type, emulator), type + emulator};
+    case SaveKind::AsDefault:
+        return {typeDefaultSettingsPath(type), type + QStringLiteral("Default")};
+    case SaveKind::ForThisGame:
+        break;
+    }
+    const QString &romName = m_hub.shownGame().romName;
+    return {perGameSettingsPath(romName), romName};
 }
 
 void EmuSetupPage::showMessage(const QString &text)
@@ -234,7 +242,7 @@ void EmuSetupPage::addDir()
     const QString folder = m_folderChooser->selectedFolder();
     if (folder.isEmpty() || isListedRomDir(folder))
         return;
-    m_list11->addItem(folder);
+    m_romDirList->addItem(folder);
     appendRomDir(m_hub.app(), romDirRecord(folder));
 }
 
@@ -247,7 +255,7 @@ bool EmuSetupPage::isListedRomDir(const QString &folder) const
     constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
 #endif
     const QString wanted = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    for (const QString &listed : listEntries(m_list11)) {
+    for (const QString &listed : listEntries(m_romDirList)) {
         if (QDir::cleanPath(QDir::fromNativeSeparators(listed)).compare(wanted, FileNameCase) == 0)
             return true;
     }
@@ -256,21 +264,21 @@ bool EmuSetupPage::isListedRomDir(const QString &folder) const
 
 void EmuSetupPage::clearList()
 {
-    m_list11->clear();
+    m_romDirList->clear();
     clearRomDirs(m_hub.app());
 }
 
 void EmuSetupPage::search()
 {
-    const RomLayout layout = m_option14->isChecked()   ? RomLayout::Split
-                             : m_option13->isChecked() ? RomLayout::Merged
-                                                       : RomLayout::None;
+    const RomLayout layout = m_splitOption->isChecked()    ? RomLayout::Split
+                             : m_mergedOption->isChecked() ? RomLayout::Merged
+                                                           : RomLayout::None;
     m_searchProgress->setRange(0, 1);
     m_searchProgress->setValue(0);
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     const auto showProgress = [&](const QString &romName, int done, int total) {
-        m_label57->setText(romName);
+        m_searchedRomLabel->setText(romName);
         if (m_searchProgress->maximum() != total)
             m_searchProgress->setMaximum(total);
         m_searchProgress->setValue(done);
@@ -282,11 +290,11 @@ void EmuSetupPage::search()
     };
     AvailabilitySearch(m_hub.app()).run(layout, showProgress);
     m_searchProgress->setValue(m_searchProgress->maximum());
-    m_label57->setText(QStringLiteral("Done"));
+    m_searchedRomLabel->setText(QStringLiteral("Done"));
 }
 
 void EmuSetupPage::showGameTitle(const QString &title)
 {
-    m_text3->setText(title);
-    m_text3->setCursorPosition(0); // a long title shows its beginning
+    m_gameTitleBox->setText(title);
+    m_gameTitleBox->setCursorPosition(0); // a long title shows its beginning
 }

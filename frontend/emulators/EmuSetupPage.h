@@ -22,9 +22,9 @@ class EmuSetupPage : public QWidget
 public:
     explicit EmuSetupPage(FrontendHub &hub, QWidget *parent = nullptr);
 
-    ChoiceBox *typeChoice() const { return m_combo5; }
-    QListWidget *romDirList() const { return m_list11; }
-    QLineEdit *gameTitleBox() const { return m_text3; }
+    ChoiceBox *typeChoice() const { return m_emulatorTypeChoice; }
+    QListWidget *romDirList() const { return m_romDirList; }
+    QLineEdit *gameTitleBox() const { return m_gameTitleBox; }
     // The title of the game whose settings "Save For This Game" writes.
     void showGameTitle(const QString &title);
     SkinPanel *skinPanel() const { return m_skinPanel; }
@@ -38,13 +38,24 @@ private:
         ForThisGame
     };
 
+    // A settings file a save writes: its catalogue path, empty when the name may not be written, and
+    // its name as the user knows it, which a failed save tells.
+    struct SettingsFile
+    {
+        QString path;
+        QString name;
+    };
+
     void createLayout();
+    void createEmulatorSettings();
+    void createRomFolders();
     void connectLayout();
 
     void chooseType(const QString &type);
     void chooseEmulator(const QString &emulator);
     void browse();
     void save(SaveKind kind);
+    SettingsFile settingsFile(SaveKind kind, const QString &emulator) const;
     QString selectedEmulator() const;
     void showMessage(const QString &text);
 
@@ -55,35 +66,36 @@ private:
 
     FrontendHub &m_hub;
     QString m_browsed; // the file the open-file dialog last returned, in native form
-    QLabel *m_image8 = nullptr;
+    // Each control is followed by its objectName, by which skins, tests and the window state find it.
+    QLabel *m_background = nullptr; // Image8
     // Emulator settings.
-    ChoiceBox *m_combo5 = nullptr;
-    QLabel *m_label27 = nullptr;
-    QListWidget *m_list9 = nullptr;
-    QLabel *m_label28 = nullptr;
-    QLabel *m_label29 = nullptr;
-    QLabel *m_label35 = nullptr;
-    QLineEdit *m_text2 = nullptr;
-    QPushButton *m_command31 = nullptr;
-    QLabel *m_label34 = nullptr;
-    QLineEdit *m_text1 = nullptr;
-    QPushButton *m_command2 = nullptr;
-    QPushButton *m_command6 = nullptr;
-    QPushButton *m_command32 = nullptr;
-    QLineEdit *m_text3 = nullptr;
+    ChoiceBox *m_emulatorTypeChoice = nullptr;    // Combo5
+    QLabel *m_emulatorCaption = nullptr;          // Label27
+    QListWidget *m_emulatorList = nullptr;        // List9
+    QLabel *m_launchNoteCaption = nullptr;        // Label28
+    QLabel *m_launchNoteLabel = nullptr;          // Label29
+    QLabel *m_programCaption = nullptr;           // Label35
+    QLineEdit *m_programBox = nullptr;            // Text2
+    QPushButton *m_browseButton = nullptr;        // Command31
+    QLabel *m_commandLineCaption = nullptr;       // Label34
+    QLineEdit *m_commandLineBox = nullptr;        // Text1
+    QPushButton *m_saveButton = nullptr;          // Command2
+    QPushButton *m_saveAsDefaultButton = nullptr; // Command6
+    QPushButton *m_saveForGameButton = nullptr;   // Command32
+    QLineEdit *m_gameTitleBox = nullptr;          // Text3
     // ROM folders and the availability search.
-    QLabel *m_label36 = nullptr;
-    QComboBox *m_drive2 = nullptr;
-    QTreeView *m_dir2 = nullptr;
+    QLabel *m_romDirsCaption = nullptr; // Label36
+    QComboBox *m_driveChoice = nullptr; // Drive2
+    QTreeView *m_folderTree = nullptr;  // Dir2
     FolderChooser *m_folderChooser = nullptr;
-    QListWidget *m_list11 = nullptr;
-    QPushButton *m_command19 = nullptr;
-    QPushButton *m_command20 = nullptr;
-    QPushButton *m_command21 = nullptr;
-    QRadioButton *m_option13 = nullptr;
-    QRadioButton *m_option14 = nullptr;
-    QLabel *m_label56 = nullptr;
-    QLabel *m_label57 = nullptr;
+    QListWidget *m_romDirList = nullptr;      // List11
+    QPushButton *m_addDirButton = nullptr;    // Command19
+    QPushButton *m_clearListButton = nullptr; // Command20
+    QPushButton *m_searchButton = nullptr;    // Command21
+    QRadioButton *m_mergedOption = nullptr;   // Option13
+    QRadioButton *m_splitOption = nullptr;    // Option14
+    QLabel *m_searchingCaption = nullptr;     // Label56
+    QLabel *m_searchedRomLabel = nullptr;     // Label57
     QProgressBar *m_searchProgress = nullptr;
     SkinPanel *m_skinPanel = nullptr;
 };

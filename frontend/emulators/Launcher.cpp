@@ -4,19 +4,29 @@
 #include "AudioPlayer.h"
 #include "CommandLine.h"
 #include "EmulatorSettings.h"
+#include "LogCategories.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcess>
 
 using namespace catalogue;
 
-// A launch that cannot start shows no message box, by design; its reason goes to the log.
-Q_LOGGING_CATEGORY(lcLaunch, "tovra.launch")
+namespace {
+
+// A launch that cannot start shows no message box, by design: its reason goes to the log.
+Result logged(Result result)
+{
+    if (!result)
+        qCWarning(lcEmulators).noquote() << "Nothing started:" << result.message();
+    return result;
+}
+
+} // namespace
 
 Launcher::Launcher(const AppFolder &app, AudioPlayer *audio) : m_app(app), m_audio(audio) {}
 
-bool Launcher::launchGame(const QString &romName, const QString &emuType, const QString &choice) const
+Result Launcher::launchGame(const QString &romName, const QString &emuType, const QString &choice) const
 {
     haltAudio();
     // A game's own settings win over those of its type, whatever emulator is chosen.
@@ -24,23 +34,23 @@ bool Launcher::launchGame(const QString &romName, const QString &emuType, const 
     if (!settings)
         settings = readEmulatorSettings(m_app, perEmulatorSettingsPath(emuType, choice));
     if (!settings) {
-        qCWarning(lcLaunch) << "No emulator settings for rom" << romName << "of type" << emuType << "with"
-                            << choice << "- nothing started";
-        return false;
+        return logged(
+            Result::failure(QStringLiteral("no emulator settings for the rom \"%1\" of type \"%2\" with "
+                                           "\"%3\"")
+                                .arg(romName, emuType, choice)));
     }
-    return start(*settings, gameArguments(romName, settings->options));
+    return logged(start(*settings, gameArguments(romName, settings->options)));
 }
 
-bool Launcher::startHomeVersion(const QString &system) const
+Result Launcher::startHomeVersion(const QString &system) const
 {
     haltAudio();
     const std::optional<EmulatorSettings> settings =
         readEmulatorSettings(m_app, homeSystemSettingsPath(system));
-    if (!settings) {
-        qCWarning(lcLaunch) << "No emulator settings for the home system" << system << "- nothing started";
-        return false;
-    }
-    return start(*settings, splitCommandLine(settings->options));
+    if (!settings)
+        return logged(
+            Result::failure(QStringLiteral("no emulator settings for the home system \"%1\"").arg(system)));
+    return logged(start(*settings, splitCommandLine(settings->options)));
 }
 
 QStringList Launcher::gameArguments(const QString &romName, const QString &options)
@@ -56,23 +66,22 @@ QStringList Launcher::gameArguments(const QString &romName, const QString &optio
     return arguments;
 }
 
-bool Launcher::start(const EmulatorSettings &settings, const QStringList &arguments) const
+Result Launcher::start(const EmulatorSettings &settings, const QStringList &arguments) const
 {
     // The program is found in its folder; the folder alone (an empty program name) is no program.
     const QString program = m_app.find(settings.programPath());
     const QFileInfo info(program);
     if (program.isEmpty() || !info.isFile()) {
-        qCWarning(lcLaunch) << "The emulator program" << settings.programPath()
-                            << "is not there - nothing started";
-        return false;
+        return Result::failure(QStringLiteral("the emulator program \"%1\" is not there")
+                                   .arg(QDir::toNativeSeparators(settings.programPath())));
     }
     // Started by its full path with an argument list: no shell ever sees the rom name or the options.
     if (!QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath())) {
-        qCWarning(lcLaunch) << "The emulator program" << info.absoluteFilePath() << "could not be started";
-        return false;
+        return Result::failure(QStringLiteral("the emulator program \"%1\" could not be started")
+                                   .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
     }
-    qCInfo(lcLaunch) << "Started" << info.absoluteFilePath() << arguments << "in" << info.absolutePath();
-    return true;
+    qCInfo(lcEmulators) << "Started" << info.absoluteFilePath() << arguments << "in" << info.absolutePath();
+    return {};
 }
 
 void Launcher::haltAudio() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,9 @@ struct EmulatorSettings;
 } // namespace catalogue
 
 // Starts emulators: a game with its rom name, or a home system's emulator on its own. It never
-// shows a message and never waits: when something is missing nothing starts, and a started
-// emulator runs on as an independent process of which nothing is kept.
+// shows a message and never waits: when something is missing nothing starts and the reason goes to
+// the log (tovra.emulators) and into the result; a started emulator runs on as an independent
+// process of which nothing is kept.
 //
 // The emulator gets its own folder as working folder; the front end's working folder is never
 // touched. Every path of ours is resolved against the application folder, so the front end is
@@ -22,19 +25,20 @@ public:
     Launcher(const catalogue::AppFolder &app, AudioPlayer *audio);
 
     // Halts the sound, then starts the game's emulator chosen by the game's own settings file, else
-    // by the settings of `emuType` joined with `choice` (an emulator name, or "Default"). True
-    // when an emulator process was started.
-    bool launchGame(const QString &romName, const QString &emuType, const QString &choice) const;
+    // by the settings of `emuType` joined with `choice` (an emulator name, or "Default"). Done
+    // when an emulator process was started; else failed with the reason: no settings, the program
+    // missing, or a start the system refused.
+    catalogue::Result launchGame(const QString &romName, const QString &emuType, const QString &choice) const;
 
     // Halts the sound, then starts the emulator saved for the home system `system`, without a game.
-    bool startHomeVersion(const QString &system) const;
+    catalogue::Result startHomeVersion(const QString &system) const;
 
     // The arguments given to a game's emulator: the rom name, then the options split like a command
     // line; for "ki" and "ki2" only "-auto", which is how those two games are started.
     static QStringList gameArguments(const QString &romName, const QString &options);
 
 private:
-    bool start(const catalogue::EmulatorSettings &settings, const QStringList &arguments) const;
+    catalogue::Result start(const catalogue::EmulatorSettings &settings, const QStringList &arguments) const;
     void haltAudio() const;
 
     const catalogue::AppFolder &m_app;

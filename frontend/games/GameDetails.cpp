@@ -74,6 +74,7 @@ void GameDetails::showGame(const std::optional<QString> &title)
     ChoiceBox *emulators = m_page.emulatorChoice();
     emulators->setEntries({});
     emulators->showText(QString());
+    m_hub.showSelectedTitle(title.value_or(QString()));
     m_page.plotBox()->setText(NoPlot);
     m_page.homeVersions()->setEntries({});
     m_page.homeVersions()->showPrompt();

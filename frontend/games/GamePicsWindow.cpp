@@ -132,7 +132,8 @@ void GamePicsWindow::showPicture(Kind kind)
 {
     const catalogue::AppFolder &app = m_hub.app();
     const QString folder = catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride) + subFolder(kind);
-    const QString romName = m_hub.shownGame().romName;
+    // The rom name as the box shows it: a name typed there is looked up too.
+    const QString romName = m_hub.gamesPage().romNameBox()->text();
     const QString file = catalogue::joinName(folder, {romName}, u".png");
     // No test for the file: the button is enabled only when the game details found it. One deleted
     // since is shown the way the viewer shows any missing file.

@@ -52,12 +52,11 @@ DisplaySettings DisplaySettings::read(const catalogue::AppFolder &app)
     return settings;
 }
 
-bool DisplaySettings::write(const catalogue::AppFolder &app, QString *error) const
+catalogue::Result DisplaySettings::write(const catalogue::AppFolder &app) const
 {
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     return catalogue::writeRecords(app, Path,
                                    {{Zoom, QString::number(zoomPercent)},
                                     {FullScreen, flag(fullScreen)},
-                                    {Restore, flag(restoreSession)}},
-                                   error);
+                                    {Restore, flag(restoreSession)}});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,5 +25,5 @@ struct DisplaySettings
 
     static DisplaySettings read(const catalogue::AppFolder &app);
     // Atomic; on failure the old file stays and `error` says why.
-    bool write(const catalogue::AppFolder &app, QString *error = nullptr) const;
+    catalogue::Result write(const catalogue::AppFolder &app) const;
 };

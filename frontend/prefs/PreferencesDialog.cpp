@@ -84,11 +84,11 @@ DisplaySettings PreferencesDialog::chosen() const
 void PreferencesDialog::accept()
 {
     const DisplaySettings settings = chosen();
-    QString error;
-    if (!settings.write(m_app, &error)) {
+    if (const catalogue::Result written = settings.write(m_app); !written) {
         auto *failure = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("Preferences"),
-            QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, error), QMessageBox::Ok, this);
+            QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, written.message()),
+            QMessageBox::Ok, this);
         failure->setObjectName(QStringLiteral("SaveFailed"));
         failure->setAttribute(Qt::WA_DeleteOnClose);
         failure->open();

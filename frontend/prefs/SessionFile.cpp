@@ -28,7 +28,7 @@ std::optional<SessionFile> SessionFile::read(const catalogue::AppFolder &app)
     return session;
 }
 
-bool SessionFile::write(const catalogue::AppFolder &app, QString *error) const
+catalogue::Result SessionFile::write(const catalogue::AppFolder &app) const
 {
-    return catalogue::writeRecords(app, Path, {{QString::number(page), category, system, game}}, error);
+    return catalogue::writeRecords(app, Path, {{QString::number(page), category, system, game}});
 }

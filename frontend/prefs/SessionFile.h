@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,5 +27,5 @@ struct SessionFile
 
     // Nothing when the file is missing or damaged.
     static std::optional<SessionFile> read(const catalogue::AppFolder &app);
-    bool write(const catalogue::AppFolder &app, QString *error = nullptr) const;
+    catalogue::Result write(const catalogue::AppFolder &app) const;
 };

@@ -16,17 +16,18 @@ class SkinPanel : public QObject
 public:
     SkinPanel(FrontendHub &hub, QWidget *page);
 
-    QListWidget *skinList() const { return m_list10; }
-    ChoiceBox *colourChoice() const { return m_combo8; }
-    QPushButton *applyButton() const { return m_command16; }
+    QListWidget *skinList() const { return m_skinList; }
+    ChoiceBox *colourChoice() const { return m_colourChoice; }
+    QPushButton *applyButton() const { return m_applyButton; }
 
 private:
     void apply();
 
     FrontendHub &m_hub;
     QWidget *m_page;
-    QLabel *m_label55 = nullptr;
-    QListWidget *m_list10 = nullptr;
-    QPushButton *m_command16 = nullptr;
-    ChoiceBox *m_combo8 = nullptr;
+    // Each control is followed by its objectName, by which skins, tests and the window state find it.
+    QLabel *m_caption = nullptr;          // Label55
+    QListWidget *m_skinList = nullptr;    // List10
+    QPushButton *m_applyButton = nullptr; // Command16
+    ChoiceBox *m_colourChoice = nullptr;  // Combo8
 };

@@ -3,12 +3,11 @@
 #include "AppFolder.h"
 #include "AudioPlayer.h"
 #include "Catalogue.h"
+#include "Controls.h"
 #include "FileViewer.h"
 #include "FrontendHub.h"
-#include "HomePage.h"
 #include "SkinColours.h"
 #include "WindowState.h"
-#include "Controls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -88,21 +87,18 @@ void SkinSetup::SKINSETUP()
         playDefaultIntro();
         return;
     }
-    applySkin(choice->skin, choice->colour);
+    dressWindow(choice->skin, choice->colour);
 }
 
-void SkinSetup::applySkin(const QString &skin, const QString &colour)
+void SkinSetup::dressWindow(const QString &skin, const QString &colour)
 {
     const catalogue::AppFolder &app = m_hub.app();
     // A skin name that would leave the skins folder names no skin; the pictures stay as they are.
     const QString folder = catalogue::joinName(u"skins\\", {skin}, u"\\");
-    HomePage &home = m_hub.homePage();
 
     const QString intro = folder.isEmpty() ? QString() : app.find(folder + QStringLiteral("intro.swf"));
     if (!intro.isEmpty()) {
-        home.introViewer()->openFile(intro);
-        home.introViewer()->show();
-        home.introViewer()->play();
+        playIntro(intro);
     } else if (const QString sound = app.find(u"soundfx\\intro.mp3"); !sound.isEmpty()) {
         m_hub.audio().play(sound);
     }
@@ -111,23 +107,32 @@ void SkinSetup::applySkin(const QString &skin, const QString &colour)
         return;
 
     if (app.exists(folder + QStringLiteral("logo.txt"))) {
-        const auto logo = catalogue::readNames(app, QString(folder + QStringLiteral("logo.txt")));
-        if (!logo.records.isEmpty() && logo.records.first() == QLatin1String("off"))
-            home.logo()->hide();
+        const auto logoSetting = catalogue::readNames(app, QString(folder + QStringLiteral("logo.txt")));
+        if (!logoSetting.records.isEmpty() && logoSetting.records.first() == QLatin1String("off"))
+            logo()->hide();
     } else {
-        home.logo()->show();
+        logo()->show();
     }
 
-    if (const auto textColour = skinTextColour(colour, m_window->palette())) {
-        for (const char *name : colouredLabels) {
-            if (auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(name))) {
-                QPalette palette = label->palette();
-                palette.setColor(label->foregroundRole(), *textColour);
-                label->setPalette(palette);
-            }
+    if (const auto textColour = skinTextColour(colour, m_window->palette()))
+        colourCaptions(*textColour);
+    putPictures(folder);
+}
+
+void SkinSetup::colourCaptions(const QColor &colour)
+{
+    for (const char *name : colouredLabels) {
+        if (auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(name))) {
+            QPalette palette = label->palette();
+            palette.setColor(label->foregroundRole(), colour);
+            label->setPalette(palette);
         }
     }
+}
 
+void SkinSetup::putPictures(const QString &folder)
+{
+    const catalogue::AppFolder &app = m_hub.app();
     for (const auto &picture : skinPictures) {
         const QString file = app.find(folder + QString::fromLatin1(picture.file));
         if (file.isEmpty())
@@ -143,10 +148,32 @@ void SkinSetup::applySkin(const QString &skin, const QString &colour)
 void SkinSetup::playDefaultIntro()
 {
     const QString intro = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\intro.swf"));
-    if (intro.isEmpty())
-        return;
-    FileViewer *viewer = m_hub.homePage().introViewer();
-    viewer->openFile(intro);
+    if (!intro.isEmpty())
+        playIntro(intro);
+}
+
+void SkinSetup::playIntro(const QString &file)
+{
+    FileViewer *viewer = introViewer();
+    viewer->openFile(file);
     viewer->show();
     viewer->play();
+}
+
+FileViewer *SkinSetup::introViewer() const
+{
+    // The game pictures window has a viewer of the same name; the intro's stands in this window itself.
+    for (FileViewer *viewer : m_window->findChildren<FileViewer *>(QStringLiteral("WebBrowser1"))) {
+        if (viewer->window() == m_window)
+            return viewer;
+    }
+    Q_ASSERT_X(false, "SkinSetup", "the window has no intro viewer");
+    return nullptr;
+}
+
+QLabel *SkinSetup::logo() const
+{
+    auto *logo = m_window->findChild<QLabel *>(QStringLiteral("Image5"));
+    Q_ASSERT(logo);
+    return logo;
 }

@@ -273,8 +273,8 @@ void TestCatalogue::writerRoundTrip()
         {"two\r\nlines", "comma,", "\t", "x"},
     };
     const AppFolder app(root());
-    QString error;
-    QVERIFY2(writeRecords(app, u"data\\Available.txt", records, &error), qPrintable(error));
+    const Result written = writeRecords(app, u"data\\Available.txt", records);
+    QVERIFY2(written, qPrintable(written.message()));
     const Records<QStringList> back = readRecords(app, u"data/available.TXT", 4);
     QVERIFY(back.ok());
     QCOMPARE(back.records, records);
@@ -303,9 +303,9 @@ void TestCatalogue::failedWriteLeavesOldFile()
         QSKIP("file permissions do not bind the superuser");
     writeFixture(root(), QStringLiteral("cfg/skin.txt"), "\"Neo\",\"Red\"\r\n");
     QFile::setPermissions(root() + QStringLiteral("/cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QString error;
-    QVERIFY(!writeSkinChoice(AppFolder(root()), SkinChoice{"Other", "Blue"}, &error));
-    QVERIFY(!error.isEmpty());
+    const Result written = writeSkinChoice(AppFolder(root()), SkinChoice{"Other", "Blue"});
+    QVERIFY(!written);
+    QVERIFY(!written.message().isEmpty());
     QFile::setPermissions(root() + QStringLiteral("/cfg"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(readFixture(root() + QStringLiteral("/cfg/skin.txt")), QByteArray("\"Neo\",\"Red\"\r\n"));

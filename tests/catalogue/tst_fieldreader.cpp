@@ -62,8 +62,8 @@ void TestFieldReader::records_data()
     QTest::newRow("quoted comma is one value")
         << QStringLiteral("\"Stone Fangs, II\",\"qf2\"\r\n") << 2 << L{{"Stone Fangs, II", "qf2"}} << 0;
     QTest::newRow("unquoted comma splits and shifts the rest")
-        << QStringLiteral("Stone Fangs, II,qf2\r\nX,y\r\n") << 2
-        << L{{"Stone Fangs", "II"}, {"qf2", "X"}} << 2;
+        << QStringLiteral("Stone Fangs, II,qf2\r\nX,y\r\n") << 2 << L{{"Stone Fangs", "II"}, {"qf2", "X"}}
+        << 2;
     QTest::newRow("empty quoted slot")
         << QStringLiteral("\"a\",\"\",\"c\"\r\n") << 3 << L{{"a", "", "c"}} << 0;
     QTest::newRow("blanks before fields and after unquoted values")
@@ -129,7 +129,13 @@ void TestFieldReader::problemNamesFileAndLine()
     QVERIFY(reader.problem());
     QCOMPARE(reader.problem()->file, QStringLiteral("data\\Fighters.txt"));
     QCOMPARE(reader.problem()->line, 2);
-    QVERIFY(reader.problem()->toString().contains(QStringLiteral("data\\Fighters.txt")));
+    QVERIFY(reader.problem()->message().startsWith(QStringLiteral("data\\Fighters.txt:2: ")));
+    // As a result, the problem keeps its place and words itself the same way.
+    const catalogue::Result failed = *reader.problem();
+    QVERIFY(!failed);
+    QCOMPARE(failed.file(), reader.problem()->file);
+    QCOMPARE(failed.line(), 2);
+    QCOMPARE(failed.message(), reader.problem()->message());
     QVERIFY(reader.atEnd());
 }
 

@@ -101,21 +101,21 @@ struct Editor
         Q_ASSERT(child);
         return child;
     }
-    ChoiceBox *combo1() const { return get<ChoiceBox>(QStringLiteral("Combo1")); }
-    QListWidget *list1() const { return get<QListWidget>(QStringLiteral("List1")); }
+    ChoiceBox *categoryChoice() const { return get<ChoiceBox>(QStringLiteral("Combo1")); }
+    QListWidget *characterList() const { return get<QListWidget>(QStringLiteral("List1")); }
     QCheckBox *box(int k) const { return get<QCheckBox>(QStringLiteral("Check%1").arg(k)); }
     QLineEdit *text(int n) const { return get<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
     QPushButton *command(int n) const { return get<QPushButton>(QStringLiteral("Command%1").arg(n)); }
-    QLabel *label5() const { return get<QLabel>(QStringLiteral("Label5")); }
+    QLabel *stemLabel() const { return get<QLabel>(QStringLiteral("Label5")); }
     RichTextView *biography() const { return get<RichTextView>(QStringLiteral("RichTextBox1")); }
 
     [[nodiscard]] user::Outcome pickCategory(const QString &category) const
     {
-        return user::pick(combo1(), category);
+        return user::pick(categoryChoice(), category);
     }
     [[nodiscard]] user::Outcome pickCharacter(const QString &name, int occurrence = 0) const
     {
-        return user::clickEntry(list1(), name, occurrence);
+        return user::clickEntry(characterList(), name, occurrence);
     }
     [[nodiscard]] user::Outcome click(int command) const { return user::click(this->command(command)); }
     [[nodiscard]] user::Outcome tick(int box) const { return user::click(this->box(box)); }
@@ -132,5 +132,8 @@ struct Editor
         return typed.isEmpty() ? user::Outcome() : user::type(box, typed);
     }
     // Types a category name into the drop-down's text, over what it showed.
-    [[nodiscard]] user::Outcome typeCategory(const QString &typed) const { return typeOver(combo1(), typed); }
+    [[nodiscard]] user::Outcome typeCategory(const QString &typed) const
+    {
+        return typeOver(categoryChoice(), typed);
+    }
 };

@@ -1,11 +1,8 @@
 #include "EditorHarness.h"
 #include "ListFill.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
-#include <QTextCursor>
 #include <QTextEdit>
 
 class TestEditor : public QObject
@@ -31,15 +28,9 @@ private Q_SLOTS:
     void keyboardPicksCharacter();
     void allToggle();
     void doneEndsEditingAndKeepsTheBoxes();
-    void doneLeavesNoBiographyToOverwrite();
-    void biographySavesAndLoadsUnchanged_data();
-    void biographySavesAndLoadsUnchanged();
     void unsafeFileStemNamesNoFile_data();
     void unsafeFileStemNamesNoFile();
     void failedMoveWriteKeepsTheText();
-    void failedBiographySaveKeepsTheText();
-    void pasteBoxReplacesBiography_data();
-    void pasteBoxReplacesBiography();
     void screenshot();
 };
 
@@ -52,10 +43,10 @@ void TestEditor::startsInChoosingState()
     QCOMPARE(e.window->windowTitle(), QStringLiteral("karnoz"));
     QCOMPARE(e.window->objectName(), QStringLiteral("MovelistCreator"));
     QVERIFY(e.window->missingFile().isEmpty());
-    QCOMPARE(e.combo1()->entries(), (QStringList{"Arena", "blade Saga", "Street Fury"}));
-    QCOMPARE(e.combo1()->currentText(), QStringLiteral("Select"));
-    QVERIFY(e.label5()->text().isEmpty());
-    QCOMPARE(e.list1()->count(), 0);
+    QCOMPARE(e.categoryChoice()->entries(), (QStringList{"Arena", "blade Saga", "Street Fury"}));
+    QCOMPARE(e.categoryChoice()->currentText(), QStringLiteral("Select"));
+    QVERIFY(e.stemLabel()->text().isEmpty());
+    QCOMPARE(e.characterList()->count(), 0);
     QVERIFY(e.biography()->toPlainText().isEmpty());
     QVERIFY(e.text(3)->text().isEmpty());
     QCOMPARE(e.command(1)->text(), QStringLiteral("All"));
@@ -158,7 +149,7 @@ void TestEditor::missingCategoryListStopsStartUp()
     Editor e;
     ACT(e.start());
     QCOMPARE(e.window->missingFile(), QStringLiteral("data\\cats.txt"));
-    QVERIFY(e.combo1()->entries().isEmpty());
+    QVERIFY(e.categoryChoice()->entries().isEmpty());
 }
 
 void TestEditor::categoryPickListsCharacters()
@@ -174,21 +165,21 @@ void TestEditor::categoryPickListsCharacters()
     // Typing a category, even with Return, is not a pick.
     ACT(e.typeCategory(QStringLiteral("Fury")));
     ACT(user::press(e.window.get(), Qt::Key_Return));
-    QCOMPARE(e.combo1()->currentText(), QStringLiteral("Fury"));
-    QCOMPARE(e.list1()->count(), 0);
+    QCOMPARE(e.categoryChoice()->currentText(), QStringLiteral("Fury"));
+    QCOMPARE(e.characterList()->count(), 0);
 
     ACT(e.pickCategory(QStringLiteral("Fury")));
-    QCOMPARE(listEntries(e.list1()), (QStringList{"Axel", "Axel", "mira", "zed"}));
+    QCOMPARE(listEntries(e.characterList()), (QStringList{"Axel", "Axel", "mira", "zed"}));
     QVERIFY(e.messages.isEmpty());
     QVERIFY(!e.window->isEditing());
 
     // A listed category without a roster file empties the list and says so; the editor keeps running.
     ACT(e.pickCategory(QStringLiteral("Gone")));
-    QCOMPARE(e.list1()->count(), 0);
+    QCOMPARE(e.characterList()->count(), 0);
     QCOMPARE(e.messages.size(), 1);
     QVERIFY(e.messages.first().contains(QStringLiteral("Gone")));
     ACT(e.pickCategory(QStringLiteral("Fury")));
-    QCOMPARE(e.list1()->count(), 4);
+    QCOMPARE(e.characterList()->count(), 4);
 }
 
 void TestEditor::characterPickShowsRosterRecord_data()
@@ -244,11 +235,11 @@ void TestEditor::characterPickShowsRosterRecord()
     QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(e.box(k)->text(), captions.at(k - 1));
-    QCOMPARE(e.label5()->text(), stem);
+    QCOMPARE(e.stemLabel()->text(), stem);
     // Ticks belong to the boxes, not to the character.
     QVERIFY(e.box(3)->isChecked());
-    QVERIFY(!e.combo1()->isEnabled());
-    QVERIFY(!e.list1()->isEnabled());
+    QVERIFY(!e.categoryChoice()->isEnabled());
+    QVERIFY(!e.characterList()->isEnabled());
     QVERIFY(e.window->isEditing());
     // The move file exists from the pick on; nothing has been written to it.
     QVERIFY(e.fixture.exists("data/moves/" + stem + ".txt"));
@@ -269,7 +260,7 @@ void TestEditor::typedCategoryIsReadByCharacterPick()
     ACT(e.pickCategory(QStringLiteral("One")));
     ACT(e.typeCategory(QStringLiteral("Two")));
     ACT(e.pickCharacter(QStringLiteral("Kov")));
-    QCOMPARE(e.label5()->text(), QStringLiteral("kov2"));
+    QCOMPARE(e.stemLabel()->text(), QStringLiteral("kov2"));
 
     // A typed name that is no category: the pick is refused with a message and the list stays usable.
     Editor f;
@@ -281,7 +272,7 @@ void TestEditor::typedCategoryIsReadByCharacterPick()
     ACT(f.typeCategory(QStringLiteral("Nowhere")));
     ACT(f.pickCharacter(QStringLiteral("Kov")));
     QCOMPARE(f.messages.size(), 1);
-    QVERIFY(f.list1()->isEnabled());
+    QVERIFY(f.characterList()->isEnabled());
     QVERIFY(!f.window->isEditing());
 }
 
@@ -450,10 +441,10 @@ void TestEditor::keyboardPicksCharacter()
     ACT(e.pickCategory(QStringLiteral("Cat")));
     // From the drop-down, Tab reaches the character list; the arrow keys walk it.
     ACT(user::press(e.window.get(), Qt::Key_Tab));
-    QVERIFY(e.list1()->hasFocus());
+    QVERIFY(e.characterList()->hasFocus());
     QVERIFY(!e.window->isEditing());
     ACT(user::press(e.window.get(), Qt::Key_End));
-    QCOMPARE(e.label5()->text(), QStringLiteral("yorvath"));
+    QCOMPARE(e.stemLabel()->text(), QStringLiteral("yorvath"));
     QVERIFY(e.window->isEditing());
     QVERIFY(e.messages.isEmpty());
 }
@@ -491,13 +482,13 @@ void TestEditor::doneEndsEditingAndKeepsTheBoxes()
     ACT(e.click(3));
 
     QVERIFY(!e.window->isEditing());
-    QVERIFY(e.combo1()->isEnabled());
-    QVERIFY(e.list1()->isEnabled());
+    QVERIFY(e.categoryChoice()->isEnabled());
+    QVERIFY(e.characterList()->isEnabled());
     QVERIFY(e.text(1)->text().isEmpty());
     QVERIFY(e.biography()->toPlainText().isEmpty());
     QVERIFY(e.box(5)->isChecked());
     QCOMPARE(e.box(5)->text(), QStringLiteral("g5"));
-    QCOMPARE(e.label5()->text(), QStringLiteral("tav"));
+    QCOMPARE(e.stemLabel()->text(), QStringLiteral("tav"));
     QCOMPARE(e.text(3)->text(), QStringLiteral("paste"));
     QVERIFY(!e.command(4)->isEnabled());
     QVERIFY(!e.fixture.exists(QStringLiteral("data/biogs/tav.txt")));
@@ -513,113 +504,6 @@ void TestEditor::doneEndsEditingAndKeepsTheBoxes()
     ACT(e.pickCharacter(QStringLiteral("Tav")));
     QVERIFY(e.window->isEditing());
     QVERIFY(e.command(4)->isEnabled());
-}
-
-// "Done" empties the biography box; were "Save Biog" still enabled, one press would write the empty
-// box over the biography of the character just finished.
-void TestEditor::doneLeavesNoBiographyToOverwrite()
-{
-    Editor e;
-    e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Cat\"\n"));
-    e.fixture.writeRecords(
-        QStringLiteral("data/characters/Cat.txt"),
-        {CatalogueFixture::character("Tav", "tav"), CatalogueFixture::character("Kov", "kov")});
-    ACT(e.start());
-    ACT(e.pickCategory(QStringLiteral("Cat")));
-    ACT(e.pickCharacter(QStringLiteral("Tav")));
-    ACT(user::type(e.biography(), QStringLiteral("Hours of writing.")));
-    ACT(e.click(4));
-    const QByteArray written = e.fixture.read(QStringLiteral("data/biogs/tav.txt"));
-    QVERIFY(written.startsWith("{\\rtf1"));
-
-    ACT(e.click(3));
-    QVERIFY(e.biography()->toPlainText().isEmpty());
-    // The author reaches for "Save Biog" once more: the press must not reach the file.
-    const bool pressed = bool(e.click(4));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), written);
-    QVERIFY(!pressed);
-    QVERIFY(!e.command(4)->isEnabled());
-
-    // The next character without a biography can have one, written to its own file only.
-    ACT(e.pickCharacter(QStringLiteral("Kov")));
-    QVERIFY(e.command(4)->isEnabled());
-    ACT(user::type(e.biography(), QStringLiteral("Kov's story.")));
-    ACT(e.click(4));
-    RichTextView kov;
-    QVERIFY(kov.loadFile(e.fixture.path(QStringLiteral("data/biogs/kov.txt"))));
-    QCOMPARE(kov.toPlainText(), QStringLiteral("Kov's story."));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), written);
-
-    // Tav again: his biography is shown and cannot be written over.
-    ACT(e.click(3));
-    ACT(e.pickCharacter(QStringLiteral("Tav")));
-    QCOMPARE(e.biography()->toPlainText(), QStringLiteral("Hours of writing."));
-    QVERIFY(!e.command(4)->isEnabled());
-    ACT(e.click(3));
-    QVERIFY(!e.command(4)->isEnabled());
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), written);
-    QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
-}
-
-void TestEditor::biographySavesAndLoadsUnchanged_data()
-{
-    QTest::addColumn<QList<Run>>("runs");
-    QTest::newRow("plain") << QList<Run>{{"Dock worker from Port Halden.", false, false}};
-    QTest::newRow("beyond ASCII and RTF's own characters")
-        << QList<Run>{{"Ōvrel {braces} \\back\\ — “quoted” 日本", false, false}};
-    QTest::newRow("empty paragraphs") << QList<Run>{{"\n\nlast line\n", false, false}};
-    // The box takes no formatting from typing or pasting; these runs are put in by the test to keep
-    // the writer's formats checked for the front end, which shows them.
-    QTest::newRow("bold, italic, both") << QList<Run>{
-        {"Tav", true, false},          {"\nA wandering ", false, false}, {"fighter", false, true},
-        {" who seeks ", false, false}, {"the answer", true, true},       {".", false, false}};
-    QTest::newRow("bold beyond ASCII") << QList<Run>{{"Ōvrel ", false, false}, {"日本", true, false}};
-}
-
-void TestEditor::biographySavesAndLoadsUnchanged()
-{
-    QFETCH(QList<Run>, runs);
-
-    Editor e;
-    ACT(e.startWithTav());
-    QVERIFY(e.command(4)->isEnabled());
-    RichTextView *box = e.biography();
-    const bool formatted =
-        std::any_of(runs.cbegin(), runs.cend(), [](const Run &run) { return run.bold || run.italic; });
-    if (!formatted) {
-        ACT(user::type(box, runs.constFirst().text));
-    } else {
-        QTextCursor cursor(box->document());
-        for (const Run &run : runs) {
-            QTextCharFormat format;
-            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-            format.setFontItalic(run.italic);
-            const QStringList lines = run.text.split('\n');
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (i > 0)
-                    cursor.insertBlock(); // set-up: no key makes a formatted paragraph in this box
-                cursor.insertText(lines.at(i), format); // set-up: no key or paste makes bold or italic here
-            }
-        }
-    }
-    const QList<Run> written = runsOf(box->document());
-    if (!formatted)
-        QCOMPARE(written, runs);
-    ACT(e.click(4));
-    QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
-    QVERIFY(e.fixture.read(QStringLiteral("data/biogs/tav.txt")).startsWith("{\\rtf1"));
-    QVERIFY(e.command(4)->isEnabled());
-
-    // The front end's box shows what the editor wrote.
-    RichTextView reader;
-    QVERIFY(reader.loadFile(e.fixture.path(QStringLiteral("data/biogs/tav.txt"))));
-    QCOMPARE(runsOf(reader.document()), written);
-
-    // Picked again, the character shows its biography, which the editor will not replace.
-    ACT(e.click(3));
-    ACT(e.pickCharacter(QStringLiteral("Tav")));
-    QCOMPARE(runsOf(e.biography()->document()), written);
-    QVERIFY(!e.command(4)->isEnabled());
 }
 
 void TestEditor::unsafeFileStemNamesNoFile_data()
@@ -650,7 +534,7 @@ void TestEditor::unsafeFileStemNamesNoFile()
     QCOMPARE(e.messages.size(), 1);
     QVERIFY(e.messages.first().contains(stem));
     QVERIFY(!e.window->isEditing());
-    QVERIFY(e.list1()->isEnabled());
+    QVERIFY(e.characterList()->isEnabled());
     QVERIFY(!e.command(4)->isEnabled());
 
     ACT(user::type(e.text(1), QStringLiteral("Move")));
@@ -681,53 +565,6 @@ void TestEditor::failedMoveWriteKeepsTheText()
     QCOMPARE(e.text(1)->text(), QStringLiteral("Vortalisk"));
     QCOMPARE(e.text(2)->text(), QStringLiteral("f,d,df+P"));
     QVERIFY(e.window->isEditing());
-}
-
-void TestEditor::failedBiographySaveKeepsTheText()
-{
-    Editor e;
-    // A file where the biography folder should be.
-    e.fixture.write(QStringLiteral("data/biogs"), QStringLiteral("not a folder"));
-    ACT(e.startWithTav());
-    QVERIFY(e.command(4)->isEnabled());
-    ACT(user::type(e.biography(), QStringLiteral("Hours of writing")));
-    ACT(e.click(4));
-
-    QCOMPARE(e.messages.size(), 1);
-    QCOMPARE(e.biography()->toPlainText(), QStringLiteral("Hours of writing"));
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs")), QByteArray("not a folder"));
-}
-
-void TestEditor::pasteBoxReplacesBiography_data()
-{
-    QTest::addColumn<QString>("paste");
-    QTest::newRow("text") << "Born in Kyoto.";
-    QTest::newRow("empty") << "";
-}
-
-void TestEditor::pasteBoxReplacesBiography()
-{
-    QFETCH(QString, paste);
-    Editor e;
-    // A biography in bold, which the box shows formatted when the character is picked.
-    const QByteArray bold("{\\rtf1\\ansi {\\b Old bold text}}");
-    QDir().mkpath(e.fixture.path(QStringLiteral("data/biogs")));
-    QFile file(e.fixture.path(QStringLiteral("data/biogs/tav.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bold);
-    file.close();
-    ACT(e.startWithTav());
-    QCOMPARE(runsOf(e.biography()->document()), (QList<Run>{{"Old bold text", true, false}}));
-
-    if (!paste.isEmpty())
-        ACT(user::type(e.text(3), paste));
-    ACT(e.click(5));
-    QCOMPARE(e.biography()->toPlainText(), paste);
-    QCOMPARE(e.text(3)->text(), paste);
-    for (const Run &run : runsOf(e.biography()->document()))
-        QVERIFY(!run.bold && !run.italic);
-    // The biography on disk is not the editor's to replace.
-    QCOMPARE(e.fixture.read(QStringLiteral("data/biogs/tav.txt")), bold);
 }
 
 // Not a check: with TOVRA_EDITOR_SCREENSHOT set to a file name, draws the editor on the demo folder

@@ -28,21 +28,18 @@ QString titleOf(const ListedGame &game, QStringList &notes)
 }
 
 // Appends to a list whose last line may lack its line end, which would glue the new record to it.
-bool appendName(const catalogue::AppFolder &app, QStringView path, const QString &name, QString *error)
+catalogue::Result appendName(const catalogue::AppFolder &app, QStringView path, const QString &name)
 {
     const QString real = app.find(path);
     if (!real.isEmpty()) {
         QFile file(real);
         if (file.open(QIODevice::ReadWrite) && file.size() > 0 && file.seek(file.size() - 1)) {
             char last = 0;
-            if (file.getChar(&last) && last != '\n' && last != '\r' && file.write("\r\n") != 2) {
-                if (error)
-                    *error = file.errorString();
-                return false;
-            }
+            if (file.getChar(&last) && last != '\n' && last != '\r' && file.write("\r\n") != 2)
+                return catalogue::Result::failure(file.errorString());
         }
     }
-    return catalogue::appendRecord(app, path, {name}, error);
+    return catalogue::appendRecord(app, path, {name});
 }
 
 } // namespace
@@ -121,23 +118,23 @@ ImportResult importCategory(const ImportRequest &request)
     }
     result.notes.sort();
 
-    QString error;
-    if (!catalogue::writeRecords(app, categoryPath, records, &error)) {
-        result.error = QStringLiteral("%1: %2").arg(app.target(categoryPath), error);
+    if (const catalogue::Result written = catalogue::writeRecords(app, categoryPath, records); !written) {
+        result.error = QStringLiteral("%1: %2").arg(app.target(categoryPath), written.message());
         return result;
     }
     result.games = int(records.size());
     if (!app.exists(rosterPath)) {
-        if (!catalogue::writeRecords(app, rosterPath, {}, &error)) {
-            result.error = QStringLiteral("%1: %2").arg(app.target(rosterPath), error);
+        if (const catalogue::Result written = catalogue::writeRecords(app, rosterPath, {}); !written) {
+            result.error = QStringLiteral("%1: %2").arg(app.target(rosterPath), written.message());
             return result;
         }
         result.createdRoster = true;
     }
     const catalogue::Records<QString> categories = catalogue::readCategoryList(app);
     if (!categories.records.contains(category)) {
-        if (!appendName(app, u"data\\cats.txt", category, &error)) {
-            result.error = QStringLiteral("%1: %2").arg(app.target(u"data\\cats.txt"), error);
+        if (const catalogue::Result added = appendName(app, catalogue::CategoryListPath, category); !added) {
+            result.error =
+                QStringLiteral("%1: %2").arg(app.target(catalogue::CategoryListPath), added.message());
             return result;
         }
         result.addedToList = true;

@@ -228,9 +228,9 @@ private Q_SLOTS:
     {
         ACT(startWindow());
         ACT(openEmuSetup());
-        auto *label28 = child<QLabel>("Label28");
-        QVERIFY(label28->isVisible());
-        QCOMPARE(label28->text(), QStringLiteral("Launches Selected Game:"));
+        auto *launchCaption = child<QLabel>("Label28");
+        QVERIFY(launchCaption->isVisible());
+        QCOMPARE(launchCaption->text(), QStringLiteral("Launches Selected Game:"));
         QCOMPARE(child<QLabel>("Label27")->text(), QStringLiteral("Select Emu:"));
         QCOMPARE(child<QPushButton>("Command31")->text(), QStringLiteral("Browse"));
     }
@@ -239,31 +239,31 @@ private Q_SLOTS:
     {
         ACT(startWindow());
         ACT(openEmuSetup());
-        auto *list9 = child<QListWidget>("List9");
-        auto *label29 = child<QLabel>("Label29");
+        auto *emulators = child<QListWidget>("List9");
+        auto *launchNote = child<QLabel>("Label29");
 
         ACT(chooseType(QStringLiteral("Arcade")));
-        QCOMPARE(listEntries(list9), (QStringList{"mirage", "mirage", "Mirage Plus", "Zed"}));
+        QCOMPARE(listEntries(emulators), (QStringList{"mirage", "mirage", "Mirage Plus", "Zed"}));
         ACT(chooseEmulator(QStringLiteral("Zed")));
-        QCOMPARE(label29->text(), QStringLiteral("note z"));
+        QCOMPARE(launchNote->text(), QStringLiteral("note z"));
         // Either entry of a name shows the note of the last matching record.
         ACT(chooseEmulator(QStringLiteral("mirage")));
-        QCOMPARE(label29->text(), QStringLiteral("last note"));
+        QCOMPARE(launchNote->text(), QStringLiteral("last note"));
         ACT(chooseEmulator(QStringLiteral("Zed")));
         ACT(chooseEmulator(QStringLiteral("mirage"), 1));
-        QCOMPARE(label29->text(), QStringLiteral("last note"));
+        QCOMPARE(launchNote->text(), QStringLiteral("last note"));
 
         // Another type keeps the note until an emulator is chosen; home systems have none.
         ACT(chooseType(QStringLiteral("Home Systems")));
-        QCOMPARE(listEntries(list9), (QStringList{"Orbit 16", "Pulsar CD"}));
-        QCOMPARE(label29->text(), QStringLiteral("last note"));
+        QCOMPARE(listEntries(emulators), (QStringList{"Orbit 16", "Pulsar CD"}));
+        QCOMPARE(launchNote->text(), QStringLiteral("last note"));
         ACT(chooseEmulator(QStringLiteral("Orbit 16")));
-        QCOMPARE(label29->text(), QString());
+        QCOMPARE(launchNote->text(), QString());
 
         ACT(chooseType(QStringLiteral("Hexa")));
-        QCOMPARE(listEntries(list9), QStringList{"Other"});
+        QCOMPARE(listEntries(emulators), QStringList{"Other"});
         ACT(chooseEmulator(QStringLiteral("Other")));
-        QCOMPARE(label29->text(), QStringLiteral("hexa note"));
+        QCOMPARE(launchNote->text(), QStringLiteral("hexa note"));
     }
 
     void saves_data()
@@ -363,20 +363,20 @@ private Q_SLOTS:
         ACT(startWindow());
         ACT(openEmuSetup());
         ModalAnswerer answerer;
-        auto *text2 = child<QLineEdit>("Text2");
+        auto *programBox = child<QLineEdit>("Text2");
         const QString other = m_app->path(QStringLiteral("emus/Other/other.exe"));
 
         ACT(browse(answerer, other));
-        QCOMPARE(text2->text(), QDir::toNativeSeparators(other));
+        QCOMPARE(programBox->text(), QDir::toNativeSeparators(other));
         QCOMPARE(m_window->state().browsedProgram, QStringLiteral("other.exe"));
         QCOMPARE(m_window->state().browsedProgramFolder,
                  QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator());
 
         // Typing into the box stores nothing; a cancelled dialog puts the earlier choice back.
-        ACT(user::type(text2, QStringLiteral("typed")));
-        QVERIFY(text2->text().contains(QLatin1String("typed")));
+        ACT(user::type(programBox, QStringLiteral("typed")));
+        QVERIFY(programBox->text().contains(QLatin1String("typed")));
         ACT(browse(answerer, QString()));
-        QCOMPARE(text2->text(), QDir::toNativeSeparators(other));
+        QCOMPARE(programBox->text(), QDir::toNativeSeparators(other));
 
         // Choosing another emulator keeps the program: Save stores it for the new one.
         ACT(chooseType(QStringLiteral("Arcade")));
@@ -389,10 +389,26 @@ private Q_SLOTS:
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
 
-    // A save that could not write says so, naming the file, and the tab keeps what was typed.
+    // A save that could not write says so, naming the file and why, and the tab keeps what was typed.
+    void settingsThatCannotBeWrittenSaySo_data()
+    {
+        QTest::addColumn<bool>("folderInPlace"); // a folder stands where each file should be; else no cfg
+        QTest::addColumn<QString>("reason");     // empty: whatever the file system tells
+        QTest::newRow("no cfg folder") << false << "its folder does not exist";
+        QTest::newRow("a folder where each file should be") << true << "";
+    }
+
     void settingsThatCannotBeWrittenSaySo()
     {
-        QDir(m_app->path(QStringLiteral("cfg"))).removeRecursively();
+        QFETCH(bool, folderInPlace);
+        QFETCH(QString, reason);
+        const QStringList files{"Arcademirage.txt", "ArcadeDefault.txt", "storm2.txt"};
+        if (folderInPlace) {
+            for (const QString &file : files)
+                QVERIFY(QDir().mkpath(m_app->path("cfg/" + file))); // set-up: a folder takes its place
+        } else {
+            QVERIFY(QDir(m_app->path(QStringLiteral("cfg"))).removeRecursively()); // set-up: no cfg folder
+        }
         ACT(startWindow());
         ACT(showGame(QStringLiteral("Storm Two")));
         ACT(openEmuSetup());
@@ -406,12 +422,21 @@ private Q_SLOTS:
             ACT(user::click(child<QPushButton>(button)));
 
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-        const QString why = QStringLiteral(".txt\": its folder does not exist.");
-        QCOMPARE(answerer.messages,
-                 (QStringList{"The emulator settings could not be saved to \"cfg\\Arcademirage" + why,
-                              "The emulator settings could not be saved to \"cfg\\ArcadeDefault" + why,
-                              "The emulator settings could not be saved to \"cfg\\storm2" + why}));
-        QVERIFY(!m_app->exists(QStringLiteral("cfg")));
+        QCOMPARE(answerer.messages.size(), files.size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString &message = answerer.messages.at(i);
+            const QString start =
+                QStringLiteral("The emulator settings could not be saved to \"cfg\\%1\": ").arg(files.at(i));
+            QVERIFY2(message.startsWith(start) && message.endsWith(u'.'), qPrintable(message));
+            const QString why = message.mid(start.size()).chopped(1);
+            if (reason.isEmpty())
+                QVERIFY2(!why.isEmpty(), qPrintable(message));
+            else
+                QCOMPARE(why, reason);
+            if (folderInPlace)
+                QVERIFY(QFileInfo(m_app->path(QStringLiteral("cfg/") + files.at(i))).isDir());
+        }
+        QCOMPARE(m_app->exists(QStringLiteral("cfg")), folderInPlace);
         QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("-x"));
         QCOMPARE(child<QListWidget>("List9")->currentItem()->text(), QStringLiteral("mirage"));
     }
@@ -424,7 +449,7 @@ private Q_SLOTS:
         QDir().mkpath(second);
         ACT(startWindow());
         ACT(openEmuSetup());
-        auto *list11 = child<QListWidget>("List11");
+        auto *romDirs = child<QListWidget>("List11");
         auto *addDir = child<QPushButton>("Command19");
 
         QVERIFY(chooseFolder(QStringLiteral("roms one")));
@@ -432,14 +457,14 @@ private Q_SLOTS:
         QVERIFY(chooseFolder(QStringLiteral("roms two")));
         ACT(user::click(addDir));
         // The list shows the folder as chosen; the file gets it with a separator to append names to.
-        QCOMPARE(listEntries(list11),
+        QCOMPARE(listEntries(romDirs),
                  (QStringList{QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
         QCOMPARE(readRomDirs(m_window->app()).records,
                  (QStringList{QDir::toNativeSeparators(first) + QDir::separator(),
                               QDir::toNativeSeparators(second) + QDir::separator()}));
 
         ACT(user::click(child<QPushButton>("Command20")));
-        QCOMPARE(list11->count(), 0);
+        QCOMPARE(romDirs->count(), 0);
         QVERIFY(!m_app->exists(QStringLiteral("cfg/romdirs.txt")));
 
         ACT(user::click(addDir));
@@ -474,8 +499,8 @@ private Q_SLOTS:
             m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{roms + QDir::separator()}});
         ACT(startWindow());
         ACT(openEmuSetup());
-        auto *list11 = child<QListWidget>("List11");
-        const QStringList listedBefore = listEntries(list11);
+        auto *romDirs = child<QListWidget>("List11");
+        const QStringList listedBefore = listEntries(romDirs);
         const QByteArray fileBefore = m_app->read(QStringLiteral("cfg/romdirs.txt"));
 
         QVERIFY(chooseFolder(QStringLiteral("roms")));
@@ -483,7 +508,7 @@ private Q_SLOTS:
             ACT(user::click(child<QPushButton>("Command19")));
 
         const QStringList listed = listedAtStart ? listedBefore : QStringList{roms};
-        QCOMPARE(listEntries(list11), listed);
+        QCOMPARE(listEntries(romDirs), listed);
         QCOMPARE(readRomDirs(m_window->app()).records, QStringList{roms + QDir::separator()});
         if (listedAtStart)
             QCOMPARE(m_app->read(QStringLiteral("cfg/romdirs.txt")), fileBefore);
@@ -494,7 +519,7 @@ private Q_SLOTS:
 
         QVERIFY(chooseFolder(QStringLiteral("roms2")));
         ACT(user::click(child<QPushButton>("Command19")));
-        QCOMPARE(listEntries(list11), listed + QStringList{roms2});
+        QCOMPARE(listEntries(romDirs), listed + QStringList{roms2});
         ACT(user::click(child<QPushButton>("Command21")));
         QCOMPARE(availableRomNames(), (QStringList{"storm2", "storm2", "storm2t"}));
     }
@@ -503,14 +528,14 @@ private Q_SLOTS:
     {
         ACT(startWindow());
         ACT(openEmuSetup());
-        auto *dir2 = child<QTreeView>("Dir2");
-        auto *fileSystem = qobject_cast<QFileSystemModel *>(dir2->model());
+        auto *folderTree = child<QTreeView>("Dir2");
+        auto *fileSystem = qobject_cast<QFileSystemModel *>(folderTree->model());
         QVERIFY(fileSystem);
-        QCOMPARE(QFileInfo(fileSystem->filePath(dir2->currentIndex())).canonicalFilePath(),
+        QCOMPARE(QFileInfo(fileSystem->filePath(folderTree->currentIndex())).canonicalFilePath(),
                  QDir(m_app->root()).canonicalPath());
-        auto *drive2 = child<QComboBox>("Drive2");
-        QVERIFY(drive2->count() >= 1);
-        QVERIFY(drive2->currentIndex() >= 0);
+        auto *driveChoice = child<QComboBox>("Drive2");
+        QVERIFY(driveChoice->count() >= 1);
+        QVERIFY(driveChoice->currentIndex() >= 0);
 
         // With nothing clicked, Add Dir adds the folder shown at start.
         ACT(user::click(child<QPushButton>("Command19")));
@@ -520,7 +545,7 @@ private Q_SLOTS:
 #ifndef Q_OS_WIN
         // The root of the file system can be chosen from the drive list, and is stored as it is.
         ACT(user::click(child<QPushButton>("Command20")));
-        ACT(user::pick(drive2, QStringLiteral("/")));
+        ACT(user::pick(driveChoice, QStringLiteral("/")));
         QVERIFY(chooseFolder(QStringLiteral("/")));
         ACT(user::click(child<QPushButton>("Command19")));
         QCOMPARE(readRomDirs(m_window->app()).records, QStringList{"/"});

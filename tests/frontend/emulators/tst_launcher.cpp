@@ -213,27 +213,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("reason"); // the start of the result's message, which is also logged
 
+        const QString noSettings = QStringLiteral("no emulator settings for the rom \"storm\"");
         QTest::newRow("no settings for the game, type or choice")
-            << QStringList{"ArcadeOther", " -x"} << "fakeemu";
-        QTest::newRow("program missing") << QStringList{"ArcadeMirage", " -x"} << "nosuchemu";
-        QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMirage", " -x"} << "";
-        QTest::newRow("settings file cut short") << QStringList{} << "";
+            << QStringList{"ArcadeOther", " -x"} << "fakeemu" << noSettings;
+        QTest::newRow("program missing") << QStringList{"ArcadeMirage", " -x"} << "nosuchemu"
+                                         << "the emulator program";
+        QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMirage", " -x"} << ""
+                                                           << "the emulator program";
+        QTest::newRow("settings file cut short") << QStringList{} << "" << noSettings;
     }
 
     void nothingStarts()
     {
         QFETCH(QStringList, settings);
         QFETCH(QString, program);
+        QFETCH(QString, reason);
         for (int i = 0; i + 1 < settings.size(); i += 2)
             writeSettings(*m_app, settings.at(i), settings.at(i + 1), program);
         if (settings.isEmpty())
             m_app->write(QStringLiteral("cfg/ArcadeMirage.txt"),
                          QStringLiteral("\"%1\",\"fakeemu\"\n").arg(m_app->path(EmulatorFolder)));
 
-        QVERIFY(
-            !Launcher(AppFolder(m_app->root()), nullptr)
-                 .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Mirage")));
+        // The cut-short settings file is logged where it is read; the launch logs why nothing started.
+        if (settings.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ArcadeMirage.txt:1: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u'^' + QRegularExpression::escape(
+                                                           QStringLiteral("Nothing started: ") + reason)));
+        const Result launched =
+            Launcher(AppFolder(m_app->root()), nullptr)
+                .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Mirage"));
+        QVERIFY(!launched);
+        QVERIFY2(launched.message().startsWith(reason), qPrintable(launched.message()));
     }
 
     void homeVersion()

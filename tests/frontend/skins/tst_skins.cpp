@@ -154,8 +154,8 @@ private Q_SLOTS:
             app.write(QStringLiteral("skins/Plain/logo.txt"), logo);
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
-        auto *image5 = w.findChild<QLabel *>(QStringLiteral("Image5"));
-        QCOMPARE(image5->isHidden(), hiddenBefore);
+        auto *logoPicture = w.findChild<QLabel *>(QStringLiteral("Image5"));
+        QCOMPARE(logoPicture->isHidden(), hiddenBefore);
 
         ACT(user::showWindow(&w));
         ACT(user::click(button(w, "Command12"))); // "Emu Setup"
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
         QVERIFY2(answerer.failure.isEmpty(), qPrintable(answerer.failure));
         QCOMPARE(answerer.message, QStringLiteral("For best results Please Restart TOVRA"));
-        QCOMPARE(image5->isHidden(), hiddenAfter);
+        QCOMPARE(logoPicture->isHidden(), hiddenAfter);
     }
 
     void defaultLookChangesNothing()
@@ -191,16 +191,16 @@ private Q_SLOTS:
         ACT(user::showWindow(&w));
         ACT(user::click(button(w, "Command12"))); // "Emu Setup"
 
-        auto *list10 = w.findChild<QListWidget *>(QStringLiteral("List10"));
-        auto *combo8 = w.findChild<ChoiceBox *>(QStringLiteral("Combo8"));
+        auto *skinList = w.findChild<QListWidget *>(QStringLiteral("List10"));
+        auto *colourChoice = w.findChild<ChoiceBox *>(QStringLiteral("Combo8"));
         QPushButton *apply = button(w, "Command16");
-        QVERIFY(!combo8->isEnabled());
+        QVERIFY(!colourChoice->isEnabled());
         QVERIFY(!apply->isEnabled());
 
-        ACT(user::clickEntry(list10, QStringLiteral("Neon")));
-        QVERIFY(combo8->isEnabled());
+        ACT(user::clickEntry(skinList, QStringLiteral("Neon")));
+        QVERIFY(colourChoice->isEnabled());
         QVERIFY(!apply->isEnabled());
-        ACT(user::pick(combo8, QStringLiteral("Yellow")));
+        ACT(user::pick(colourChoice, QStringLiteral("Yellow")));
         QVERIFY(apply->isEnabled());
 
         MessageAnswerer answerer;

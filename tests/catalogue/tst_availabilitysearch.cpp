@@ -1,7 +1,7 @@
 #include "AppFolder.h"
+#include "AvailabilitySearch.h"
 #include "Catalogue.h"
 #include "CatalogueFixture.h"
-#include "emulators/AvailabilitySearch.h"
 
 #include <QtTest>
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QString, record);
-        QCOMPARE(::romDirRecord(path), record);
+        QCOMPARE(catalogue::romDirRecord(path), record);
     }
 };
 

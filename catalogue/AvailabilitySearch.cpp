@@ -8,11 +8,9 @@
 
 #include <vector>
 
-using namespace catalogue;
+namespace catalogue {
 
 namespace {
-
-constexpr QStringView AvailabilityPath = u"data\\Available.txt";
 
 // The hash of a name with its case folded the way QStringView::compare(Qt::CaseInsensitive) folds
 // it, code point by code point, so names that compare equal hash equal.
@@ -126,6 +124,40 @@ std::vector<bool> romFilesIn(const AppFolder &app, const QString &folder, const 
     return present;
 }
 
+QList<GameRecord> allGames(const AppFolder &app)
+{
+    // A category whose file is missing or damaged adds what could be read of it and the search goes on.
+    QList<GameRecord> games;
+    for (const QString &category : readCategoryList(app).records)
+        games += readGames(app, category).records;
+    return games;
+}
+
+// The number in `wanted` of the name each game is looked for under; -1 for a game whose name would
+// leave its folder and so names no file.
+std::vector<int> lookedForNames(const QList<GameRecord> &games, RomLayout layout, WantedNames &wanted)
+{
+    std::vector<int> wantedOf(size_t(games.size()), -1);
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        const GameRecord &game = games.at(i);
+        const QString &name = layout == RomLayout::Merged || AvailabilitySearch::standsForParent(game.romName)
+                                  ? game.parentRom
+                                  : game.romName;
+        if (isSafeValue(name))
+            wantedOf[size_t(i)] = wanted.insert(name);
+    }
+    return wantedOf;
+}
+
+QStringList availableRecord(const GameRecord &game)
+{
+    QStringList fields = game.fields();
+    // A game that stands for its parent is listed under the parent's rom name.
+    if (AvailabilitySearch::standsForParent(game.romName))
+        fields[1] = game.parentRom;
+    return fields;
+}
+
 } // namespace
 
 AvailabilitySearch::AvailabilitySearch(const AppFolder &app) : m_app(app) {}
@@ -141,33 +173,20 @@ bool AvailabilitySearch::standsForParent(const QString &romName)
     return romName.toInt() <= 33;
 }
 
-AvailabilitySearch::Result AvailabilitySearch::run(RomLayout layout, const Progress &progress) const
+AvailabilitySearch::Summary AvailabilitySearch::run(RomLayout layout, const Progress &progress) const
 {
-    Result result;
-
-    // A category whose file is missing or damaged adds what could be read of it and the search goes on.
-    QList<GameRecord> games;
-    for (const QString &category : readCategoryList(m_app).records)
-        games += readGames(m_app, category).records;
-    result.games = int(games.size());
+    Summary summary;
+    const QList<GameRecord> games = allGames(m_app);
+    summary.games = int(games.size());
 
     // Nothing can change the folder list while the search runs, so it is read once.
     const QStringList folders = readRomDirs(m_app).records;
     const bool searching = layout != RomLayout::None && !folders.isEmpty();
 
-    // The name each game is looked for under; -1 for none (no search, or a name that would leave its
-    // folder and so names no file).
-    std::vector<int> wantedOf(size_t(games.size()), -1);
+    // The number of the name each game is looked for under; none at all when nothing is searched.
     WantedNames wanted(games.size());
-    if (searching) {
-        for (qsizetype i = 0; i < games.size(); ++i) {
-            const GameRecord &game = games.at(i);
-            const QString &name =
-                layout == RomLayout::Merged || standsForParent(game.romName) ? game.parentRom : game.romName;
-            if (isSafeValue(name))
-                wantedOf[size_t(i)] = wanted.insert(name);
-        }
-    }
+    const std::vector<int> wantedOf =
+        searching ? lookedForNames(games, layout, wanted) : std::vector<int>(size_t(games.size()), -1);
 
     // Each folder is listed once; the games are then found in memory.
     std::vector<std::vector<bool>> present;
@@ -178,26 +197,22 @@ AvailabilitySearch::Result AvailabilitySearch::run(RomLayout layout, const Progr
     for (qsizetype i = 0; i < games.size(); ++i) {
         const GameRecord &game = games.at(i);
         if (progress)
-            progress(game.romName, int(i), result.games);
+            progress(game.romName, int(i), summary.games);
         const int id = wantedOf[size_t(i)];
         if (id < 0)
             continue;
-        QStringList fields;
+        QStringList record;
         for (const std::vector<bool> &files : present) {
             if (!files[size_t(id)])
                 continue;
-            if (fields.isEmpty()) {
-                fields = game.fields();
-                // A game that stands for its parent is listed under the parent's rom name.
-                if (standsForParent(game.romName))
-                    fields[1] = game.parentRom;
-            }
-            available.append(fields);
+            if (record.isEmpty())
+                record = availableRecord(game);
+            available.append(record);
         }
     }
-    result.found = int(available.size());
-    result.written = writeRecords(m_app, AvailabilityPath, available);
-    return result;
+    summary.found = int(available.size());
+    summary.written = bool(writeRecords(m_app, AvailableGamesPath, available));
+    return summary;
 }
 
 QString romDirRecord(const QString &path)
@@ -212,3 +227,5 @@ QString romDirRecord(const QString &path)
     return path.endsWith(u'/') ? path : path + u'/';
 #endif
 }
+
+} // namespace catalogue

@@ -5,8 +5,8 @@
 #include <functional>
 
 namespace catalogue {
+
 class AppFolder;
-}
 
 // How the user's ROM files are organised: one file a game ("Split") or one file a parent set that
 // holds its clones too ("Merged"). None finds nothing.
@@ -32,22 +32,22 @@ public:
     // many games came before it, and how many there are in all.
     using Progress = std::function<void(const QString &romName, int done, int total)>;
 
-    struct Result
+    struct Summary
     {
         int games = 0; // game records searched
         int found = 0; // records written
         bool written = false;
     };
 
-    explicit AvailabilitySearch(const catalogue::AppFolder &app);
+    explicit AvailabilitySearch(const AppFolder &app);
 
-    Result run(RomLayout layout, const Progress &progress = {}) const;
+    Summary run(RomLayout layout, const Progress &progress = {}) const;
 
     // The rom names "1" to "33" (decimal, no leading zero or blank) stand for their parent's ROM set.
     static bool standsForParent(const QString &romName);
 
 private:
-    const catalogue::AppFolder &m_app;
+    const AppFolder &m_app;
 };
 
 // The record "Add Dir" writes for the folder `path` shown by the folder list: the path with a folder
@@ -56,3 +56,5 @@ private:
 // backslash, which Windows reads as one; elsewhere a path that already ends in "/" (the root) is
 // kept as it is.
 QString romDirRecord(const QString &path);
+
+} // namespace catalogue
