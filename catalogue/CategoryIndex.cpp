@@ -71,6 +71,7 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
         m_haveList = false;
         m_games.clear();
         m_rosters.clear();
+        m_warmPosition = 0;
     }
     Stamp now = stampOf(app, CategoryListPath.toString(), m_listStamp);
     if (m_haveList && now == m_listStamp)
@@ -160,6 +161,22 @@ QStringList CategoryIndex::fightersOf(const AppFolder &app, const QString &paren
             names.append(*found);
     }
     return names;
+}
+
+bool CategoryIndex::warmNext(const AppFolder &app)
+{
+    // A copy, as in the look-ups. A list changed meanwhile only moves which files are read ahead.
+    const QStringList list = categories(app);
+    const qsizetype file = m_warmPosition;
+    if (file >= 2 * list.size())
+        return false;
+    ++m_warmPosition;
+    const QString &category = list.at(file / 2);
+    if (file % 2 == 0)
+        games(app, category);
+    else
+        roster(app, category);
+    return m_warmPosition < 2 * list.size();
 }
 
 } // namespace catalogue

@@ -30,6 +30,11 @@ public:
     // What catalogue::fightersOf() gives, without reading the rosters that did not change.
     QStringList fightersOf(const AppFolder &app, const QString &parentRom);
 
+    // Reads ahead, one file a call, what the look-ups read on first use: the category list, then
+    // each category's games and roster. False once every file listed has been read. The look-ups
+    // still check every file's stamp, so their answers are the same with or without this.
+    bool warmNext(const AppFolder &app);
+
     // A file as last seen: `real` empty when there was none.
     struct Stamp
     {
@@ -65,6 +70,8 @@ private:
     QStringList m_categories;
     QHash<QString, GameFile> m_games;
     QHash<QString, RosterFile> m_rosters;
+    // The next file warmNext() reads: the games of category n at 2n, its roster at 2n + 1.
+    qsizetype m_warmPosition = 0;
 };
 
 } // namespace catalogue

@@ -50,15 +50,31 @@ bool isArrow(QKeyCombination key)
     }
 }
 
-// The widget that takes the pad's keys, as it takes the keyboard's: the focus widget of an open
-// drop-down list, else that of the active window; none with another program in front.
+// The widget that takes the pad's keys, as it takes the keyboard's, looked up afresh for every key:
+// the focus widget of an open drop-down list, else the widget with the keyboard focus, else the
+// focus widget of the active window; none with another program in front.
 QWidget *keyReceiver()
 {
-    QWidget *window = QApplication::activePopupWidget();
-    if (!window)
-        window = QApplication::activeWindow();
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    QWidget *window = QApplication::activeWindow();
+    if (window && !window->isVisible()) {
+        // A drop-down list that opened and closed before the window system's word of its opening
+        // came in is left as the active window, hidden, with its list as the focus widget. The keys
+        // belong to the window it dropped down from, which is made active again.
+        QWidget *owner = window;
+        while (owner && !owner->isVisible())
+            owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+        if (!owner)
+            return nullptr;
+        owner->activateWindow();
+        window = owner;
+    }
     if (!window)
         return nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->isVisible() && focus->window() == window)
+        return focus;
     return window->focusWidget() ? window->focusWidget() : window;
 }
 

@@ -15,7 +15,8 @@ class AppFolder;
 // Game controllers and arcade sticks, through SDL's game-controller interface, turned into the keys
 // a person would press: the left stick and the d-pad are the arrow keys (repeating while held), the
 // other buttons act as GamepadMapping says. Keys go to the focus widget of the active window, or to
-// an open drop-down list, the way the keyboard's do, so every control that takes keys takes the pad.
+// an open drop-down list, the way the keyboard's do, so every control that takes keys takes the pad;
+// the receiver is looked up again for every key, each repeat of a held one too.
 // Page steps are left to the owner (pageStepRequested). Lives on the GUI thread and never blocks it:
 // SDL's event queue is polled by a timer, and controllers plugged in or out are noticed there. When
 // SDL's game-controller subsystem cannot start, the object stays idle and says why.

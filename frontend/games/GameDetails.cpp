@@ -46,6 +46,19 @@ GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page
         if (m_pendingMedia)
             showMedia(*std::exchange(m_pendingMedia, std::nullopt));
     });
+
+    // Once the window is up, the category files are read ahead a file at a time whenever the event
+    // loop has nothing else to do, so the first games walked through do not each wait for them.
+    // The look-ups check every file again, so what they answer does not depend on this.
+    m_warmTimer.setInterval(0);
+    QObject::connect(&m_warmTimer, &QTimer::timeout, &m_warmTimer, [this] {
+        if (!m_index.warmNext(m_hub.app()))
+            m_warmTimer.stop();
+    });
+    QTimer::singleShot(0, &m_warmTimer, [this] {
+        if (m_page.window()->isVisible())
+            m_warmTimer.start();
+    });
 }
 
 void GameDetails::showSelectedGame()

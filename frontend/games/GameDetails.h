@@ -60,4 +60,6 @@ private:
     // Runs while games follow each other faster than a person looks at them (a held key).
     QTimer m_quietTimer;
     std::optional<Media> m_pendingMedia;
+    // Reads the index ahead while the shown window is idle.
+    QTimer m_warmTimer;
 };

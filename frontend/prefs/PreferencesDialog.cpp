@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -32,15 +33,22 @@ void PreferencesDialog::createLayout()
         m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
     m_fullScreen = new QCheckBox(QStringLiteral("Full screen (F11)"), this);
     m_fullScreen->setObjectName(QStringLiteral("FullScreen"));
-    auto *note = new QLabel(QStringLiteral("A changed zoom takes effect at the next start; full screen\n"
-                                           "is scaled to fit the screen from the next start on."),
-                            this);
+    // Qt's scale is set once, before the window exists; the note stands where the zoom is chosen.
+    auto *zoomNote = new QLabel(QStringLiteral("takes effect when tovra starts again"), this);
+    zoomNote->setObjectName(QStringLiteral("ZoomNote"));
+    // Full screen itself comes and goes at once; its scale, like the zoom, waits for the next start.
+    auto *note =
+        new QLabel(QStringLiteral("Full screen is scaled to fit the screen from the next start on."), this);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("Buttons"));
 
     auto *form = new QFormLayout;
     form->addRow(m_restore);
-    form->addRow(QStringLiteral("Zoom:"), m_zoom);
+    auto *zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(m_zoom);
+    zoomRow->addWidget(zoomNote);
+    zoomRow->addStretch();
+    form->addRow(QStringLiteral("Zoom:"), zoomRow);
     form->addRow(m_fullScreen);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

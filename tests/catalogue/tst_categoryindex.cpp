@@ -121,6 +121,14 @@ private Q_SLOTS:
         // Built before the change, as a running program would have it.
         QCOMPARE(indexGames(index, app, title), scanGames(app, title));
         QCOMPARE(index.fightersOf(app, Parent), fightersOf(app, Parent));
+        // Read ahead before the change, as the front end does while its window stands idle: one file
+        // a step, the games and the roster of each of the three categories.
+        CategoryIndex warmed;
+        int steps = 1;
+        for (; warmed.warmNext(app); ++steps)
+            QVERIFY(steps < 6);
+        QCOMPARE(steps, 6);
+        QVERIFY(!warmed.warmNext(app));
 
         const QString alpha = root + "/data/Alpha.txt";
         if (change == "same size") {
@@ -153,6 +161,9 @@ private Q_SLOTS:
         QCOMPARE(indexGames(index, app, title), expected);
         QCOMPARE(index.fightersOf(app, Parent), fightersOf(app, Parent));
         QCOMPARE(index.fightersOf(app, "ruinp"), fightersOf(app, "ruinp"));
+        QCOMPARE(indexGames(warmed, app, title), expected);
+        QCOMPARE(warmed.fightersOf(app, Parent), fightersOf(app, Parent));
+        QCOMPARE(warmed.fightersOf(app, "ruinp"), fightersOf(app, "ruinp"));
         if (title == Title && expectedMatches == 2) // the later category's record comes last
             QCOMPARE(expected.constLast().constFirst(), QStringLiteral("Beta"));
     }

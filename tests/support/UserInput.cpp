@@ -246,15 +246,30 @@ Outcome pickWithKeys(QComboBox *box, const QString &entry)
 {
     if (Outcome ok = reachable(box); !ok)
         return ok;
-    const int row = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row < 0)
+    if (box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return refused(nameOf(box) + QStringLiteral(" offers no entry \"%1\"").arg(entry));
     if (Outcome ok = focusOn(box); !ok)
         return ok;
+    return chooseWithKeys(box, entry);
+}
+
+Outcome chooseWithKeys(QComboBox *box, const QString &entry)
+{
+    if (Outcome ok = reachable(box); !ok)
+        return ok;
+    const int row = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row < 0)
+        return refused(nameOf(box) + QStringLiteral(" offers no entry \"%1\"").arg(entry));
+    if (!box->hasFocus())
+        return refused(nameOf(box) + QStringLiteral(" does not have the focus"));
     QTest::keyClick(keyTarget(box), Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView *list = openListOf(box);
     if (!list)
         return refused(nameOf(box) + QStringLiteral(" did not open its list on Alt+Down"));
+    // A person's next key comes after the list is on the screen. Closed before the window system has
+    // reported it shown, the list would be made the active window once it is already hidden.
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        return refused(nameOf(box) + QStringLiteral(" list was never shown"));
     // The list opens on the box's entry, or on none; walk from the top.
     QTest::keyClick(keyTarget(box), Qt::Key_Home);
     if (list->currentIndex().row() != 0)
@@ -264,6 +279,23 @@ Outcome pickWithKeys(QComboBox *box, const QString &entry)
     if (list->currentIndex().row() != row)
         return refused(nameOf(box) + QStringLiteral(" list could not be walked to \"%1\"").arg(entry));
     QTest::keyClick(keyTarget(box), Qt::Key_Return);
+    return {};
+}
+
+Outcome tabTo(QWidget *widget)
+{
+    if (Outcome ok = reachable(widget); !ok)
+        return ok;
+    if (!(widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+        return refused(nameOf(widget) + QStringLiteral(" is not reached with Tab"));
+    QWidget *window = widget->window();
+    // Once round every widget of the window is enough; the count stands for a person giving up.
+    const int limit = int(window->findChildren<QWidget *>().size()) + 1;
+    for (int presses = 0; !widget->hasFocus(); ++presses) {
+        if (presses == limit)
+            return refused(QStringLiteral("Tab never reaches ") + nameOf(widget));
+        QTest::keyClick(keyTarget(window), Qt::Key_Tab);
+    }
     return {};
 }
 
@@ -295,10 +327,17 @@ Outcome type(QWidget *widget, const QString &text)
 {
     if (Outcome ok = focusOn(widget); !ok)
         return ok;
+    return typeKeys(widget, text);
+}
+
+Outcome typeKeys(QWidget *window, const QString &text)
+{
+    if (Outcome ok = reachable(window); !ok)
+        return ok;
     // QTest::keyClicks sends only Latin-1 and types anything else as nothing; a person's keyboard
     // delivers every character as a key with its text, and a new line as the Return key.
     for (const char32_t character : text.toUcs4()) {
-        QWidget *target = keyTarget(widget);
+        QWidget *target = keyTarget(window);
         if (character == U'\n')
             QTest::keyClick(target, Qt::Key_Return);
         else if (character <= 0xFF)

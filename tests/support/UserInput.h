@@ -41,14 +41,22 @@ struct Outcome
 [[nodiscard]] Outcome pick(QComboBox *box, const QString &entry);
 // Opens the list with Alt+Down, walks to the entry with the arrow keys and presses Return.
 [[nodiscard]] Outcome pickWithKeys(QComboBox *box, const QString &entry);
+// On a box that has the focus: opens the list with Alt+Down, walks to the entry with the arrow keys
+// and presses Return, without touching the mouse.
+[[nodiscard]] Outcome chooseWithKeys(QComboBox *box, const QString &entry);
 // Opens the list by clicking the box's arrow and leaves it open.
 [[nodiscard]] Outcome openList(QComboBox *box);
 
 // Keys go to the widget that has the focus, as they do for a person; `focusOn` clicks a widget
 // first (a list is focused by clicking its empty area or an entry, so lists take `clickEntry`).
 [[nodiscard]] Outcome focusOn(QWidget *widget);
+// Presses Tab in the widget's window, watching the focus move, until the widget has it; refused
+// when the focus goes round the window without reaching it.
+[[nodiscard]] Outcome tabTo(QWidget *widget);
 // Types every character of `text`, also those beyond Latin-1; a '\n' is the Return key.
 [[nodiscard]] Outcome type(QWidget *widget, const QString &text);
+// The same into whatever has the focus in the window (an open drop-down list first), no click first.
+[[nodiscard]] Outcome typeKeys(QWidget *window, const QString &text);
 // Presses a key on the window's focus widget (or, with none, the active window).
 [[nodiscard]] Outcome press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Presses a key `times` times.

@@ -3,6 +3,7 @@
 
 #include "AudioPlayer.h"
 #include "ChoiceBox.h"
+#include "DemoCopy.h"
 #include "FileViewer.h"
 #include "FlashView.h"
 #include "GifView.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,30 +49,6 @@ const QString BladeSaga = QStringLiteral("Blade Saga");
 const QString StarClash = QStringLiteral("Star Clash");
 const QString FistsFeetAndFire = QStringLiteral("Street Fury 2: Fists, Feet and Fire");
 const QString CrimsonMoon = QStringLiteral("Blade Saga II: Crimson Moon");
-
-// Sounds are copied empty. Qt 6.4's GStreamer player can deadlock while it opens a real MP3 on a
-// busy machine, and the walkthrough checks which sound is asked for, not what a speaker plays.
-bool copyFile(const QString &from, const QString &to)
-{
-    if (!from.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
-        return QFile::copy(from, to);
-    QFile empty(to);
-    return empty.open(QIODevice::WriteOnly);
-}
-
-// Copies a folder with everything below it; false when a file could not be copied.
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !copyFile(file, target))
-            return false;
-    }
-    return true;
-}
 
 bool closeColours(QColor p, QColor q)
 {
@@ -143,11 +119,6 @@ bool mostlyShows(QWidget *widget, QColor colour)
     return matching * 2 > points;
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 } // namespace
 
 // A failed check inside a helper ends the test function that called it.
@@ -216,42 +187,16 @@ private:
                  qPrintable(box->objectName() + QStringLiteral(" shows the placeholder")));
     }
 
-    QStringList emulatorLog() const
-    {
-        QFile log(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu.log")));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
+    QStringList emulatorLog() const { return demoCopy::emulatorLog(emulatorFolder()); }
 
     // The line the demo emulator writes when it runs in its own folder of the copy with `arguments`.
     QString launchedWith(const QStringList &arguments) const
     {
-        QStringList parts;
-        for (const QString &argument : arguments)
-            parts << quoted(argument);
-        return QStringLiteral("cwd=") + quoted(QFileInfo(emulatorFolder()).canonicalFilePath()) +
-               QStringLiteral(" args=") + parts.join(QLatin1Char(' '));
+        return demoCopy::launchedWith(emulatorFolder(), arguments);
     }
 
     // The process ids of the copy's demo emulators still running.
-    QList<qint64> runningEmulators() const
-    {
-        QList<qint64> running;
-#ifdef Q_OS_LINUX
-        const QString program =
-            QFileInfo(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu"))).canonicalFilePath();
-        const QDir processes(QStringLiteral("/proc"));
-        for (const QString &entry : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            bool isProcess = false;
-            const qint64 pid = entry.toLongLong(&isProcess);
-            if (isProcess &&
-                QFileInfo(processes.filePath(entry + QStringLiteral("/exe"))).symLinkTarget() == program)
-                running.append(pid);
-        }
-#endif
-        return running;
-    }
+    QList<qint64> runningEmulators() const { return demoCopy::runningEmulators(emulatorFolder()); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -267,7 +212,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_app = m_dir->path();
-        QVERIFY(copyFolder(QStringLiteral(TOVRA_APP_DIR), m_app));
+        QVERIFY(demoCopy::copyFolder(QStringLiteral(TOVRA_APP_DIR), m_app));
         // Launches are read from the copy's log; what earlier runs in the build folder wrote does not count.
         QFile::remove(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu.log")));
         QVERIFY(QFileInfo(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu"))).isExecutable());

@@ -97,6 +97,17 @@ public:
                tilt(SDL_CONTROLLER_AXIS_LEFTX, 0) && tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
     }
 
+    // Pushes the left stick all the way in a direction and holds it there until centreStick().
+    [[nodiscard]] bool holdStick(int dx, int dy)
+    {
+        return tilt(SDL_CONTROLLER_AXIS_LEFTX, dx * SDL_JOYSTICK_AXIS_MAX) &&
+               tilt(SDL_CONTROLLER_AXIS_LEFTY, dy * SDL_JOYSTICK_AXIS_MAX);
+    }
+    [[nodiscard]] bool centreStick()
+    {
+        return tilt(SDL_CONTROLLER_AXIS_LEFTX, 0) && tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    }
+
 private:
     bool setButton(SDL_GameControllerButton button, bool down)
     {

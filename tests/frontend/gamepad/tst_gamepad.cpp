@@ -152,6 +152,89 @@ private Q_SLOTS:
         QCOMPARE(w.launches, (QStringList{"galep"}));
     }
 
+    // A held stick or d-pad repeats its arrow key, and every repeat goes where the keyboard's would
+    // go at that moment: into the drop-down list that the first press opened, or into the game list
+    // reached after a drop-down was used on the way. A list opened and closed again with the keys
+    // before the window system has said it is shown is left as the active window, hidden.
+    void aHeldDirectionRepeats_data()
+    {
+        QTest::addColumn<bool>("stick");
+        QTest::addColumn<QString>("before"); // what was done before the hold in the game list
+        QTest::newRow("d-pad, drop-down") << false << "";
+        QTest::newRow("stick, drop-down") << true << "";
+        QTest::newRow("d-pad, game list") << false << "category";
+        QTest::newRow("stick, game list") << true << "category";
+        QTest::newRow("d-pad, game list, list closed at once") << false << "quick list";
+        QTest::newRow("stick, game list, list closed at once") << true << "quick list";
+    }
+    void aHeldDirectionRepeats()
+    {
+        QFETCH(bool, stick);
+        QFETCH(QString, before);
+        CatalogueFixture app;
+        writeCatalogue(app);
+        PadHub w(app);
+        VirtualPad pad;
+        PLUG_IN(pad);
+        ACT(user::showWindow(&w));
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        // set-up: repeats follow quickly, where a person's pad waits 400 ms for the first
+        w.gamepad()->setRepeatDelays(40, 20);
+        QVERIFY(pad.press("rightshoulder"));
+        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+        const auto reach = [&pad](QWidget *target) {
+            for (int guard = 0; QApplication::focusWidget() != target && guard < 40; ++guard) {
+                if (!pad.press("x"))
+                    return false;
+            }
+            return QApplication::focusWidget() == target;
+        };
+        const auto hold = [&pad, stick] { return stick ? pad.holdStick(0, 1) : pad.hold("dpdown"); };
+        const auto letGo = [&pad, stick] { return stick ? pad.centreStick() : pad.letGo("dpdown"); };
+
+        ChoiceBox *categories = w.gamesPage().categoryChoice();
+        QAbstractItemView *popup = categories->view();
+        QVERIFY(reach(categories));
+        if (before.isEmpty()) {
+            // The first press opens the list; the repeats walk it to its last entry.
+            QVERIFY(hold());
+            QTRY_VERIFY(popup->isVisible());
+            QTRY_COMPARE(popup->currentIndex().row(), categories->count() - 1);
+            QVERIFY(letGo());
+            QVERIFY(popup->isVisible());
+            QVERIFY(pad.press("a"));
+            QTRY_VERIFY(!popup->isVisible());
+            QCOMPARE(categories->currentText(), QStringLiteral("Duelists"));
+            return;
+        }
+
+        QVERIFY(pad.flick(0, 1));
+        QTRY_VERIFY(popup->isVisible());
+        const int brawlers = categories->findText(QStringLiteral("Brawlers"));
+        for (int guard = 0; popup->currentIndex().row() != brawlers && guard < 10; ++guard)
+            QVERIFY(pad.press(popup->currentIndex().row() < brawlers ? "dpdown" : "dpup"));
+        QVERIFY(pad.press("a"));
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(categories->currentText(), QStringLiteral("Brawlers"));
+        if (before == QStringLiteral("quick list")) {
+            ACT(user::press(&w, Qt::Key_Down, Qt::AltModifier));
+            QVERIFY(popup->isVisible());
+            ACT(user::press(&w, Qt::Key_Escape));
+            QVERIFY(!popup->isVisible());
+        }
+
+        QListWidget *games = w.gamesPage().gameList();
+        QVERIFY(reach(games));
+        QVERIFY(currentEntry(games) != QStringLiteral("Moon Fist"));
+        QVERIFY(hold());
+        QTRY_COMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
+        QVERIFY(letGo());
+        QCOMPARE(QApplication::focusWidget(), games);
+        QCOMPARE(categories->currentText(), QStringLiteral("Brawlers"));
+        QVERIFY(!popup->isVisible());
+        QVERIFY(w.launches.isEmpty());
+    }
+
     // cfg\pad.txt gives buttons other actions; a damaged file leaves every default in place.
     void mappingFileChangesWhatAButtonDoes_data()
     {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -218,6 +219,51 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QComboBox *>(QStringLiteral("Zoom"))->currentText(),
                  QStringLiteral("150 %"));
+    }
+
+    // The zoom is Qt's scale, set as the program starts: the dialog says so beside the box.
+    void theZoomSaysItWaitsForTheNextStart()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        PreferencesDialog *dialog = openPreferences(w, true);
+        QVERIFY(dialog);
+        auto *zoom = dialog->findChild<QComboBox *>(QStringLiteral("Zoom"));
+        auto *note = dialog->findChild<QLabel *>(QStringLiteral("ZoomNote"));
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("takes effect when tovra starts again"));
+        // On the zoom box's line, to its right.
+        const QRect box = zoom->geometry();
+        const QRect beside = note->geometry();
+        QVERIFY(beside.left() >= box.right());
+        QVERIFY(beside.top() < box.bottom() && beside.bottom() > box.top());
+    }
+
+    // Full screen needs no new start: OK puts the window on the backdrop at once, and takes it off.
+    void theDialogsFullScreenSwitchActsAtOnce()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        for (const bool on : {true, false}) {
+            PreferencesDialog *dialog = openPreferences(w, true);
+            QVERIFY(dialog);
+            auto *fullScreen = dialog->findChild<QCheckBox *>(QStringLiteral("FullScreen"));
+            QCOMPARE(fullScreen->isChecked(), !on);
+            ACT(user::click(fullScreen));
+            ACT(user::click(dialogButton(dialog, QDialogButtonBox::Ok)));
+            QTRY_VERIFY(!w.findChild<PreferencesDialog *>());
+            QCOMPARE(w.isOnBackdrop(), on);
+            QCOMPARE(w.window()->isFullScreen(), on);
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.display().fullScreen, on);
+            // The backdrop, or the window back on its own, takes the keys once it is active.
+            QTRY_VERIFY(w.window()->isActiveWindow());
+        }
     }
 
     void aFailedSaveSaysSoAndKeepsTheDialogOpen()

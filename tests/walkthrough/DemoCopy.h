@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The walkthroughs run the real front end on a copy of the application folder the build lays out,
+// and read what the copy's demo emulator writes to learn what a launch started.
+namespace demoCopy {
+
+// Sounds are copied empty. Qt 6.4's GStreamer player can deadlock while it opens a real MP3 on a
+// busy machine, and the walkthroughs check which sound is asked for, not what a speaker plays.
+inline bool copyFile(const QString &from, const QString &to)
+{
+    if (!from.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
+        return QFile::copy(from, to);
+    QFile empty(to);
+    return empty.open(QIODevice::WriteOnly);
+}
+
+// Copies a folder with everything below it; false when a file could not be copied.
+inline bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    const QDir source(from);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !copyFile(file, target))
+            return false;
+    }
+    return true;
+}
+
+inline QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The line the demo emulator in `emulatorFolder` writes when it runs there with `arguments`.
+inline QString launchedWith(const QString &emulatorFolder, const QStringList &arguments)
+{
+    QStringList parts;
+    for (const QString &argument : arguments)
+        parts << quoted(argument);
+    return QStringLiteral("cwd=") + quoted(QFileInfo(emulatorFolder).canonicalFilePath()) +
+           QStringLiteral(" args=") + parts.join(QLatin1Char(' '));
+}
+
+// Every line the demo emulator in `emulatorFolder` has written, one per launch.
+inline QStringList emulatorLog(const QString &emulatorFolder)
+{
+    QFile log(QDir(emulatorFolder).filePath(QStringLiteral("demoemu.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The process ids of the demo emulators in `emulatorFolder` still running.
+inline QList<qint64> runningEmulators(const QString &emulatorFolder)
+{
+    QList<qint64> running;
+#ifdef Q_OS_LINUX
+    const QString program =
+        QFileInfo(QDir(emulatorFolder).filePath(QStringLiteral("demoemu"))).canonicalFilePath();
+    const QDir processes(QStringLiteral("/proc"));
+    for (const QString &entry : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isProcess = false;
+        const qint64 pid = entry.toLongLong(&isProcess);
+        if (isProcess &&
+            QFileInfo(processes.filePath(entry + QStringLiteral("/exe"))).symLinkTarget() == program)
+            running.append(pid);
+    }
+#else
+    Q_UNUSED(emulatorFolder);
+#endif
+    return running;
+}
+
+} // namespace demoCopy

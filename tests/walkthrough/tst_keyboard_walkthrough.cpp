@@ -1,0 +1,186 @@
+// A person who never touches the mouse, on the real front end started on a copy of the built
+// application folder: from the first window to a game launched, and on to a character's moves.
+
+#include "ChoiceBox.h"
+#include "DemoCopy.h"
+#include "FlashView.h"
+#include "GifView.h"
+#include "ListFill.h"
+#include "MainWindow.h"
+#include "RichTextView.h"
+#include "UserInput.h"
+#include "characters/CharactersPage.h"
+#include "games/GamesPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+namespace {
+
+const QString StreetFury = QStringLiteral("Street Fury");
+const QString FistsFeetAndFire = QStringLiteral("Street Fury 2: Fists, Feet and Fire");
+
+QString currentEntry(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+// A failed check inside a helper ends the test function that called it.
+#define STEP(call)                                                                                           \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
+class KeyboardWalkthrough : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_app;
+    std::unique_ptr<MainWindow> m_window;
+
+    QString inCopy(const QString &relative) const { return QDir(m_app).filePath(relative); }
+    QString emulatorFolder() const { return inCopy(QStringLiteral("emulators/demoemu")); }
+
+    // The focus widget's find field of a list, opened with Ctrl+F: typing there moves to a match.
+    void findInList(QListWidget *list, const QString &text)
+    {
+        QVERIFY2(list->hasFocus(),
+                 qPrintable(list->objectName() + QStringLiteral(" does not have the focus")));
+        ACT(user::press(m_window.get(), Qt::Key_F, Qt::ControlModifier));
+        auto *find = list->findChild<QLineEdit *>(list->objectName() + QStringLiteral("Find"));
+        QVERIFY(find);
+        QVERIFY(find->hasFocus());
+        ACT(user::typeKeys(m_window.get(), text));
+        // Escape closes the field and gives the list its focus back, on the entry found.
+        ACT(user::press(m_window.get(), Qt::Key_Escape));
+        QVERIFY(!find->isVisible());
+        QVERIFY(list->hasFocus());
+    }
+
+    // Ctrl+1 to Ctrl+7 press the navigation buttons; the press shows for a moment before the page.
+    void goTo(Qt::Key digit, FrontendHub::Tab tab)
+    {
+        ACT(user::press(m_window.get(), digit, Qt::ControlModifier));
+        QTRY_COMPARE(m_window->currentTab(), tab);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(QStringLiteral(TOVRA_APP_DIR "/data/cats.txt")).isFile(),
+                 "the application folder is not laid out (build the demo_app target)");
+        // set-up: a launched emulator inherits this, shows no window and quits on its own
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_app = m_dir->path();
+        QVERIFY(demoCopy::copyFolder(QStringLiteral(TOVRA_APP_DIR), m_app));
+        QFile::remove(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu.log")));
+        // set-up: the test program does not live in the application folder, where tovra finds its player
+        FlashView::setPlayerFolder(inCopy(QStringLiteral("ruffle")));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        const bool quitAlone =
+            QTest::qWaitFor([this] { return demoCopy::runningEmulators(emulatorFolder()).isEmpty(); }, 15000);
+#ifdef Q_OS_UNIX
+        for (const qint64 pid : demoCopy::runningEmulators(emulatorFolder()))
+            ::kill(pid_t(pid), SIGKILL);
+#endif
+        m_dir.reset();
+        QVERIFY2(quitAlone, "a demo emulator started by a launch did not quit on its own");
+    }
+
+    // Games: a category from the drop-down, a game found by typing, Return launches it; then the
+    // Characters tab: a fighter found by typing, one of his games, a move and "Show Me".
+    void fromStartToALaunchedGameAndAMove()
+    {
+        m_window = std::make_unique<MainWindow>(m_app);
+        QVERIFY2(m_window->missingFile().isEmpty(), qPrintable(m_window->missingFile()));
+        ACT(user::showWindow(m_window.get()));
+        QCOMPARE(m_window->currentTab(), FrontendHub::HomeTab);
+
+        STEP(goTo(Qt::Key_2, FrontendHub::GamesTab));
+        GamesPage &games = m_window->gamesPage();
+        ACT(user::tabTo(games.categoryChoice()));
+        ACT(user::chooseWithKeys(games.categoryChoice(), StreetFury));
+        QCOMPARE(games.categoryChoice()->currentText(), StreetFury);
+        QCOMPARE(listEntries(games.gameList()),
+                 (QStringList{"Fury vs Saga: Crossover", "Street Fury", "Street Fury 2 Hyper",
+                              FistsFeetAndFire, "Street Fury Turbo"}));
+
+        ACT(user::tabTo(games.gameList()));
+        STEP(findInList(games.gameList(), QStringLiteral("fists")));
+        QCOMPARE(currentEntry(games.gameList()), FistsFeetAndFire);
+        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sfury2"));
+        // The arrows walk the list, and back to the game.
+        ACT(user::press(m_window.get(), Qt::Key_Down));
+        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sfuryt"));
+        ACT(user::press(m_window.get(), Qt::Key_Up));
+        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sfury2"));
+
+        // Return on the game launches it as a double-click does, with the type's default emulator.
+        ACT(user::press(m_window.get(), Qt::Key_Return));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            demoCopy::emulatorLog(emulatorFolder()),
+            QStringList{demoCopy::launchedWith(emulatorFolder(), {"sfury2", "-board", "arcade"})}, 15000);
+
+        // The Characters tab took the game's category over.
+        STEP(goTo(Qt::Key_3, FrontendHub::CharactersTab));
+        CharactersPage &characters = m_window->charactersPage();
+        QCOMPARE(characters.categoryChoice()->currentText(), StreetFury);
+        ACT(user::tabTo(characters.characterList()));
+        STEP(findInList(characters.characterList(), QStringLiteral("axel")));
+        QCOMPARE(currentEntry(characters.characterList()), QStringLiteral("Axel Brandt"));
+        QVERIFY(
+            characters.biographyBox()->toPlainText().contains(QLatin1String("Dock worker from Port Halden")));
+
+        // One of his games narrows the moves to that game's.
+        ACT(user::tabTo(characters.gameList()));
+        for (int guard = 0; currentEntry(characters.gameList()) != FistsFeetAndFire && guard < 8; ++guard)
+            ACT(user::press(m_window.get(), Qt::Key_Down));
+        QCOMPARE(currentEntry(characters.gameList()), FistsFeetAndFire);
+        QCOMPARE(listEntries(characters.moveList()),
+                 (QStringList{"Cyclone Heel", "Rising Storm", "Storm Breaker", "Thunder Fist"}));
+
+        ACT(user::tabTo(characters.moveList()));
+        for (int guard = 0;
+             currentEntry(characters.moveList()) != QStringLiteral("Storm Breaker") && guard < 6; ++guard)
+            ACT(user::press(m_window.get(), Qt::Key_Down));
+        QCOMPARE(currentEntry(characters.moveList()), QStringLiteral("Storm Breaker"));
+        QCOMPARE(characters.commandLabel()->text(), QStringLiteral("D, DF, F, D, DF, F + P"));
+
+        // "Show Me" is a button: Tab to it and Space presses it.
+        ACT(user::tabTo(characters.showMeButton()));
+        ACT(user::press(m_window.get(), Qt::Key_Space));
+        QTRY_VERIFY(characters.animationView()->isVisible());
+        QCOMPARE(characters.animationView()->file(), inCopy(QStringLiteral("anims/Storm Breakeraxel.gif")));
+    }
+};
+
+QTEST_MAIN(KeyboardWalkthrough)
+#include "tst_keyboard_walkthrough.moc"
