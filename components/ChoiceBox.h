@@ -19,8 +19,6 @@ public:
     // Shows the prompt (or another text) without choosing an entry.
     void showPrompt() { showText(m_prompt); }
     void showText(const QString &text);
-    // Puts the text into the box the way the design's code does before calling a handler itself.
-    void setTextSilently(const QString &text) { showText(text); }
 
     void hidePopup() override;
 

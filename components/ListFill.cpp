@@ -72,20 +72,6 @@ void setSortedEntries(QListWidget *list, QStringList texts)
     list->addItems(texts);
 }
 
-void addSortedEntry(QListWidget *list, const QString &text)
-{
-    int low = 0;
-    int high = list->count();
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (lessIgnoringCase(text, list->item(mid)->text()))
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    list->insertItem(low, text);
-}
-
 QStringList listEntries(const QListWidget *list)
 {
     QStringList texts;

@@ -12,6 +12,4 @@ void sortIgnoringCase(QStringList &texts);
 // Replaces a sorted list's entries in one go: sorting once and inserting in bulk is what keeps a
 // list of tens of thousands of titles quick.
 void setSortedEntries(QListWidget *list, QStringList texts);
-// Adds one entry at its sorted place.
-void addSortedEntry(QListWidget *list, const QString &text);
 QStringList listEntries(const QListWidget *list);

@@ -28,7 +28,6 @@ public:
     // The title of the game whose settings "Save For This Game" writes.
     void showGameTitle(const QString &title);
     SkinPanel *skinPanel() const { return m_skinPanel; }
-    FolderChooser *folderChooser() const { return m_folderChooser; }
 
 private:
     enum class SaveKind

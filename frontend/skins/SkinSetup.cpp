@@ -94,7 +94,7 @@ void SkinSetup::dressWindow(const QString &skin, const QString &colour)
 {
     const catalogue::AppFolder &app = m_hub.app();
     // A skin name that would leave the skins folder names no skin; the pictures stay as they are.
-    const QString folder = catalogue::joinName(u"skins\\", {skin}, u"\\");
+    const QString folder = catalogue::skinFolder(skin);
 
     const QString intro = folder.isEmpty() ? QString() : app.find(folder + QStringLiteral("intro.swf"));
     if (!intro.isEmpty()) {
