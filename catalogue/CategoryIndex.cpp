@@ -86,16 +86,24 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
     return m_categories;
 }
 
+// True when the file changed since it was read and exists: its entries are dropped and its stamp
+// taken anew. A file gone since leaves no entries.
+template<typename Entries>
+bool CategoryIndex::mustRead(const AppFolder &app, const QString &path, Stamp &stamp, Entries &entries) const
+{
+    Stamp now = stampOf(app, path, stamp);
+    if (now == stamp && !stamp.real.isEmpty())
+        return false;
+    entries.clear();
+    stamp = std::move(now);
+    return !stamp.real.isEmpty();
+}
+
 const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const QString &category)
 {
     const QString path = categoryPath(category);
     GameFile &file = m_games[category];
-    Stamp now = stampOf(app, path, file.stamp);
-    if (now == file.stamp && !file.stamp.real.isEmpty())
-        return file;
-    file.byTitle.clear();
-    file.stamp = std::move(now);
-    if (file.stamp.real.isEmpty())
+    if (!mustRead(app, path, file.stamp, file.byTitle))
         return file;
     // The same reader as a full scan: a record cut short ends the file with what came before it.
     scanRecords(app, path, GameRecord::FieldCount, [&](const QStringView *fields) {
@@ -115,12 +123,7 @@ const CategoryIndex::RosterFile &CategoryIndex::roster(const AppFolder &app, con
 {
     const QString path = rosterPath(category);
     RosterFile &file = m_rosters[category];
-    Stamp now = stampOf(app, path, file.stamp);
-    if (now == file.stamp && !file.stamp.real.isEmpty())
-        return file;
-    file.bySlot.clear();
-    file.stamp = std::move(now);
-    if (file.stamp.real.isEmpty())
+    if (!mustRead(app, path, file.stamp, file.bySlot))
         return file;
     // Filed by the games each record names, so that a look-up gives what fightersOf() would.
     scanRecords(app, path, RosterRecord::FieldCount, [&](const QStringView *fields) {

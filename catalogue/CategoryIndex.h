@@ -60,6 +60,8 @@ private:
 
     // `seen` is the file's stamp from before: one stat is enough when its name was found as spelled.
     Stamp stampOf(const AppFolder &app, const QString &path, const Stamp &seen) const;
+    template<typename Entries>
+    bool mustRead(const AppFolder &app, const QString &path, Stamp &stamp, Entries &entries) const;
     const QStringList &categories(const AppFolder &app);
     const GameFile &games(const AppFolder &app, const QString &category);
     const RosterFile &roster(const AppFolder &app, const QString &category);
