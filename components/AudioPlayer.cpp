@@ -1,9 +1,12 @@
 #include "AudioPlayer.h"
 
 #include <QAudioOutput>
+#include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include <utility>
 
 AudioPlayer::AudioPlayer(QObject *parent) : QObject(parent)
 {
@@ -28,18 +31,23 @@ void AudioPlayer::ensurePlayer()
     m_output = new QAudioOutput(this);
     m_player->setAudioOutput(m_output);
     // A sound that cannot be played ends in silence; the player is left ready for the next one.
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { m_player->stop(); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
+        reportError();
+        m_player->stop();
+    });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status != QMediaPlayer::LoadingMedia && m_waiting) {
             m_waiting = false;
+            m_startedArea = m_lastArea;
             start(m_lastFile);
         }
     });
 }
 
-void AudioPlayer::play(const QString &path)
+void AudioPlayer::play(const QString &path, LogArea area)
 {
     m_lastFile = path;
+    m_lastArea = area;
     ensurePlayer();
     // Qt 6.4's GStreamer player can deadlock when its source changes while the sound before is still
     // being opened: its streaming thread wires up the decoder while we flush the pipeline. The
@@ -48,7 +56,19 @@ void AudioPlayer::play(const QString &path)
         m_waiting = true;
         return;
     }
+    m_startedArea = area;
     start(path);
+}
+
+void AudioPlayer::reportError()
+{
+    // The player may report one failure more than once; the log tells it once.
+    const LogArea area = std::exchange(m_startedArea, nullptr);
+    if (!area)
+        return;
+    qCWarning(area).noquote() << QStringLiteral("The sound \"%1\" cannot be played: %2")
+                                     .arg(QDir::toNativeSeparators(m_player->source().toLocalFile()),
+                                          m_player->errorString());
 }
 
 void AudioPlayer::start(const QString &path)

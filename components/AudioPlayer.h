@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogCategories.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,8 +17,9 @@ public:
     explicit AudioPlayer(QObject *parent = nullptr);
     ~AudioPlayer() override;
 
-    // Replaces whatever plays and returns at once; playback goes on in the background.
-    void play(const QString &path);
+    // Replaces whatever plays and returns at once; playback goes on in the background. A sound that
+    // cannot be played is logged under `area`, the part of the program that asked for it.
+    void play(const QString &path, LogArea area = nullptr);
     void stop();
     QString lastFile() const { return m_lastFile; }
     bool isPlaying() const;
@@ -28,10 +31,13 @@ public:
 private:
     void ensurePlayer();
     void start(const QString &path);
+    void reportError();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     QString m_lastFile;
+    LogArea m_lastArea = nullptr;
+    LogArea m_startedArea = nullptr; // of the sound handed to the player
     // A sound asked for while the one before was still being opened; it is m_lastFile.
     bool m_waiting = false;
 };

@@ -97,14 +97,17 @@ void setFittedText(QLabel *label, const QString &text, int maxWidth)
     label->adjustSize();
 }
 
-bool loadPicture(QLabel *label, const QString &file)
+bool loadPicture(QLabel *label, const QString &file, QString *error)
 {
     if (file.isEmpty())
         return false;
     QImageReader reader(file);
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        if (error)
+            *error = reader.errorString();
         return false;
+    }
     label->setPixmap(QPixmap::fromImage(image));
     return true;
 }

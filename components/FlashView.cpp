@@ -1,5 +1,7 @@
 #include "FlashView.h"
 
+#include "LogCategories.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,17 +20,22 @@ namespace {
 // the page keeps the area empty for a damaged one.
 QByteArray readMovie(const QString &path)
 {
+    const auto refused = [&path](const QString &why) {
+        qCWarning(lcFlash).noquote() << QStringLiteral("The movie \"%1\" cannot be played: %2")
+                                            .arg(QDir::toNativeSeparators(path), why);
+        return QByteArray();
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return refused(file.errorString());
     // Flash movies of the era are far below this; anything larger is not worth handing to the page.
     constexpr qint64 maxMovieBytes = 256 * 1024 * 1024;
     if (file.size() < 8 || file.size() > maxMovieBytes)
-        return {};
+        return refused(QStringLiteral("a size of %1 bytes is no movie's").arg(file.size()));
     QByteArray data = file.readAll();
     const QByteArray signature = data.left(3);
     if (signature != "FWS" && signature != "CWS" && signature != "ZWS")
-        return {};
+        return refused(QStringLiteral("it is no Flash movie"));
     return data;
 }
 
@@ -80,7 +87,7 @@ FlashView::FlashView(QWidget *parent) : QWidget(parent)
     if (QFile::exists(page))
         m_view->load(QUrl::fromLocalFile(page));
     else
-        qWarning("Flash player page not found: %s", qPrintable(page));
+        qCWarning(lcFlash, "Flash player page not found: %s", qPrintable(page));
 }
 
 FlashView::~FlashView() = default;

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "RichTextView.h"
 #include "SidewaysButton.h"
 #include "Twips.h"
@@ -125,8 +126,11 @@ void EditorWindow::loadCategories()
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {
         m_missingFile = catalogue::CategoryListPath.toString();
+        qCWarning(lcKarnoz).noquote() << "Cannot start without the category list" << m_missingFile;
         return;
     }
+    if (categories.problem)
+        qCInfo(lcKarnoz) << "Only the categories before the damage of the category list are offered";
     // A record cut short at the end of the list is dropped; every category before it is offered.
     m_categoryChoice->setEntries(categories.records);
 }
@@ -150,9 +154,14 @@ void EditorWindow::categoryPicked(const QString &)
     m_characterList->clear();
     const auto roster = catalogue::readRoster(m_app, category);
     if (!roster.found) {
+        qCWarning(lcKarnoz).noquote()
+            << QStringLiteral("The category \"%1\" has no character list").arg(category);
         report(QStringLiteral("There is no character list for the category \"%1\".").arg(category));
         return;
     }
+    if (roster.problem)
+        qCInfo(lcKarnoz).noquote()
+            << QStringLiteral("The category \"%1\" is listed only in part").arg(category);
     QStringList names;
     names.reserve(roster.records.size());
     for (const catalogue::RosterRecord &character : roster.records)
@@ -167,6 +176,8 @@ void EditorWindow::characterPicked(const QString &name)
     const QString category = m_categoryChoice->currentText();
     const auto roster = catalogue::readRoster(m_app, category);
     if (!roster.found) {
+        qCWarning(lcKarnoz).noquote()
+            << QStringLiteral("The category \"%1\" has no character list").arg(category);
         report(QStringLiteral("There is no character list for the category \"%1\".").arg(category));
         return;
     }
@@ -201,8 +212,11 @@ void EditorWindow::showBiography()
         return;
     }
     m_saveBiographyButton->setEnabled(false);
-    if (!m_biographyBox->loadFile(existing))
+    if (!m_biographyBox->loadFile(existing)) {
+        qCWarning(lcKarnoz).noquote()
+            << QStringLiteral("The biography \"%1\" cannot be read").arg(QDir::toNativeSeparators(existing));
         report(QStringLiteral("The biography \"%1\" could not be read.").arg(biography));
+    }
 }
 
 bool EditorWindow::openMoveFile(const QString &fileStem)
@@ -210,6 +224,8 @@ bool EditorWindow::openMoveFile(const QString &fileStem)
     m_moveFile.close();
     const QString path = catalogue::movesPath(fileStem);
     if (path.isEmpty()) {
+        qCWarning(lcKarnoz).noquote()
+            << QStringLiteral("The file stem \"%1\" names no move file").arg(fileStem);
         report(QStringLiteral("The file stem \"%1\" cannot be used as a file name, so no moves can be saved "
                               "for this character.")
                    .arg(fileStem));
@@ -221,6 +237,8 @@ bool EditorWindow::openMoveFile(const QString &fileStem)
     // Unbuffered, so each record reaches the file as it is written and a failure shows at once.
     if (!QDir().mkpath(folder) ||
         !m_moveFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        qCWarning(lcKarnoz).noquote() << QStringLiteral("The move file \"%1\" could not be opened: %2")
+                                             .arg(QDir::toNativeSeparators(target), m_moveFile.errorString());
         report(QStringLiteral("The move file \"%1\" could not be opened: %2.")
                    .arg(path, m_moveFile.errorString()));
         return false;
@@ -277,6 +295,9 @@ bool EditorWindow::appendToMoveFile(const catalogue::MoveRecord &move)
     // Part of a record would shift every move saved after it; take it back.
     if (end >= 0)
         m_moveFile.resize(end);
+    qCWarning(lcKarnoz).noquote() << QStringLiteral("The move \"%1\" could not be saved to \"%2\": %3")
+                                         .arg(move.name, QDir::toNativeSeparators(m_moveFile.fileName()),
+                                              why);
     report(QStringLiteral("The move could not be saved to \"%1\": %2.\nThe move name and command stay in "
                           "their boxes; press \"Save Move\" again once the problem is solved.")
                .arg(QDir::toNativeSeparators(m_moveFile.fileName()), why));
@@ -303,6 +324,8 @@ void EditorWindow::saveBiography()
 {
     const QString path = biographyPath();
     if (path.isEmpty()) {
+        qCWarning(lcKarnoz).noquote()
+            << QStringLiteral("The file stem \"%1\" names no biography").arg(m_characterStemLabel->text());
         report(QStringLiteral("The file stem \"%1\" cannot be used as a file name, so the biography cannot "
                               "be saved.")
                    .arg(m_characterStemLabel->text()));
@@ -314,6 +337,8 @@ void EditorWindow::saveBiography()
         error = QStringLiteral("its folder cannot be created");
     else if (m_biographyBox->saveFile(target, &error))
         return;
+    qCWarning(lcKarnoz).noquote() << QStringLiteral("The biography could not be saved to \"%1\": %2")
+                                         .arg(QDir::toNativeSeparators(target), error);
     report(QStringLiteral("The biography could not be saved to \"%1\": %2.\nIt stays in the biography box.")
                .arg(path, error));
 }

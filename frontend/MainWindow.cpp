@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FileViewer.h"
 #include "HomePage.h"
+#include "LogCategories.h"
 #include "PageStack.h"
 #include "Twips.h"
 #include "characters/CharacterMoves.h"
@@ -234,11 +235,16 @@ bool MainWindow::startUp()
     const auto skins = catalogue::readSkinList(m_app);
     if (!skins.found) {
         m_missingFile = catalogue::SkinListPath.toString();
+        qCWarning(lcSkins).noquote() << "Cannot start without the skin list" << m_missingFile;
         return false;
     }
+    if (skins.problem)
+        qCInfo(lcSkins) << "The skin list offers only the skins before its damage";
     m_emuSetupPage->skinPanel()->skinList()->addItems(skins.records);
 
     const auto romDirs = catalogue::readRomDirs(m_app);
+    if (romDirs.problem)
+        qCInfo(lcEmulators) << "The rom folders are listed only in part";
     m_emuSetupPage->romDirList()->addItems(romDirs.records);
 
     selectTab(HomeTab);
@@ -273,8 +279,11 @@ bool MainWindow::fillChoiceBoxes()
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {
         m_missingFile = catalogue::CategoryListPath.toString();
+        qCWarning(lcGames).noquote() << "Cannot start without the category list" << m_missingFile;
         return false;
     }
+    if (categories.problem)
+        qCInfo(lcGames) << "Only the categories before the damage of the category list are offered";
     for (ChoiceBox *box : {games, characters, stages, guides}) {
         QStringList entries = box->entries();
         entries += categories.records;
@@ -284,8 +293,11 @@ bool MainWindow::fillChoiceBoxes()
     const auto emuTypes = catalogue::readEmulatorTypes(m_app);
     if (!emuTypes.found) {
         m_missingFile = catalogue::EmulatorTypesPath.toString();
+        qCWarning(lcEmulators).noquote() << "Cannot start without the emulator types" << m_missingFile;
         return false;
     }
+    if (emuTypes.problem)
+        qCInfo(lcEmulators) << "Only the emulator types before the damage of their list are offered";
     for (ChoiceBox *box : {types, systems})
         box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
     return true;
@@ -352,12 +364,19 @@ void MainWindow::stepPage(int step)
 
 bool MainWindow::handOverCategory(const QString &category)
 {
+    // Each tab logs what it could not list; this tells which tabs after it were left as they were.
+    // A category without characters ("Available") stops here every time, so this is only a debug note.
+    const auto stopped = [&category](const char *tabs) {
+        qCDebug(lcGames).noquote() << QStringLiteral("The category \"%1\" was not handed on to %2")
+                                          .arg(category, QLatin1String(tabs));
+        return false;
+    };
     m_charactersPage->categoryChoice()->showText(category);
     if (!m_charactersPage->chooseCategory(category))
-        return false;
+        return stopped("the Stages and Play Guides tabs");
     m_stagesPage->categoryChoice()->showText(category);
     if (!m_stagesPage->chooseCategory(category))
-        return false;
+        return stopped("the Play Guides tab");
     m_playGuidesPage->categoryChoice()->showText(category);
     return m_playGuidesPage->chooseCategory(category);
 }
@@ -403,10 +422,21 @@ void MainWindow::applySkin()
 void MainWindow::restoreSession()
 {
     const auto session = SessionFile::read(m_app);
-    if (!session || session->page > EmuSetupTab)
+    if (!session) {
+        qCDebug(lcPrefs) << "No session to restore: starting on the home page";
         return;
-    if (!m_gamesPage->restoreGame(session->category, session->system, session->game))
+    }
+    if (session->page > EmuSetupTab) {
+        qCInfo(lcPrefs) << "The session names no page of the navigation bar:" << session->page;
         return;
+    }
+    if (!m_gamesPage->restoreGame(session->category, session->system, session->game)) {
+        qCInfo(lcPrefs).noquote() << QStringLiteral("The list or game \"%1\" of the last session is gone: "
+                                                    "starting on the home page")
+                                         .arg(session->game.isEmpty() ? session->category + session->system
+                                                                      : session->game);
+        return;
+    }
     openPage(Tab(session->page));
 }
 
@@ -418,7 +448,10 @@ void MainWindow::saveSession()
     session.system = session.category.isEmpty() ? m_gamesPage->chosenSystem() : QString();
     session.game = m_gamesPage->selectedTitle().value_or(QString());
     // A place that cannot be kept only means the next start is the usual one.
-    session.write(m_app);
+    if (const catalogue::Result written = session.write(m_app); !written) {
+        qCWarning(lcPrefs).noquote() << QStringLiteral("The session could not be saved to \"%1\": %2")
+                                            .arg(SessionFile::Path, written.message());
+    }
 }
 
 void MainWindow::openPreferences()
@@ -441,6 +474,8 @@ void MainWindow::toggleFullScreen()
     DisplaySettings settings = m_display;
     settings.fullScreen = !isOnBackdrop();
     if (const catalogue::Result written = settings.write(m_app); !written) {
+        qCWarning(lcPrefs).noquote() << QStringLiteral("Full screen could not be saved to \"%1\": %2")
+                                            .arg(DisplaySettings::Path, written.message());
         QMessageBox::warning(
             this, QStringLiteral("TOVRA"),
             QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, written.message()));

@@ -9,11 +9,13 @@
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "RichTextView.h"
 #include "Twips.h"
 #include "WindowState.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -102,8 +104,11 @@ void CharacterDetails::showNamePicture(const QString &stem)
         return;
     QImageReader reader(file);
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        qCWarning(lcCharacters).noquote() << QStringLiteral("The name picture \"%1\" cannot be shown: %2")
+                                                 .arg(QDir::toNativeSeparators(file), reader.errorString());
         return;
+    }
     QLabel *picture = m_page.namePicture();
     picture->setPixmap(QPixmap::fromImage(image));
     picture->resize(image.size());
@@ -116,7 +121,7 @@ void CharacterDetails::playSound(const QString &stem)
 {
     const QString file = m_hub.app().find(catalogue::characterSoundPath(stem));
     if (!file.isEmpty())
-        m_hub.audio().play(file);
+        m_hub.audio().play(file, lcCharacters);
 }
 
 void CharacterDetails::offerPictures(const QString &stem)
@@ -179,8 +184,9 @@ void CharacterDetails::listGames()
 void CharacterDetails::showBiography(const QString &stem)
 {
     const QString file = m_hub.app().find(catalogue::biographyPath(stem));
-    if (!file.isEmpty())
-        m_page.biographyBox()->loadFile(file);
+    if (!file.isEmpty() && !m_page.biographyBox()->loadFile(file))
+        qCWarning(lcCharacters).noquote()
+            << QStringLiteral("The biography \"%1\" cannot be read").arg(QDir::toNativeSeparators(file));
 }
 
 void CharacterDetails::listMoves(const QString &stem)

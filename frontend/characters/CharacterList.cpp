@@ -7,6 +7,7 @@
 #include "Fighters.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "WindowState.h"
 
 #include <QLabel>
@@ -35,16 +36,27 @@ bool appendCharacters(const catalogue::AppFolder &app, const QString &category, 
         if (kind == Kind::Everyone || character.isNpc() == (kind == Kind::NonPlayersOnly))
             names.append(character.displayName);
     }
+    // A category without a roster ("Available") is usual; damage the catalogue has logged.
+    if (roster.problem) {
+        qCInfo(lcCharacters).noquote()
+            << QStringLiteral("The characters of the category \"%1\" are listed only in part").arg(category);
+    }
     return roster.ok();
 }
 
 // Appends the titles of a category's games, with the same outcome as appendCharacters().
 bool appendTitles(const catalogue::AppFolder &app, const QString &category, QStringList &titles)
 {
-    return catalogue::scanRecords(
-               app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
-               [&titles](const QStringView *fields) { titles.append(fields[0].toString()); })
-        .ok();
+    const catalogue::ScanResult end =
+        catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
+                               [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
+    if (!end.found)
+        qCInfo(lcCharacters).noquote()
+            << QStringLiteral("The category \"%1\" has no games file").arg(category);
+    else if (end.problem)
+        qCInfo(lcCharacters).noquote()
+            << QStringLiteral("The games of the category \"%1\" are offered only in part").arg(category);
+    return end.ok();
 }
 
 } // namespace

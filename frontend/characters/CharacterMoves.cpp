@@ -8,11 +8,13 @@
 #include "FrontendHub.h"
 #include "KeyWindow.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "RichTextView.h"
 #include "ShownGame.h"
 #include "WindowState.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,7 +92,7 @@ void CharacterMoves::pickMove(const QString &move)
 
     const QString sound = moveSoundPath(move, stem);
     if (fileExists(app, sound))
-        m_hub.audio().play(app.find(sound));
+        m_hub.audio().play(app.find(sound), lcCharacters);
     if (fileExists(app, moveAnimationPath(move, stem)))
         m_page.showMeButton()->show();
 }
@@ -110,8 +112,13 @@ void CharacterMoves::pickGame(const QString &title)
     setSortedEntries(m_page.moveList(), {});
 
     // Whatever fails from here ends the pick quietly with what was set so far.
-    if (!findGame(title))
+    if (!findGame(title)) {
+        qCInfo(lcCharacters).noquote()
+            << QStringLiteral("The game \"%1\" was looked for in only part of the categories: its moves are "
+                              "not listed")
+                   .arg(title);
         return;
+    }
 
     const Records<MoveRecord> moves = readMoves(app, state.characterStem);
     QStringList names;
@@ -120,12 +127,18 @@ void CharacterMoves::pickGame(const QString &title)
             names.append(move.name);
     }
     setSortedEntries(m_page.moveList(), names);
-    if (!moves.ok())
+    if (!moves.ok()) {
+        if (moves.problem)
+            qCInfo(lcCharacters).noquote()
+                << QStringLiteral("The moves for \"%1\" are listed only in part").arg(title);
         return;
+    }
 
     const QString biography = gameBiographyPath(state.characterStem, state.characterGameParentRom);
-    if (fileExists(app, biography))
-        m_page.biographyBox()->loadFile(app.find(biography));
+    if (fileExists(app, biography) && !m_page.biographyBox()->loadFile(app.find(biography))) {
+        qCWarning(lcCharacters).noquote() << QStringLiteral("The biography \"%1\" cannot be read")
+                                                 .arg(QDir::toNativeSeparators(app.find(biography)));
+    }
 }
 
 // Visits the games of every category in the order of the category list, as the games list was

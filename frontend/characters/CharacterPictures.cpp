@@ -4,9 +4,11 @@
 #include "CharactersPage.h"
 #include "FrontendHub.h"
 #include "GifView.h"
+#include "LogCategories.h"
 #include "Twips.h"
 #include "WindowState.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -185,8 +187,16 @@ bool CharacterPictures::loadPicture(const QString &catalogPath)
     QLabel *picture = m_page.pictureBox();
     const QString file = catalogPath.isEmpty() ? QString() : m_hub.app().find(catalogPath);
     QImage image;
-    if (!file.isEmpty())
-        image = QImageReader(file).read();
+    // An animation is read here too, for its size: one that cannot be read is reported here once.
+    if (!file.isEmpty()) {
+        QImageReader reader(file);
+        image = reader.read();
+        if (image.isNull()) {
+            qCWarning(lcCharacters).noquote()
+                << QStringLiteral("The picture \"%1\" cannot be shown: %2")
+                       .arg(QDir::toNativeSeparators(file), reader.errorString());
+        }
+    }
     if (image.isNull()) {
         // A damaged file, or no placeholder in the folder: an empty picture rather than an old one.
         picture->clear();

@@ -10,9 +10,9 @@
 #include "FolderChooser.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
-#include "ShownGame.h"
 #include "WindowState.h"
 #include "skins/SkinPanel.h"
 
@@ -146,14 +146,22 @@ void EmuSetupPage::chooseType(const QString &type)
 {
     // The launch note of the emulator chosen before stays: only choosing an emulator changes it.
     QStringList emulators;
+    bool complete = true;
     if (type == u"Home Systems") {
-        emulators = readHomeSystems(m_hub.app()).records;
+        const Records<QString> systems = readHomeSystems(m_hub.app());
+        complete = !systems.problem;
+        emulators = systems.records;
     } else {
-        for (const EmulatorEntry &entry : readEmulators(m_hub.app()).records) {
+        const Records<EmulatorEntry> entries = readEmulators(m_hub.app());
+        complete = !entries.problem;
+        for (const EmulatorEntry &entry : entries.records) {
             if (entry.type == type)
                 emulators.append(entry.name);
         }
     }
+    if (!complete)
+        qCInfo(lcEmulators).noquote()
+            << QStringLiteral("The emulators for \"%1\" are listed only in part").arg(type);
     setSortedEntries(m_emulatorList, emulators);
 }
 
@@ -211,6 +219,9 @@ void EmuSetupPage::save(SaveKind kind)
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
     // saved; the tab keeps what the user entered, so the save can be tried again.
     if (const Result written = writeEmulatorSettings(m_hub.app(), file.path, settings); !written) {
+        qCWarning(lcEmulators).noquote()
+            << QStringLiteral("The emulator settings could not be saved to \"%1\": %2")
+                   .arg(file.path, written.message());
         showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
                         .arg(file.name, written.message()));
     }
@@ -243,7 +254,11 @@ void EmuSetupPage::addDir()
     if (folder.isEmpty() || isListedRomDir(folder))
         return;
     m_romDirList->addItem(folder);
-    appendRomDir(m_hub.app(), romDirRecord(folder));
+    if (const Result added = appendRomDir(m_hub.app(), romDirRecord(folder)); !added) {
+        qCWarning(lcEmulators).noquote()
+            << QStringLiteral("The rom folder \"%1\" is listed but could not be kept in \"%2\": %3")
+                   .arg(folder, RomDirsPath.toString(), added.message());
+    }
 }
 
 // A folder listed twice would be searched twice, and every game found in it listed twice.
@@ -265,7 +280,11 @@ bool EmuSetupPage::isListedRomDir(const QString &folder) const
 void EmuSetupPage::clearList()
 {
     m_romDirList->clear();
-    clearRomDirs(m_hub.app());
+    if (const Result cleared = clearRomDirs(m_hub.app()); !cleared) {
+        qCWarning(lcEmulators).noquote()
+            << QStringLiteral("The rom folders could not be cleared from \"%1\": %2")
+                   .arg(RomDirsPath.toString(), cleared.message());
+    }
 }
 
 void EmuSetupPage::search()

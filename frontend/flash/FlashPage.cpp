@@ -7,6 +7,7 @@
 #include "FileViewer.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "Twips.h"
 #include "WindowState.h"
 
@@ -43,6 +44,8 @@ void FlashPage::setFolder(const QString &folder)
     const QString real = m_hub.app().find(folder);
     if (!real.isEmpty())
         names = QDir(real).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    else
+        qCDebug(lcFlash).noquote() << QStringLiteral("No movie folder \"%1\"").arg(folder);
     // A file list shows names in the file system's order; sorting keeps it stable across systems.
     setSortedEntries(m_fileList, names);
 }
@@ -56,6 +59,8 @@ void FlashPage::play()
     m_movieArea->show();
     const QString name = item->text();
     const QString path = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\") + name);
+    if (path.isEmpty())
+        qCWarning(lcFlash).noquote() << QStringLiteral("The movie \"%1\" is no longer there").arg(name);
     m_movieArea->openFile(path);
     m_movieArea->play();
 }

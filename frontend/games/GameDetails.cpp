@@ -8,10 +8,12 @@
 #include "GamePicsWindow.h"
 #include "GamesPage.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "RichTextView.h"
 #include "ShownGame.h"
 #include "WindowState.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,7 +156,7 @@ void GameDetails::playSound(const QString &parentRom)
     const QString sound = catalogue::gameSoundPath(parentRom);
     const QString file = sound.isEmpty() ? QString() : m_hub.app().find(sound);
     if (!file.isEmpty())
-        m_hub.audio().play(file);
+        m_hub.audio().play(file, lcGames);
 }
 
 void GameDetails::setUpPictures(const QString &romName)
@@ -192,7 +194,11 @@ void GameDetails::listEmulators()
 {
     const QString &type = m_hub.shownGame().emuType;
     QStringList names;
-    for (const catalogue::EmulatorEntry &emulator : catalogue::readEmulators(m_hub.app()).records) {
+    const auto listed = catalogue::readEmulators(m_hub.app());
+    if (listed.problem)
+        qCInfo(lcGames).noquote()
+            << QStringLiteral("The emulators for \"%1\" are offered only in part").arg(type);
+    for (const catalogue::EmulatorEntry &emulator : listed.records) {
         if (emulator.type == type)
             names.append(emulator.name);
     }
@@ -209,7 +215,15 @@ void GameDetails::listFighters(const QString &parentRom)
 
 bool GameDetails::showPicture(QLabel *label, const QString &path) const
 {
-    return controls::loadPicture(label, m_hub.app().find(path));
+    const QString file = m_hub.app().find(path);
+    QString error;
+    if (controls::loadPicture(label, file, &error))
+        return true;
+    if (!file.isEmpty()) {
+        qCWarning(lcGames).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
+                                            .arg(QDir::toNativeSeparators(file), error);
+    }
+    return false;
 }
 
 void GameDetails::showPlaceholder(QLabel *label) const
@@ -229,7 +243,11 @@ bool GameDetails::loadPlot(const QString &parentRom)
 {
     const QString plotName = catalogue::plotPath(parentRom);
     const QString plot = plotName.isEmpty() ? QString() : m_hub.app().find(plotName);
-    return plot.isEmpty() || m_page.plotBox()->loadFile(plot);
+    if (plot.isEmpty() || m_page.plotBox()->loadFile(plot))
+        return true;
+    qCWarning(lcGames).noquote()
+        << QStringLiteral("The plot \"%1\" cannot be read").arg(QDir::toNativeSeparators(plot));
+    return false;
 }
 
 void GameDetails::showTitleScreen(const QString &romName, const QString &parentRom, bool plotFailed)

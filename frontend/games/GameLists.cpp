@@ -5,12 +5,23 @@
 #include "FrontendHub.h"
 #include "GamesPage.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "WindowState.h"
 
 namespace {
 
 const QString AllCategories = QStringLiteral("All");
 const QString HomeSystems = QStringLiteral("Home Systems");
+
+// The catalogue has logged the damage itself; this says what it means for the list.
+void logPartialCategory(const QString &category, const catalogue::ScanResult &end)
+{
+    if (!end.found)
+        qCInfo(lcGames).noquote() << QStringLiteral("The category \"%1\" has no games file").arg(category);
+    else if (end.problem)
+        qCInfo(lcGames).noquote()
+            << QStringLiteral("The category \"%1\" is listed only in part").arg(category);
+}
 
 } // namespace
 
@@ -23,6 +34,7 @@ bool GameLists::listCategory(const QString &category, QStringList &titles)
     const auto end = catalogue::scanRecords(
         m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
         [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
+    logPartialCategory(category, end);
     return end.ok();
 }
 
@@ -37,8 +49,11 @@ void GameLists::chooseCategory(const QString &category)
     bool ok = true;
     if (category == AllCategories) {
         for (const QString &name : catalogue::readCategoryList(m_hub.app()).records) {
-            if (!listCategory(name, titles))
+            if (!listCategory(name, titles)) {
+                qCInfo(lcGames).noquote()
+                    << QStringLiteral("All games are listed only up to the category \"%1\"").arg(name);
                 break;
+            }
         }
     } else {
         ok = listCategory(category, titles);
@@ -67,8 +82,8 @@ void GameLists::chooseSystem(const QString &system)
             titles.append(fields[0].toString());
     };
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
-        catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category),
-                               catalogue::GameRecord::FieldCount, visit);
+        logPartialCategory(category, catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category),
+                                                            catalogue::GameRecord::FieldCount, visit));
     }
     setSortedEntries(m_page.gameList(), titles);
     m_page.categoryChoice()->showPrompt();

@@ -6,9 +6,11 @@
 #include "FileViewer.h"
 #include "FrontendHub.h"
 #include "GamesPage.h"
+#include "LogCategories.h"
 #include "Twips.h"
 #include "WindowState.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -108,9 +110,11 @@ void GamePicsWindow::setGameIcon(const QString &iconFile)
     }
     setWindowIcon(QIcon(iconFile));
     const QPixmap pointer(iconFile);
-    if (pointer.isNull())
+    if (pointer.isNull()) {
+        qCWarning(lcGames).noquote()
+            << QStringLiteral("The icon \"%1\" cannot be read").arg(QDir::toNativeSeparators(iconFile));
         unsetCursor();
-    else
+    } else
         setCursor(QCursor(pointer));
 }
 
@@ -137,7 +141,12 @@ void GamePicsWindow::showPicture(Kind kind)
     const QString file = catalogue::joinName(folder, {romName}, u".png");
     // No test for the file: the button is enabled only when the game details found it. One deleted
     // since is shown the way the viewer shows any missing file.
-    m_viewer->openFile(file.isEmpty() ? QString() : app.target(file));
+    const QString target = file.isEmpty() ? QString() : app.target(file);
+    m_viewer->openFile(target);
+    if (!m_viewer->isShowingPicture()) {
+        qCWarning(lcGames).noquote()
+            << QStringLiteral("The picture \"%1\" cannot be shown").arg(QDir::toNativeSeparators(target));
+    }
     m_viewer->show();
 }
 

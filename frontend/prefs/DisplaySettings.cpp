@@ -1,6 +1,7 @@
 #include "DisplaySettings.h"
 
 #include "Catalogue.h"
+#include "LogCategories.h"
 
 namespace {
 
@@ -31,8 +32,16 @@ DisplaySettings DisplaySettings::read(const catalogue::AppFolder &app)
     DisplaySettings settings;
     // A file cut short or holding a value this program never writes was not written by it whole:
     // none of it is trusted.
+    if (file.problem)
+        qCInfo(lcPrefs).noquote() << QStringLiteral("The display settings of \"%1\" are ignored").arg(Path);
     if (!file.ok())
         return {};
+    const auto ignored = [](const QString &name, const QString &value) {
+        qCInfo(lcPrefs).noquote() << QStringLiteral("The display settings of \"%1\" are ignored: \"%2\" "
+                                                    "cannot be \"%3\"")
+                                         .arg(Path, name, value);
+        return DisplaySettings();
+    };
     for (const QStringList &record : file.records) {
         const QString &name = record.at(0);
         const QString &value = record.at(1);
@@ -40,12 +49,12 @@ DisplaySettings DisplaySettings::read(const catalogue::AppFolder &app)
             bool ok = false;
             const int percent = value.toInt(&ok);
             if (!ok || !zoomSteps().contains(percent))
-                return {};
+                return ignored(name, value);
             settings.zoomPercent = percent;
         } else if (name == FullScreen || name == Restore) {
             const auto on = readSwitch(value);
             if (!on)
-                return {};
+                return ignored(name, value);
             (name == FullScreen ? settings.fullScreen : settings.restoreSession) = *on;
         }
     }

@@ -1,5 +1,7 @@
 #include "PreferencesDialog.h"
 
+#include "LogCategories.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -85,6 +87,8 @@ void PreferencesDialog::accept()
 {
     const DisplaySettings settings = chosen();
     if (const catalogue::Result written = settings.write(m_app); !written) {
+        qCWarning(lcPrefs).noquote() << QStringLiteral("The preferences could not be saved to \"%1\": %2")
+                                            .arg(DisplaySettings::Path, written.message());
         auto *failure = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("Preferences"),
             QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, written.message()),

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
+#include "LogCategories.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -41,6 +42,8 @@ void SkinPanel::apply()
     const catalogue::SkinChoice choice{selected ? selected->text() : QString(),
                                        m_colourChoice->currentText()};
     if (const catalogue::Result written = catalogue::writeSkinChoice(m_hub.app(), choice); !written) {
+        qCWarning(lcSkins).noquote() << QStringLiteral("The skin choice could not be saved to \"%1\": %2")
+                                            .arg(catalogue::SkinChoicePath.toString(), written.message());
         QMessageBox::warning(m_page, QStringLiteral("TOVRA"),
                              QStringLiteral("The skin choice could not be saved: %1").arg(written.message()));
         return;

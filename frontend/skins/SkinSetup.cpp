@@ -6,10 +6,12 @@
 #include "Controls.h"
 #include "FileViewer.h"
 #include "FrontendHub.h"
+#include "LogCategories.h"
 #include "SkinColours.h"
 #include "WindowState.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -100,11 +102,15 @@ void SkinSetup::dressWindow(const QString &skin, const QString &colour)
     if (!intro.isEmpty()) {
         playIntro(intro);
     } else if (const QString sound = app.find(u"soundfx\\intro.mp3"); !sound.isEmpty()) {
-        m_hub.audio().play(sound);
+        m_hub.audio().play(sound, lcSkins);
     }
 
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        qCWarning(lcSkins).noquote() << QStringLiteral("The skin \"%1\" cannot be applied: its name is no "
+                                                       "folder below skins")
+                                            .arg(skin);
         return;
+    }
 
     if (app.exists(folder + QStringLiteral("logo.txt"))) {
         const auto logoSetting = catalogue::readNames(app, QString(folder + QStringLiteral("logo.txt")));
@@ -116,6 +122,9 @@ void SkinSetup::dressWindow(const QString &skin, const QString &colour)
 
     if (const auto textColour = skinTextColour(colour, m_window->palette()))
         colourCaptions(*textColour);
+    else if (!colour.isEmpty()) // a skin chosen without a colour keeps the captions' own
+        qCInfo(lcSkins).noquote()
+            << QStringLiteral("The text colour \"%1\" is no colour: the captions keep theirs").arg(colour);
     putPictures(folder);
 }
 
@@ -140,8 +149,12 @@ void SkinSetup::putPictures(const QString &folder)
         const QPixmap pixmap(file);
         QWidget *control = m_window->findChild<QWidget *>(QString::fromLatin1(picture.control));
         // A picture that does not load leaves its control as it was.
-        if (control && !pixmap.isNull())
+        if (pixmap.isNull()) {
+            qCWarning(lcSkins).noquote() << QStringLiteral("The skin picture \"%1\" cannot be read")
+                                                .arg(QDir::toNativeSeparators(file));
+        } else if (control) {
             putPicture(control, pixmap);
+        }
     }
 }
 

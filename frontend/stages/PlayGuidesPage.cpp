@@ -7,6 +7,7 @@
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "RichTextView.h"
 #include "Twips.h"
 #include "WindowState.h"
@@ -106,6 +107,11 @@ bool PlayGuidesPage::chooseCategory(const QString &category)
     if (end.ok() && titles.isEmpty())
         titles.append(NoneAvailable);
     setSortedEntries(m_gameList, titles);
+    if (!end.found)
+        qCInfo(lcStages).noquote() << QStringLiteral("The category \"%1\" has no games file").arg(category);
+    else if (end.problem)
+        qCInfo(lcStages).noquote()
+            << QStringLiteral("The play guides of the category \"%1\" are listed only in part").arg(category);
     return end.ok();
 }
 
@@ -133,8 +139,13 @@ void PlayGuidesPage::chooseGame(const QString &title)
     const QString guideName = catalogue::playGuidePath(state.guideGameParentRom);
     const QString guide = guideName.isEmpty() ? QString() : m_hub.app().find(guideName);
     // A guide that cannot be read leaves "Play Guide" in the box.
-    if (!guide.isEmpty() && m_guideBox->loadFile(guide))
+    if (guide.isEmpty())
+        return;
+    if (m_guideBox->loadFile(guide))
         m_guideBox->repaintNow();
+    else
+        qCWarning(lcStages).noquote()
+            << QStringLiteral("The play guide \"%1\" cannot be read").arg(QDir::toNativeSeparators(guide));
 }
 
 void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &parentRom)
@@ -147,7 +158,15 @@ void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &par
 
 bool PlayGuidesPage::showPicture(const QString &path)
 {
-    return controls::loadPicture(m_inGameScreen, m_hub.app().find(path));
+    const QString file = m_hub.app().find(path);
+    QString error;
+    if (controls::loadPicture(m_inGameScreen, file, &error))
+        return true;
+    if (!file.isEmpty()) {
+        qCWarning(lcStages).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
+                                             .arg(QDir::toNativeSeparators(file), error);
+    }
+    return false;
 }
 
 void PlayGuidesPage::openGuideOfSelectedGame()

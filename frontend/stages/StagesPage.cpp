@@ -9,10 +9,12 @@
 #include "Fighters.h"
 #include "FrontendHub.h"
 #include "ListFill.h"
+#include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
 #include "WindowState.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -80,6 +82,11 @@ bool StagesPage::chooseCategory(const QString &category)
         m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
         [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
     setSortedEntries(m_gameList, titles);
+    if (!end.found)
+        qCInfo(lcStages).noquote() << QStringLiteral("The category \"%1\" has no games file").arg(category);
+    else if (end.problem)
+        qCInfo(lcStages).noquote()
+            << QStringLiteral("The category \"%1\" is listed only in part").arg(category);
     return end.ok();
 }
 
@@ -187,7 +194,15 @@ void StagesPage::showStagePicture(const QString &prefix, const QString &pictureN
 
 bool StagesPage::showPicture(const QString &path)
 {
-    return controls::loadPicture(m_stagePicture, m_hub.app().find(path));
+    const QString file = m_hub.app().find(path);
+    QString error;
+    if (controls::loadPicture(m_stagePicture, file, &error))
+        return true;
+    if (!file.isEmpty()) {
+        qCWarning(lcStages).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
+                                             .arg(QDir::toNativeSeparators(file), error);
+    }
+    return false;
 }
 
 // Without a music file whatever plays goes on playing.
@@ -198,7 +213,7 @@ void StagesPage::playStageMusic(const QString &prefix, const QString &pictureNam
     const QString path = catalogue::joinName(u"soundfx\\", {prefix, pictureName}, u".mp3");
     const QString file = path.isEmpty() ? QString() : m_hub.app().find(path);
     if (!file.isEmpty())
-        m_hub.audio().play(file);
+        m_hub.audio().play(file, lcStages);
 }
 
 void StagesPage::launchGame(const QString &title)

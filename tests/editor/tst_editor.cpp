@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 #include "ListFill.h"
+#include "LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -559,9 +560,16 @@ void TestEditor::failedMoveWriteKeepsTheText()
     QVERIFY(e.window->isEditing());
     ACT(user::type(e.text(1), QStringLiteral("Vortalisk")));
     ACT(user::type(e.text(2), QStringLiteral("f,d,df+P")));
+    LogCapture log;
     ACT(e.click(2));
 
     QCOMPARE(e.messages.size(), 1);
+    const QStringList warnings = log.messages("karnoz", QtWarningMsg);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.constFirst().startsWith(
+                 QStringLiteral("The move \"Vortalisk\" could not be saved to \"%1\": ")
+                     .arg(QDir::toNativeSeparators(e.fixture.path(QStringLiteral("data/moves/tav.txt"))))),
+             qPrintable(warnings.constFirst()));
     QCOMPARE(e.text(1)->text(), QStringLiteral("Vortalisk"));
     QCOMPARE(e.text(2)->text(), QStringLiteral("f,d,df+P"));
     QVERIFY(e.window->isEditing());

@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "LogCapture.h"
 
 #include <algorithm>
 
@@ -136,9 +137,17 @@ void TestEditorBiography::failedBiographySaveKeepsTheText()
     ACT(e.startWithTav());
     QVERIFY(e.command(4)->isEnabled());
     ACT(user::type(e.biography(), QStringLiteral("Hours of writing")));
+    LogCapture log;
     ACT(e.click(4));
 
     QCOMPARE(e.messages.size(), 1);
+    // The log names the real file, so the one who reads it can go and look.
+    const QStringList warnings = log.messages("karnoz", QtWarningMsg);
+    QCOMPARE(warnings.size(), 1);
+    const QString file = QDir::toNativeSeparators(e.fixture.path(QStringLiteral("data/biogs/tav.txt")));
+    QVERIFY2(warnings.constFirst().startsWith(
+                 QStringLiteral("The biography could not be saved to \"%1\": ").arg(file)),
+             qPrintable(warnings.constFirst()));
     QCOMPARE(e.biography()->toPlainText(), QStringLiteral("Hours of writing"));
     QCOMPARE(e.fixture.read(QStringLiteral("data/biogs")), QByteArray("not a folder"));
 }

@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
 #include "ListFill.h"
+#include "LogCapture.h"
 #include "MainWindow.h"
 #include "UserInput.h"
 #include "WindowState.h"
@@ -389,7 +390,8 @@ private Q_SLOTS:
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
 
-    // A save that could not write says so, naming the file and why, and the tab keeps what was typed.
+    // A save that could not write says so, naming the file and why, also in the emulators' log, and
+    // the tab keeps what was typed.
     void settingsThatCannotBeWrittenSaySo_data()
     {
         QTest::addColumn<bool>("folderInPlace"); // a folder stands where each file should be; else no cfg
@@ -418,11 +420,17 @@ private Q_SLOTS:
         ACT(chooseEmulator(QStringLiteral("mirage")));
         ACT(user::type(child<QLineEdit>("Text1"), QStringLiteral("-x")));
 
+        LogCapture log;
         for (const char *button : {"Command2", "Command6", "Command32"})
             ACT(user::click(child<QPushButton>(button)));
 
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QCOMPARE(answerer.messages.size(), files.size());
+        // One warning for each save, "Save For This Game" last: the message box's text, full stop aside.
+        const QStringList warnings = log.messages("tovra.emulators", QtWarningMsg);
+        QCOMPARE(warnings.size(), files.size());
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QCOMPARE(warnings.at(i), answerer.messages.at(i).chopped(1));
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QString &message = answerer.messages.at(i);
             const QString start =
