@@ -7,6 +7,19 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+// A failed check inside a helper ends the test function that called it.
+#define STEP(call)                                                                                           \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
 
 // The walkthroughs run the real front end on a copy of the application folder the build lays out,
 // and read what the copy's demo emulator writes to learn what a launch started.
@@ -79,6 +92,27 @@ inline QList<qint64> runningEmulators(const QString &emulatorFolder)
     Q_UNUSED(emulatorFolder);
 #endif
     return running;
+}
+
+// Lays out a fresh copy of the application folder at `to`, its demo emulator's log emptied: launches
+// are read from the copy's log, and what earlier runs in the build folder wrote does not count.
+inline void layOutCopy(const QString &from, const QString &to, const QString &emulatorFolder)
+{
+    QVERIFY(copyFolder(from, to));
+    QFile::remove(QDir(emulatorFolder).filePath(QStringLiteral("demoemu.log")));
+    QVERIFY(QFileInfo(QDir(emulatorFolder).filePath(QStringLiteral("demoemu"))).isExecutable());
+}
+
+// A launched emulator quits by itself a moment after it started; one that does not is ended. False
+// when one had to be ended.
+inline bool endEmulators(const QString &emulatorFolder)
+{
+    const bool quitAlone = QTest::qWaitFor([&] { return runningEmulators(emulatorFolder).isEmpty(); }, 15000);
+#ifdef Q_OS_UNIX
+    for (const qint64 pid : runningEmulators(emulatorFolder))
+        ::kill(pid_t(pid), SIGKILL);
+#endif
+    return quitAlone;
 }
 
 } // namespace demoCopy

@@ -38,10 +38,6 @@
 
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#endif
-
 namespace {
 
 const QString StreetFury = QStringLiteral("Street Fury");
@@ -49,12 +45,6 @@ const QString BladeSaga = QStringLiteral("Blade Saga");
 const QString StarClash = QStringLiteral("Star Clash");
 const QString FistsFeetAndFire = QStringLiteral("Street Fury 2: Fists, Feet and Fire");
 const QString CrimsonMoon = QStringLiteral("Blade Saga II: Crimson Moon");
-
-bool closeColours(QColor p, QColor q)
-{
-    return qAbs(p.red() - q.red()) <= 24 && qAbs(p.green() - q.green()) <= 24 &&
-           qAbs(p.blue() - q.blue()) <= 24;
-}
 
 // The share of a picture's opaque pixels, in percent, whose colour differs in `shown`. A stretched
 // picture is compared as the box stretches it; a transparent part shows what lies behind it.
@@ -120,14 +110,6 @@ bool mostlyShows(QWidget *widget, QColor colour)
 }
 
 } // namespace
-
-// A failed check inside a helper ends the test function that called it.
-#define STEP(call)                                                                                           \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
 
 class DemoWalkthrough : public QObject
 {
@@ -195,9 +177,6 @@ private:
         return demoCopy::launchedWith(emulatorFolder(), arguments);
     }
 
-    // The process ids of the copy's demo emulators still running.
-    QList<qint64> runningEmulators() const { return demoCopy::runningEmulators(emulatorFolder()); }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -212,10 +191,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_app = m_dir->path();
-        QVERIFY(demoCopy::copyFolder(QStringLiteral(TOVRA_APP_DIR), m_app));
-        // Launches are read from the copy's log; what earlier runs in the build folder wrote does not count.
-        QFile::remove(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu.log")));
-        QVERIFY(QFileInfo(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu"))).isExecutable());
+        STEP(demoCopy::layOutCopy(QStringLiteral(TOVRA_APP_DIR), m_app, emulatorFolder()));
         // set-up: the test program does not live in the application folder, where tovra finds its player
         FlashView::setPlayerFolder(inCopy(QStringLiteral("ruffle")));
     }
@@ -223,12 +199,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        // A launched emulator quits by itself a moment after it started; one that does not is ended.
-        const bool quitAlone = QTest::qWaitFor([this] { return runningEmulators().isEmpty(); }, 15000);
-#ifdef Q_OS_UNIX
-        for (const qint64 pid : runningEmulators())
-            ::kill(pid_t(pid), SIGKILL);
-#endif
+        const bool quitAlone = demoCopy::endEmulators(emulatorFolder());
         m_dir.reset();
         QVERIFY2(quitAlone, "a demo emulator started by a launch did not quit on its own");
     }

@@ -22,10 +22,6 @@
 
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#endif
-
 namespace {
 
 const QString StreetFury = QStringLiteral("Street Fury");
@@ -38,14 +34,6 @@ QString currentEntry(const QListWidget *list)
 }
 
 } // namespace
-
-// A failed check inside a helper ends the test function that called it.
-#define STEP(call)                                                                                           \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
 
 class KeyboardWalkthrough : public QObject
 {
@@ -96,8 +84,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_app = m_dir->path();
-        QVERIFY(demoCopy::copyFolder(QStringLiteral(TOVRA_APP_DIR), m_app));
-        QFile::remove(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu.log")));
+        STEP(demoCopy::layOutCopy(QStringLiteral(TOVRA_APP_DIR), m_app, emulatorFolder()));
         // set-up: the test program does not live in the application folder, where tovra finds its player
         FlashView::setPlayerFolder(inCopy(QStringLiteral("ruffle")));
     }
@@ -105,12 +92,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        const bool quitAlone =
-            QTest::qWaitFor([this] { return demoCopy::runningEmulators(emulatorFolder()).isEmpty(); }, 15000);
-#ifdef Q_OS_UNIX
-        for (const qint64 pid : demoCopy::runningEmulators(emulatorFolder()))
-            ::kill(pid_t(pid), SIGKILL);
-#endif
+        const bool quitAlone = demoCopy::endEmulators(emulatorFolder());
         m_dir.reset();
         QVERIFY2(quitAlone, "a demo emulator started by a launch did not quit on its own");
     }
