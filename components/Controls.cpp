@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,15 +98,15 @@ void setFittedText(QLabel *label, const QString &text, int maxWidth)
     label->adjustSize();
 }
 
-bool loadPicture(QLabel *label, const QString &file, QString *error)
+bool loadPicture(QLabel *label, const QString &file, LogArea area)
 {
     if (file.isEmpty())
         return false;
     QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull()) {
-        if (error)
-            *error = reader.errorString();
+        qCWarning(area).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
+                                         .arg(QDir::toNativeSeparators(file), reader.errorString());
         return false;
     }
     label->setPixmap(QPixmap::fromImage(image));

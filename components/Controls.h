@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogCategories.h"
+
 #include <QString>
 
 class QAbstractButton;
@@ -35,8 +37,8 @@ QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int 
 void setFittedText(QLabel *label, const QString &text, int maxWidth);
 
 // Shows the picture file `file` (a real path) in `label`; false, leaving the label as it was, when
-// there is no file or it does not load. `error` tells why an existing file did not load.
-bool loadPicture(QLabel *label, const QString &file, QString *error = nullptr);
+// there is no file or it does not load. An existing file that does not load is logged under `area`.
+bool loadPicture(QLabel *label, const QString &file, LogArea area);
 
 // Draws an option button or check box as a toggle button, as the design's graphical options are.
 void toggleLook(QAbstractButton *button);

@@ -215,15 +215,7 @@ void GameDetails::listFighters(const QString &parentRom)
 
 bool GameDetails::showPicture(QLabel *label, const QString &path) const
 {
-    const QString file = m_hub.app().find(path);
-    QString error;
-    if (controls::loadPicture(label, file, &error))
-        return true;
-    if (!file.isEmpty()) {
-        qCWarning(lcGames).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
-                                            .arg(QDir::toNativeSeparators(file), error);
-    }
-    return false;
+    return controls::loadPicture(label, m_hub.app().find(path), lcGames);
 }
 
 void GameDetails::showPlaceholder(QLabel *label) const

@@ -158,15 +158,7 @@ void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &par
 
 bool PlayGuidesPage::showPicture(const QString &path)
 {
-    const QString file = m_hub.app().find(path);
-    QString error;
-    if (controls::loadPicture(m_inGameScreen, file, &error))
-        return true;
-    if (!file.isEmpty()) {
-        qCWarning(lcStages).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
-                                             .arg(QDir::toNativeSeparators(file), error);
-    }
-    return false;
+    return controls::loadPicture(m_inGameScreen, m_hub.app().find(path), lcStages);
 }
 
 void PlayGuidesPage::openGuideOfSelectedGame()

@@ -194,15 +194,7 @@ void StagesPage::showStagePicture(const QString &prefix, const QString &pictureN
 
 bool StagesPage::showPicture(const QString &path)
 {
-    const QString file = m_hub.app().find(path);
-    QString error;
-    if (controls::loadPicture(m_stagePicture, file, &error))
-        return true;
-    if (!file.isEmpty()) {
-        qCWarning(lcStages).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
-                                             .arg(QDir::toNativeSeparators(file), error);
-    }
-    return false;
+    return controls::loadPicture(m_stagePicture, m_hub.app().find(path), lcStages);
 }
 
 // Without a music file whatever plays goes on playing.
