@@ -1,95 +1,143 @@
 #include "AudioPlayer.h"
 
-#include <QAudioOutput>
+#include "MpvClient.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <utility>
 
-AudioPlayer::AudioPlayer(QObject *parent) : QObject(parent)
+namespace {
+
+// Sound only, and nothing of mpv's own: no window, no key bindings, no configuration or scripts of
+// the user's, no files looked up beside the sound.
+MpvClient::Options soundOptions()
 {
-    selectMediaBackend();
+    MpvClient::Options options{
+        {"vo", "null"},
+        {"video", "no"},
+        {"audio-display", "no"},
+        {"idle", "yes"},
+        {"terminal", "no"},
+        {"keep-open", "no"},
+        {"config", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"resume-playback", "no"},
+        {"audio-file-auto", "no"},
+        {"sub-auto", "no"},
+        {"audio-client-name", "tovra"},
+    };
+    if (const QByteArray output = qgetenv("TOVRA_AUDIO_OUTPUT"); !output.isEmpty())
+        options.append({"ao", output});
+    return options;
 }
+
+qint64 playlistEntryOf(const mpv_event &reply)
+{
+    const auto *command = static_cast<const mpv_event_command *>(reply.data);
+    if (!command || command->result.format != MPV_FORMAT_NODE_MAP)
+        return 0;
+    const mpv_node_list *map = command->result.u.list;
+    for (int i = 0; i < map->num; ++i) {
+        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 && map->values[i].format == MPV_FORMAT_INT64)
+            return map->values[i].u.int64;
+    }
+    return 0;
+}
+
+} // namespace
+
+AudioPlayer::AudioPlayer(QObject *parent) : QObject(parent) {}
 
 AudioPlayer::~AudioPlayer() = default;
 
-void AudioPlayer::selectMediaBackend()
+void AudioPlayer::ensureClient()
 {
-    // Qt 6.4's FFmpeg backend crashes on machines without a sound device; GStreamer gives silence.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
-
-void AudioPlayer::ensurePlayer()
-{
-    if (m_player)
+    if (m_client)
         return;
-    selectMediaBackend();
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    // A sound that cannot be played ends in silence; the player is left ready for the next one.
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
-        reportError();
-        m_player->stop();
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status != QMediaPlayer::LoadingMedia && m_waiting) {
-            m_waiting = false;
-            m_startedArea = m_lastArea;
-            start(m_lastFile);
-        }
+    m_client = new MpvClient(soundOptions(), this);
+    connect(m_client, &MpvClient::eventArrived, this, &AudioPlayer::handleEvent);
+    connect(m_client, &MpvClient::failed, this, [this](const QString &why) {
+        m_playing = false;
+        if (!std::exchange(m_outputFailureLogged, true))
+            reportFailure(why);
     });
 }
 
 void AudioPlayer::play(const QString &path, LogArea area)
 {
     m_lastFile = path;
-    m_lastArea = area;
-    ensurePlayer();
-    // Qt 6.4's GStreamer player can deadlock when its source changes while the sound before is still
-    // being opened: its streaming thread wires up the decoder while we flush the pipeline. The
-    // newest sound waits until the one before is open; sounds asked for meanwhile are passed over.
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
-        m_waiting = true;
-        return;
-    }
-    m_startedArea = area;
-    start(path);
-}
-
-void AudioPlayer::reportError()
-{
-    // The player may report one failure more than once; the log tells it once.
-    const LogArea area = std::exchange(m_startedArea, nullptr);
-    if (!area)
-        return;
-    qCWarning(area).noquote() << QStringLiteral("The sound \"%1\" cannot be played: %2")
-                                     .arg(QDir::toNativeSeparators(m_player->source().toLocalFile()),
-                                          m_player->errorString());
-}
-
-void AudioPlayer::start(const QString &path)
-{
-    m_player->stop();
     if (path.isEmpty()) {
-        m_player->setSource(QUrl());
+        stop();
         return;
     }
-    m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    m_player->play();
+    ensureClient();
+    m_startedFile = QFileInfo(path).absoluteFilePath();
+    m_startedArea = area;
+    m_request = ++m_requests;
+    m_entry = 0;
+    m_playing = !m_client->hasFailed();
+    if (m_playing)
+        m_client->command({QStringLiteral("loadfile"), m_startedFile, QStringLiteral("replace")}, m_request);
 }
 
 void AudioPlayer::stop()
 {
-    m_waiting = false;
-    if (m_player)
-        m_player->stop();
+    m_playing = false;
+    m_request = 0;
+    m_entry = 0;
+    m_startedArea = nullptr;
+    if (m_client)
+        m_client->command({QStringLiteral("stop")});
 }
 
-bool AudioPlayer::isPlaying() const
+void AudioPlayer::handleEvent(const mpv_event &event)
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    if (event.event_id == MPV_EVENT_COMMAND_REPLY) {
+        if (event.reply_userdata == 0 || event.reply_userdata != m_request)
+            return;
+        if (event.error < 0) {
+            m_playing = false;
+            reportFailure(QString::fromUtf8(mpv_error_string(event.error)));
+            return;
+        }
+        m_entry = playlistEntryOf(event);
+        return;
+    }
+    if (event.event_id == MPV_EVENT_END_FILE) {
+        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+        if (m_entry != 0 && end->playlist_entry_id == m_entry)
+            finish(end->reason, end->error);
+    }
+}
+
+void AudioPlayer::finish(int reason, int error)
+{
+    m_playing = false;
+    m_entry = 0;
+    if (reason == MPV_END_FILE_REASON_REDIRECT) {
+        // A folder or a playlist: mpv would go on to play what it lists.
+        m_client->command({QStringLiteral("stop")});
+        reportFailure(QStringLiteral("it is a folder or a playlist, not a sound"));
+    } else if (reason == MPV_END_FILE_REASON_ERROR && error == MPV_ERROR_AO_INIT_FAILED) {
+        // No sound device or server: every sound would fail alike, so it is told once.
+        if (!std::exchange(m_outputFailureLogged, true))
+            reportFailure(QString::fromUtf8(mpv_error_string(error)) +
+                          QStringLiteral(" (no sound is heard until it can be opened)"));
+    } else if (reason == MPV_END_FILE_REASON_ERROR) {
+        reportFailure(QString::fromUtf8(mpv_error_string(error)));
+    }
+}
+
+void AudioPlayer::reportFailure(const QString &why)
+{
+    // Told once for each play(), under the area that asked for it.
+    const LogArea area = std::exchange(m_startedArea, nullptr);
+    if (!area)
+        return;
+    qCWarning(area).noquote() << QStringLiteral("The sound \"%1\" cannot be played: %2")
+                                     .arg(QDir::toNativeSeparators(m_startedFile), why);
 }

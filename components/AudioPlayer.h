@@ -5,11 +5,15 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+class MpvClient;
+struct mpv_event;
 
-// The front end's one sound channel. Sounds are fire-and-forget: a bad file or a machine without a
-// sound device gives silence, never a message or a stall.
+// The front end's one sound channel, played by libmpv off the GUI thread. Sounds are
+// fire-and-forget: a bad file or a machine without a sound device gives silence, never a message
+// or a stall, and asking for a sound never waits on the player.
+//
+// The environment variable TOVRA_AUDIO_OUTPUT, when set, is mpv's list of audio outputs to try
+// (its `ao` option: "pulse", "alsa", "null" for silence); unset, mpv picks the system's.
 class AudioPlayer : public QObject
 {
     Q_OBJECT
@@ -22,22 +26,24 @@ public:
     void play(const QString &path, LogArea area = nullptr);
     void stop();
     QString lastFile() const { return m_lastFile; }
-    bool isPlaying() const;
-
-    // Chooses the GStreamer media backend unless the environment already names one. Must run before
-    // the first QMediaPlayer of the process exists; AudioPlayer does it itself.
-    static void selectMediaBackend();
+    // From play() until the sound has ended, failed or been stopped.
+    bool isPlaying() const { return m_playing; }
 
 private:
-    void ensurePlayer();
-    void start(const QString &path);
-    void reportError();
+    void ensureClient();
+    void handleEvent(const mpv_event &event);
+    void finish(int reason, int error);
+    void reportFailure(const QString &why);
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    MpvClient *m_client = nullptr;
     QString m_lastFile;
-    LogArea m_lastArea = nullptr;
-    LogArea m_startedArea = nullptr; // of the sound handed to the player
-    // A sound asked for while the one before was still being opened; it is m_lastFile.
-    bool m_waiting = false;
+    bool m_playing = false;
+    // The newest play() (a command's reply id), and the playlist entry mpv made for it once its
+    // reply has come (0 before). Events about any other entry are of sounds already replaced.
+    quint64 m_request = 0;
+    quint64 m_requests = 0;
+    qint64 m_entry = 0;
+    QString m_startedFile;           // the file of the newest play(), for the log
+    LogArea m_startedArea = nullptr; // of the newest play(); cleared once its failure is logged
+    bool m_outputFailureLogged = false;
 };

@@ -4,11 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# libmpv plays the sounds; the tests play them to a private PulseAudio server (pactl looks at it)
+# and make their MP3 and MP4 files with the ffmpeg program.
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev libqt6webenginecore6-bin
+    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin
     qt6-image-formats-plugins libqt6svg6 libgl-dev
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
+    libmpv-dev pulseaudio pulseaudio-utils ffmpeg
     libsdl2-dev fonts-dejavu-core xvfb xauth unrtf nodejs npm desktop-file-utils appstream
 )
 

@@ -366,6 +366,23 @@ Outcome pressRepeatedly(QWidget *window, Qt::Key key, int times)
     return {};
 }
 
+Outcome holdKey(QWidget *window, Qt::Key key, int repeats, int interval)
+{
+    if (Outcome ok = reachable(window); !ok)
+        return ok;
+    QWindow *handle = window->window()->windowHandle();
+    if (!handle)
+        return refused(nameOf(window) + QStringLiteral(" has no window on the screen"));
+    // Through the native window, as the window system delivers keys, to whatever has the focus.
+    QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), false);
+    for (int i = 0; i < repeats; ++i) {
+        QTest::qWait(interval);
+        QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), true);
+    }
+    QTest::simulateEvent(handle, false, key, Qt::NoModifier, QString(), false);
+    return {};
+}
+
 Outcome resizeWindow(QWidget *window, QSize size)
 {
     if (Outcome ok = reachable(window); !ok)

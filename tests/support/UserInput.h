@@ -61,6 +61,10 @@ struct Outcome
 [[nodiscard]] Outcome press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Presses a key `times` times.
 [[nodiscard]] Outcome pressRepeatedly(QWidget *window, Qt::Key key, int times);
+// Holds a key down while the keyboard repeats it `repeats` times, `interval` ms apart (keyboards
+// repeat every 25-40 ms), and lets it go: what the window system delivers, a press, the repeated
+// presses marked as auto-repeats, and one release. The event loop runs between them.
+[[nodiscard]] Outcome holdKey(QWidget *window, Qt::Key key, int repeats, int interval = 30);
 
 // Shows a top-level window the way starting the program does and waits until it can take input.
 [[nodiscard]] Outcome showWindow(QWidget *window);

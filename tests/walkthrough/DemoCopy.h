@@ -25,16 +25,6 @@
 // and read what the copy's demo emulator writes to learn what a launch started.
 namespace demoCopy {
 
-// Sounds are copied empty. Qt 6.4's GStreamer player can deadlock while it opens a real MP3 on a
-// busy machine, and the walkthroughs check which sound is asked for, not what a speaker plays.
-inline bool copyFile(const QString &from, const QString &to)
-{
-    if (!from.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
-        return QFile::copy(from, to);
-    QFile empty(to);
-    return empty.open(QIODevice::WriteOnly);
-}
-
 // Copies a folder with everything below it; false when a file could not be copied.
 inline bool copyFolder(const QString &from, const QString &to)
 {
@@ -43,7 +33,7 @@ inline bool copyFolder(const QString &from, const QString &to)
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !copyFile(file, target))
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
             return false;
     }
     return true;

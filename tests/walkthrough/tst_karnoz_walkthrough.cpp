@@ -4,6 +4,7 @@
 #include "ChoiceBox.h"
 #include "EditorWindow.h"
 #include "MainWindow.h"
+#include "PulseServer.h"
 #include "RichTextView.h"
 #include "UserInput.h"
 #include "characters/CharactersPage.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-// Sounds are copied empty. Qt 6.4's GStreamer player can deadlock while it opens a real MP3 on a
-// busy machine, and the walkthrough checks which sound is asked for, not what a speaker plays.
-bool copyFile(const QString &from, const QString &to)
-{
-    if (!from.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
-        return QFile::copy(from, to);
-    QFile empty(to);
-    return empty.open(QIODevice::WriteOnly);
-}
-
 // The built application folder's programs and their libraries are not needed to run the windows
 // in this process; everything else is copied as it lies.
 bool copyApplicationFolder(const QString &from, const QString &to)
@@ -49,7 +40,7 @@ bool copyApplicationFolder(const QString &from, const QString &to)
         if (topLevel && file.isExecutable())
             continue;
         const QString target = QDir(to).filePath(relative);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !copyFile(file.filePath(), target))
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file.filePath(), target))
             return false;
     }
     return true;
@@ -81,6 +72,9 @@ private Q_SLOTS:
 
 void TestKarnozWalkthrough::aMoveAndBiographyWrittenInKarnozShowInTovra()
 {
+    // Sounds tovra plays on the way go to a real sound server with a silent output.
+    PulseServer pulse;
+    QVERIFY2(pulse.start(), qPrintable(pulse.why()));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY2(copyApplicationFolder(QStringLiteral(TOVRA_APP_DIR), folder.path()),

@@ -7,6 +7,7 @@
 #include "GifView.h"
 #include "ListFill.h"
 #include "MainWindow.h"
+#include "PulseServer.h"
 #include "RichTextView.h"
 #include "UserInput.h"
 #include "characters/CharactersPage.h"
@@ -40,6 +41,7 @@ class KeyboardWalkthrough : public QObject
     Q_OBJECT
 
 private:
+    PulseServer m_pulse; // every sound plays for real, to a silent output
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_app;
     std::unique_ptr<MainWindow> m_window;
@@ -77,6 +79,7 @@ private Q_SLOTS:
                  "the application folder is not laid out (build the demo_app target)");
         // set-up: a launched emulator inherits this, shows no window and quits on its own
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        QVERIFY2(m_pulse.start(), qPrintable(m_pulse.why()));
     }
 
     void init()
