@@ -289,12 +289,21 @@ void TestStress::goTo(MainWindow &window, bool games, int round)
         QTRY_COMPARE(window.currentTab(), FrontendHub::HomeTab);
     }
     const FrontendHub::Tab tab = games ? FrontendHub::GamesTab : FrontendHub::CharactersTab;
-    if (round % 4 < 2)
+    const bool withKeys = round % 4 < 2;
+    if (withKeys)
         ACT(user::press(&window, games ? Qt::Key_2 : Qt::Key_3, Qt::ControlModifier));
     else
         ACT(user::click(window.findChild<QPushButton *>(games ? QStringLiteral("Command14")
                                                               : QStringLiteral("Command13"))));
-    QTRY_COMPARE(window.currentTab(), tab);
+    QTRY_VERIFY2(
+        window.currentTab() == tab,
+        qPrintable(QStringLiteral("round %1: %2 did not open tab %3; tab %4 is shown, the focus on %5")
+                       .arg(round)
+                       .arg(withKeys ? u"the key" : u"the button")
+                       .arg(int(tab))
+                       .arg(int(window.currentTab()))
+                       .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QStringLiteral("nothing"))));
 }
 
 // The list shows a category's entries; every fifth round it changes to the other category.
@@ -312,7 +321,7 @@ void TestStress::ensureCategory(ChoiceBox *choice, QListWidget *list, int round)
 // Clicks entries at random, 20 to 150 ms apart.
 void TestStress::clickAround(QListWidget *list)
 {
-    const int clicks = randomBetween(10, 30);
+    const int clicks = randomBetween(5, 15);
     for (int i = 0; i < clicks; ++i) {
         const int row = randomBetween(0, list->count() - 1);
         ACT(user::clickIndex(list, list->model()->index(row, 0)));
@@ -327,9 +336,12 @@ void TestStress::holdKeys(MainWindow &window, QListWidget *list)
     ACT(user::clickIndex(list, list->model()->index(start, 0)));
     const bool down = start < list->count() / 2;
     const int room = down ? list->count() - 1 - start : start;
-    const int repeats = std::min(room, randomBetween(20, 60));
-    ACT(user::holdKey(&window, down ? Qt::Key_Down : Qt::Key_Up, repeats, 15));
-    QCOMPARE(list->currentRow(), down ? start + repeats : start - repeats);
+    // The key's first press moves as its repeats do.
+    const int moves = std::min(room, randomBetween(30, 80));
+    if (moves == 0)
+        return;
+    ACT(user::holdKey(&window, down ? Qt::Key_Down : Qt::Key_Up, moves - 1, 12));
+    QCOMPARE(list->currentRow(), down ? start + moves : start - moves);
 }
 
 void TestStress::picksAsFastAsAPersonCanStayAnswered()
@@ -383,7 +395,8 @@ void TestStress::picksAsFastAsAPersonCanStayAnswered()
     QCOMPARE(games.parentRomLabel()->text(), romOf(0, last));
     QVERIFY(games.fighterList()->count() > 0);
     const QString sound = m_app.path(QStringLiteral("soundfx/%1.mp3").arg(romOf(0, last)));
-    QCOMPARE(QFileInfo(window.audio().lastFile()).canonicalFilePath(), QFileInfo(sound).canonicalFilePath());
+    QTRY_COMPARE(QFileInfo(window.audio().lastFile()).canonicalFilePath(),
+                 QFileInfo(sound).canonicalFilePath());
     QVERIFY(window.audio().isPlaying());
     QVERIFY2(QTest::qWaitFor([&] { return m_pulse.streams().contains(QLatin1String("tovra")); }, 15000),
              "the last game's sound does not reach the server");

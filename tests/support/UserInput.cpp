@@ -215,8 +215,14 @@ Outcome openList(QComboBox *box)
     const QPoint at = arrow.isValid() ? arrow.center() : QPoint(box->width() - 4, box->height() / 2);
     hover(box, at);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
-    if (!openListOf(box))
+    QAbstractItemView *list = openListOf(box);
+    if (!list)
         return refused(nameOf(box) + QStringLiteral(" did not open its list"));
+    // A person's click on an entry comes after the list is on the screen. Closed before the window
+    // system has reported it shown, the list would be made the active window once it is already
+    // hidden, and the window's shortcuts would no longer work.
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        return refused(nameOf(box) + QStringLiteral(" list was never shown"));
     return {};
 }
 
