@@ -205,6 +205,7 @@ private:
     void ensureCategory(ChoiceBox *choice, QListWidget *list, int round);
     void clickAround(QListWidget *list);
     void holdKeys(MainWindow &window, QListWidget *list);
+    void pickLastGame(MainWindow &window);
 
 private Q_SLOTS:
     void initTestCase();
@@ -382,12 +383,23 @@ void TestStress::picksAsFastAsAPersonCanStayAnswered()
               sampler.samples());
     }
 
-    // The last pick: a game with a video, after everything before it.
+    STEP(pickLastGame(window));
+
+    // Every file was a real sound: none was reported as unplayable.
+    for (const char *area : {"tovra.games", "tovra.characters"})
+        QCOMPARE(log.messages(area, QtWarningMsg).filter(QStringLiteral("sound")), QStringList());
+}
+
+// The last pick, a game with a video, shows its own details and plays its own sound.
+void TestStress::pickLastGame(MainWindow &window)
+{
+    GamesPage &games = window.gamesPage();
     ACT(user::press(&window, Qt::Key_2, Qt::ControlModifier));
     QTRY_COMPARE(window.currentTab(), FrontendHub::GamesTab);
     if (games.categoryChoice()->currentText() != Categories.at(0))
         ACT(user::pick(games.categoryChoice(), Categories.at(0)));
     const int last = 42;
+    QVERIFY(m_app.exists(QStringLiteral("videos/%1.mp4").arg(romOf(0, last))));
     ACT(user::clickEntry(games.gameList(), titleOf(0, last)));
     QCOMPARE(games.gameList()->currentItem()->text(), titleOf(0, last));
     QCOMPARE(window.shownGame().title, titleOf(0, last));
@@ -400,10 +412,6 @@ void TestStress::picksAsFastAsAPersonCanStayAnswered()
     QVERIFY(window.audio().isPlaying());
     QVERIFY2(QTest::qWaitFor([&] { return m_pulse.streams().contains(QLatin1String("tovra")); }, 15000),
              "the last game's sound does not reach the server");
-
-    // Every file was a real sound: none was reported as unplayable.
-    for (const char *area : {"tovra.games", "tovra.characters"})
-        QCOMPARE(log.messages(area, QtWarningMsg).filter(QStringLiteral("sound")), QStringList());
 }
 
 QTEST_MAIN(TestStress)
