@@ -10,6 +10,7 @@ packages=(
     qt6-image-formats-plugins libqt6svg6 libgl-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
     libsdl2-dev fonts-dejavu-core xvfb xauth unrtf nodejs npm desktop-file-utils appstream
+    libmpv-dev ffmpeg
 )
 
 sudo_cmd=()
