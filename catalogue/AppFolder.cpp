@@ -21,24 +21,16 @@ QString withSlashes(QStringView path)
     return out;
 }
 
-// The entry of `folder` whose name equals `name` without regard to case; of several, the first
-// in sorted order, so the same folder always gives the same answer. Folders of thousands of
-// pictures are read here, so on Unix the names come straight from readdir, without the file
-// information QDirIterator builds for every entry.
-QString matchIgnoringCase(const QString &folder, QStringView name)
+// Calls `consider` with the name of every entry of `folder`. Folders of thousands of pictures are
+// read here, so on Unix the names come straight from readdir, without the file information
+// QDirIterator builds for every entry.
+template<typename Consider>
+void forEachEntry(const QString &folder, Consider consider)
 {
-    QString best;
-    const auto consider = [&](QString candidate) {
-        if (candidate.size() == name.size() &&
-            QStringView(candidate).compare(name, Qt::CaseInsensitive) == 0 &&
-            (best.isEmpty() || candidate < best)) {
-            best = std::move(candidate);
-        }
-    };
 #ifdef Q_OS_UNIX
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return {};
+        return;
     while (const dirent *entry = ::readdir(dir)) {
         const char *entryName = entry->d_name;
         if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0)))
@@ -53,6 +45,20 @@ QString matchIgnoringCase(const QString &folder, QStringView name)
         consider(it.fileName());
     }
 #endif
+}
+
+// The entry of `folder` whose name equals `name` without regard to case; of several, the first
+// in sorted order, so the same folder always gives the same answer.
+QString matchIgnoringCase(const QString &folder, QStringView name)
+{
+    QString best;
+    forEachEntry(folder, [&](QString candidate) {
+        if (candidate.size() == name.size() &&
+            QStringView(candidate).compare(name, Qt::CaseInsensitive) == 0 &&
+            (best.isEmpty() || candidate < best)) {
+            best = std::move(candidate);
+        }
+    });
     return best;
 }
 
@@ -164,6 +170,39 @@ QString AppFolder::find(QStringView path) const
     // Only a miss pays for reading folders; nothing is remembered for the next call.
     const Resolution r = resolve(walk.base, walk.components);
     return r.rest.isEmpty() ? QDir::cleanPath(r.path) : QString();
+}
+
+QString AppFolder::findFirstFile(QStringView folder, const QStringList &names) const
+{
+    const QString base = find(folder);
+    if (base.isEmpty())
+        return {};
+    // Exact spellings cost a look-up each. The folder is read only for the names before the first
+    // exact hit, since one of them matching without regard to case still comes first.
+    qsizetype exactHit = names.size();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (QFileInfo(joinPath(base, names.at(i))).isFile()) {
+            exactHit = i;
+            break;
+        }
+    }
+    if (exactHit > 0) {
+        // Of several spellings of one name, the first in sorted order, as find() chooses.
+        QStringList folded(exactHit);
+        forEachEntry(base, [&](const QString &entry) {
+            for (qsizetype i = 0; i < exactHit; ++i) {
+                if (entry.size() == names.at(i).size() &&
+                    entry.compare(names.at(i), Qt::CaseInsensitive) == 0 &&
+                    (folded[i].isEmpty() || entry < folded[i]) && QFileInfo(joinPath(base, entry)).isFile())
+                    folded[i] = entry;
+            }
+        });
+        for (const QString &entry : std::as_const(folded)) {
+            if (!entry.isEmpty())
+                return joinPath(base, entry);
+        }
+    }
+    return exactHit < names.size() ? joinPath(base, names.at(exactHit)) : QString();
 }
 
 QString AppFolder::target(QStringView path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <initializer_list>
@@ -24,6 +25,10 @@ public:
     // The real path of an existing file or folder, or an empty string when there is none.
     QString find(QStringView path) const;
     bool exists(QStringView path) const { return !find(path).isEmpty(); }
+    // The real path of the first of `names` that is a regular file in `folder` (a catalogue path),
+    // each name matched as find() does; empty when there is none. The folder is read at most once,
+    // however many names miss, so trying several spellings costs little in a large folder.
+    QString findFirstFile(QStringView folder, const QStringList &names) const;
     // Where a file of this name is to be written: the existing part resolved as find() does, the
     // rest spelled as given. Parent folders are not created.
     QString target(QStringView path) const;

@@ -381,6 +381,25 @@ QString screenPicture(const AppFolder &app, QStringView folder, const QString &r
     return candidate;
 }
 
+QString gameVideo(const AppFolder &app, const QString &romName, const QString &parentRom)
+{
+    QStringList names;
+    for (const QString &base : {romName, parentRom}) {
+        // An empty name would find a file named only ".mp4".
+        if (base.isEmpty() || !isSafeValue(base))
+            continue;
+        for (const QStringView extension : VideoExtensions)
+            names.append(base + extension.toString());
+    }
+    const QString file = app.findFirstFile(VideosFolder, names);
+    const QStringView found = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
+    for (const QString &name : std::as_const(names)) {
+        if (!file.isEmpty() && found.compare(name, Qt::CaseInsensitive) == 0)
+            return VideosFolder.toString() + name;
+    }
+    return {};
+}
+
 QString pictureFolder(const AppFolder &app, const QString &picDirOverride)
 {
     // The override is used as written: one that lacks its final separator names files that do not

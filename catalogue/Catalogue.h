@@ -85,6 +85,10 @@ QString screenPicture(const AppFolder &app, QStringView folder, const QString &r
                       const QString &parentRom);
 inline constexpr char16_t PlaceholderPicture[] = u"screens\\na.jpg";
 
+// The video of a game in videos\: R then P, each with the extensions of VideoExtensions in turn.
+// Returns a catalogue path, or an empty string when the game has none (videos are optional).
+QString gameVideo(const AppFolder &app, const QString &romName, const QString &parentRom);
+
 // The folder below which extra pictures and icons are found: the override when it is set (not
 // "None"), else the application folder's screens\ folder. Returned with a trailing separator.
 QString pictureFolder(const AppFolder &app, const QString &picDirOverride);

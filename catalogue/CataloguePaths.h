@@ -29,6 +29,10 @@ inline constexpr QStringView MovesFolder = u"data\\moves\\";
 inline constexpr QStringView BiographiesFolder = u"data\\biogs\\";
 inline constexpr QStringView PlayGuidesFolder = u"data\\tips\\";
 inline constexpr QStringView FlashFolder = u"flash\\";
+inline constexpr QStringView VideosFolder = u"videos\\";
+
+// The kinds of file a game's video may be, in the order the look-up tries them.
+inline constexpr QStringView VideoExtensions[] = {u".mp4", u".mkv", u".webm", u".avi", u".flv"};
 
 QString categoryPath(QStringView category);                             // data\<category>.txt
 QString rosterPath(QStringView category);                               // data\characters\<category>.txt

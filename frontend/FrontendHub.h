@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct DisplaySettings;
 struct WindowState;
 class AudioPlayer;
 namespace catalogue {
@@ -34,6 +35,8 @@ public:
     virtual const catalogue::AppFolder &app() const = 0;
     virtual WindowState &state() = 0;
     virtual AudioPlayer &audio() = 0;
+    // The preferences in force (the Preferences dialog changes them while the program runs).
+    virtual const DisplaySettings &display() const = 0;
 
     // Selects a page; a different page than the current one runs the change of tab.
     virtual void selectTab(Tab tab) = 0;

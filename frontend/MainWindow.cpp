@@ -465,6 +465,7 @@ void MainWindow::openPreferences()
     connect(m_preferences, &PreferencesDialog::saved, this, [this](const DisplaySettings &settings) {
         m_display = settings;
         setFullScreen(settings.fullScreen);
+        m_gamesPage->applyVideoSnaps();
     });
     m_preferences->open();
 }

@@ -45,7 +45,7 @@ public:
     const QString &missingFile() const { return m_missingFile; }
 
     // The preferences read at start-up and changed by the Preferences dialog.
-    const DisplaySettings &display() const { return m_display; }
+    const DisplaySettings &display() const override { return m_display; }
     // Shows the window in the middle of a black backdrop covering the screen, or back on its own.
     void setFullScreen(bool on);
     bool isOnBackdrop() const;

@@ -11,7 +11,9 @@
 #include "LogCategories.h"
 #include "RichTextView.h"
 #include "ShownGame.h"
+#include "VideoView.h"
 #include "WindowState.h"
+#include "prefs/DisplaySettings.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -108,6 +110,10 @@ void GameDetails::scheduleMedia(const Media &media)
 {
     if (m_quietTimer.isActive()) {
         m_pendingMedia = media;
+        // The video belongs to the game shown before: it stops now, not when the run pauses.
+        if (m_shownMedia &&
+            (m_shownMedia->romName != media.romName || m_shownMedia->parentRom != media.parentRom))
+            m_page.inGameVideo()->stop();
     } else {
         m_pendingMedia.reset();
         showMedia(media);
@@ -117,11 +123,63 @@ void GameDetails::scheduleMedia(const Media &media)
 
 void GameDetails::showMedia(const Media &media)
 {
-    if (media.audible)
+    m_shownMedia = media;
+    const QString video = findVideo(media);
+    // A video with sound stands in for the game's sound; a game shown again silently (after a
+    // change of tab) plays its video muted as it plays no sound.
+    const bool videoSound = !video.isEmpty() && media.audible &&
+                            m_hub.display().videoSnaps == DisplaySettings::VideoSnaps::WithSound;
+    if (videoSound)
+        m_hub.audio().stop();
+    else if (media.audible)
         playSound(media.parentRom);
     setUpPictures(media.romName);
     showInGameScreen(media.romName, media.parentRom);
+    playVideo(video, videoSound);
     showTitleScreen(media.romName, media.parentRom, media.plotFailed);
+}
+
+QString GameDetails::findVideo(const Media &media) const
+{
+    if (m_hub.display().videoSnaps == DisplaySettings::VideoSnaps::Off)
+        return {};
+    const QString video = catalogue::gameVideo(m_hub.app(), media.romName, media.parentRom);
+    return video.isEmpty() ? QString() : m_hub.app().find(video);
+}
+
+void GameDetails::playVideo(const QString &file, bool withSound)
+{
+    VideoView *view = m_page.inGameVideo();
+    if (file.isEmpty())
+        view->stop();
+    else
+        view->play(file, !withSound);
+}
+
+void GameDetails::applyVideoSnaps()
+{
+    if (!m_shownMedia)
+        return;
+    const QString video = findVideo(*m_shownMedia);
+    const bool withSound =
+        !video.isEmpty() && m_hub.display().videoSnaps == DisplaySettings::VideoSnaps::WithSound;
+    // The game's sound, if it still plays, gives way to the video's.
+    if (withSound && m_hub.audio().isPlaying()) {
+        const QString sound = catalogue::gameSoundPath(m_shownMedia->parentRom);
+        if (!sound.isEmpty() && m_hub.audio().lastFile() == m_hub.app().find(sound))
+            m_hub.audio().stop();
+    }
+    playVideo(video, withSound);
+}
+
+void GameDetails::videoFailed(const QString &reason)
+{
+    const VideoView *view = m_page.inGameVideo();
+    qCWarning(lcGames).noquote() << QStringLiteral("The video \"%1\" cannot be played: %2")
+                                        .arg(QDir::toNativeSeparators(view->file()), reason);
+    // The game's sound was left out for the video's; with no video it plays after all.
+    if (!view->isMuted() && m_shownMedia)
+        playSound(m_shownMedia->parentRom);
 }
 
 // Every record with this title is handled in turn, in the order a scan of every category meets

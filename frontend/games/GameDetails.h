@@ -23,6 +23,10 @@ public:
     void showGame(const std::optional<QString> &title);
     // The change of tab shows again whatever the game list has selected.
     void showSelectedGame();
+    // Plays the video of the game whose media were shown last as the preference now says.
+    void applyVideoSnaps();
+    // The video of the game shown cannot be played: its picture stays, and the log tells why.
+    void videoFailed(const QString &reason);
 
 private:
     void clearDisplay();
@@ -41,6 +45,10 @@ private:
     void scheduleMedia(const Media &media);
     void showMedia(const Media &media);
     void playSound(const QString &parentRom);
+    // The real path of the game's video; empty when it has none or videos are turned off.
+    QString findVideo(const Media &media) const;
+    // Plays the video in the in-game picture's place, or stops it for an empty path.
+    void playVideo(const QString &file, bool withSound);
     void setUpPictures(const QString &romName);
     void listEmulators();
     void listFighters(const QString &parentRom);
@@ -60,6 +68,8 @@ private:
     // Runs while games follow each other faster than a person looks at them (a held key).
     QTimer m_quietTimer;
     std::optional<Media> m_pendingMedia;
+    // The game whose media are shown; its video follows a change of the video preference.
+    std::optional<Media> m_shownMedia;
     // Reads the index ahead while the shown window is idle.
     QTimer m_warmTimer;
 };

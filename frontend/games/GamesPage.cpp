@@ -12,6 +12,7 @@
 #include "ListFind.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "VideoView.h"
 #include "WindowState.h"
 
 #include <QLabel>
@@ -47,6 +48,11 @@ void GamesPage::createLayout()
 
     m_titleScreen = controls::picture(this, QStringLiteral("Image1"), 4800, 1200, 3735, 2655, true, true);
     m_inGameScreen = controls::picture(this, QStringLiteral("Image2"), 4800, 4080, 3735, 2655, true, true);
+    // The video covers the picture inside its border and is see-through until its first frame, so
+    // the picture shows until then and again whenever no video plays.
+    m_inGameVideo = new VideoView(m_inGameScreen);
+    m_inGameVideo->setObjectName(QStringLiteral("InGameVideo"));
+    m_inGameVideo->setGeometry(m_inGameScreen->contentsRect());
     m_plotBox = new RichTextView(this);
     m_plotBox->setObjectName(QStringLiteral("RichTextBox1"));
     placeTwips(m_plotBox, 240, 2880, 4335, 1335);
@@ -101,6 +107,8 @@ void GamesPage::connectLayout()
     connect(m_launchButton, &QPushButton::clicked, this, [this] { m_hub.launchGame(typedRomName()); });
     connect(m_homeVersions, &ChoiceBox::picked, this,
             [this](const QString &system) { m_hub.startHomeVersion(system); });
+    connect(m_inGameVideo, &VideoView::failed, this,
+            [this](const QString &reason) { m_details->videoFailed(reason); });
     connect(m_morePicsButton, &QPushButton::clicked, this, [this] { pictures().open(); });
     connect(m_playGuideButton, &QPushButton::clicked, this, [this] { m_hub.openPlayGuide(); });
     // The name is taken at once: the change of tab that follows refills this list.
@@ -142,6 +150,11 @@ bool GamesPage::hasListChoice() const
 void GamesPage::showSelectedGame()
 {
     m_details->showSelectedGame();
+}
+
+void GamesPage::applyVideoSnaps()
+{
+    m_details->applyVideoSnaps();
 }
 
 bool GamesPage::restoreGame(const QString &category, const QString &system, const QString &title)

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class RichTextView;
+class VideoView;
 
 // Tab 1: the game lists, the details of the selected game and its launch.
 //
@@ -24,7 +25,8 @@ class RichTextView;
 // plotBox, Combo9 homeVersions, Command8 playGuideButton, Command27 morePicsButton, Label6
 // fightersCaption, List5 fighterList, Label19 romNameCaption, Text4 romNameBox, Label18 emptyLabel,
 // Label20 parentRomCaption, Label7 parentRomLabel, Label37 emuTypeCaption, Label38 emuTypeLabel,
-// Combo6 emulatorChoice, Command3 launchButton.
+// Combo6 emulatorChoice, Command3 launchButton. The game's video plays inside Image2 (inGameVideo),
+// over its picture.
 class GamesPage : public QWidget
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
     // `title` without its sound. False, with nothing changed, when the box no longer offers the
     // choice or no category file holds the title.
     bool restoreGame(const QString &category, const QString &system, const QString &title);
+    // Plays the shown game's video as the video preference now says, or stops it.
+    void applyVideoSnaps();
 
     // The title selected in the game list; nothing when no entry is selected.
     std::optional<QString> selectedTitle() const;
@@ -63,6 +67,7 @@ public:
     RichTextView *plotBox() const { return m_plotBox; }
     QLabel *titleScreen() const { return m_titleScreen; }
     QLabel *inGameScreen() const { return m_inGameScreen; }
+    VideoView *inGameVideo() const { return m_inGameVideo; }
     QPushButton *playGuideButton() const { return m_playGuideButton; }
     QPushButton *morePicsButton() const { return m_morePicsButton; }
     QPushButton *launchButton() const { return m_launchButton; }
@@ -95,6 +100,7 @@ private:
     QListWidget *m_gameList = nullptr;
     QLabel *m_titleScreen = nullptr;
     QLabel *m_inGameScreen = nullptr;
+    VideoView *m_inGameVideo = nullptr;
     RichTextView *m_plotBox = nullptr;
     ChoiceBox *m_homeVersions = nullptr;
     QPushButton *m_playGuideButton = nullptr;

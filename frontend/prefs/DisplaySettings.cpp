@@ -3,11 +3,18 @@
 #include "Catalogue.h"
 #include "LogCategories.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString Zoom = QStringLiteral("zoom");
 const QString FullScreen = QStringLiteral("fullscreen");
 const QString Restore = QStringLiteral("restore");
+const QString Video = QStringLiteral("video");
+
+// The values of "video", in the order of VideoSnaps.
+const QString VideoValues[] = {QStringLiteral("off"), QStringLiteral("muted"), QStringLiteral("sound")};
 
 std::optional<bool> readSwitch(const QString &value)
 {
@@ -56,6 +63,11 @@ DisplaySettings DisplaySettings::read(const catalogue::AppFolder &app)
             if (!on)
                 return ignored(name, value);
             (name == FullScreen ? settings.fullScreen : settings.restoreSession) = *on;
+        } else if (name == Video) {
+            const auto *found = std::find(std::begin(VideoValues), std::end(VideoValues), value);
+            if (found == std::end(VideoValues))
+                return ignored(name, value);
+            settings.videoSnaps = VideoSnaps(found - std::begin(VideoValues));
         }
     }
     return settings;
@@ -67,5 +79,6 @@ catalogue::Result DisplaySettings::write(const catalogue::AppFolder &app) const
     return catalogue::writeRecords(app, Path,
                                    {{Zoom, QString::number(zoomPercent)},
                                     {FullScreen, flag(fullScreen)},
-                                    {Restore, flag(restoreSession)}});
+                                    {Restore, flag(restoreSession)},
+                                    {Video, VideoValues[int(videoSnaps)]}});
 }

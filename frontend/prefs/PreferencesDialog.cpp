@@ -35,6 +35,10 @@ void PreferencesDialog::createLayout()
         m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
     m_fullScreen = new QCheckBox(QStringLiteral("Full screen (F11)"), this);
     m_fullScreen->setObjectName(QStringLiteral("FullScreen"));
+    m_videoSnaps = new QComboBox(this);
+    m_videoSnaps->setObjectName(QStringLiteral("VideoSnaps"));
+    // In the order of DisplaySettings::VideoSnaps.
+    m_videoSnaps->addItems({QStringLiteral("off"), QStringLiteral("muted"), QStringLiteral("with sound")});
     // Qt's scale is set once, before the window exists; the note stands where the zoom is chosen.
     auto *zoomNote = new QLabel(QStringLiteral("takes effect when tovra starts again"), this);
     zoomNote->setObjectName(QStringLiteral("ZoomNote"));
@@ -52,6 +56,7 @@ void PreferencesDialog::createLayout()
     zoomRow->addStretch();
     form->addRow(QStringLiteral("Zoom:"), zoomRow);
     form->addRow(m_fullScreen);
+    form->addRow(QStringLiteral("Video snaps:"), m_videoSnaps);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
@@ -63,9 +68,11 @@ void PreferencesDialog::load(const DisplaySettings &current)
     const QSignalBlocker blockRestore(m_restore);
     const QSignalBlocker blockZoom(m_zoom);
     const QSignalBlocker blockFullScreen(m_fullScreen);
+    const QSignalBlocker blockVideoSnaps(m_videoSnaps);
     m_restore->setChecked(current.restoreSession);
     m_zoom->setCurrentIndex(std::max(0, m_zoom->findData(current.zoomPercent)));
     m_fullScreen->setChecked(current.fullScreen);
+    m_videoSnaps->setCurrentIndex(int(current.videoSnaps));
 }
 
 void PreferencesDialog::connectLayout()
@@ -80,6 +87,7 @@ DisplaySettings PreferencesDialog::chosen() const
     settings.restoreSession = m_restore->isChecked();
     settings.zoomPercent = m_zoom->currentData().toInt();
     settings.fullScreen = m_fullScreen->isChecked();
+    settings.videoSnaps = DisplaySettings::VideoSnaps(m_videoSnaps->currentIndex());
     return settings;
 }
 

@@ -11,7 +11,7 @@ namespace catalogue {
 class AppFolder;
 }
 
-// The three preferences: start where the program was left, zoom, full screen. OK saves them to
+// The preferences: start where the program was left, zoom, full screen, video snaps. OK saves them to
 // cfg\display.txt and reports them; a failed save says so and keeps the dialog open. Cancel and
 // Escape keep nothing.
 class PreferencesDialog : public QDialog
@@ -37,5 +37,6 @@ private:
     QCheckBox *m_restore = nullptr;
     QComboBox *m_zoom = nullptr;
     QCheckBox *m_fullScreen = nullptr;
+    QComboBox *m_videoSnaps = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
 };

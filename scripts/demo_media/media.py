@@ -10,6 +10,7 @@ from .pictures import (draw_anim, draw_cabinet, draw_comic, draw_cpanel, draw_fl
 from .sound import game_sound, intro_sound, move_sound, stage_music, voice_sound
 from .swf import circle_edges, star_edges, write_swf
 from .textfiles import CheckError
+from .video import make_video
 
 # Which files each character, game and stage gets. The gaps are deliberate, so the demo
 # shows the fall-backs too (placeholder pictures, options that stay off, animations with holes).
@@ -74,6 +75,9 @@ EXTRAS = {
 }
 GAME_SOUNDS = ["sfury", "sfury2", "furysaga", "bsaga", "bsaga2", "bsagaz", "sclash", "sclashg"]
 STAGE_GIFS = {"alley", "mill", "keep", "ring", "sclashgnova", "bsagazsora"}
+# Games with a video snap, made from their own in-game screen (a .jpg) and sound. Star Clash
+# (Location Test) has none of its own and plays its parent's.
+VIDEOS = ["sfury2", "bsaga2", "sclash"]
 EXTRA_DRAWERS = {"cabinets": draw_cabinet, "cpanels": draw_cpanel, "flyers": draw_flyer, "marquees": draw_marquee}
 
 
@@ -109,7 +113,7 @@ def make_movies(root):
 
 
 # Emptied before a full run so that nothing dropped from the plan lingers; roms/ is kept by hand.
-GENERATED = ["data", "screens", "pics", "anims", "soundfx", "skins", "flash"]
+GENERATED = ["data", "screens", "pics", "anims", "soundfx", "skins", "flash", "videos"]
 
 
 def make_media(root):
@@ -163,3 +167,15 @@ def make_media(root):
     intro_sound(join(root, "soundfx", "intro.mp3"))
     draw_skins(root)
     make_movies(root)
+    make_videos(root)
+
+
+def make_videos(root):
+    join = os.path.join
+    titles = game_titles()
+    for rom in VIDEOS:
+        if "jpg" not in SCREENS.get(rom, ((), ()))[1]:
+            raise CheckError("video for %s, which has no in-game screen of its own in .jpg" % rom)
+        parent = titles[rom][2]
+        sound = join(root, "soundfx", parent + ".mp3") if parent in GAME_SOUNDS else None
+        make_video(join(root, "screens", "ingame", rom + ".jpg"), sound, join(root, "videos", rom + ".mp4"))

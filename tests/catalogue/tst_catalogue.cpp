@@ -43,6 +43,8 @@ private Q_SLOTS:
     void picDirAndSkinChoice();
     void screenPicture_data();
     void screenPicture();
+    void gameVideo_data();
+    void gameVideo();
     void pictureFolder();
     void writerRoundTrip();
     void writeReplacesWholeFile();
@@ -255,6 +257,48 @@ void TestCatalogue::screenPicture()
     const QString picture = catalogue::screenPicture(app, u"screens\\title\\", rom, QStringLiteral("ki"));
     QCOMPARE(picture, expected);
     QVERIFY(app.exists(picture));
+}
+
+void TestCatalogue::gameVideo_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("rom");
+    QTest::addColumn<QString>("expected");
+
+    const QString videos = QStringLiteral("videos\\");
+    QTest::newRow("none") << QStringList{} << "kic" << QString();
+    QTest::newRow("rom's own") << QStringList{"kic.mp4", "ki.mp4"} << "kic" << videos + "kic.mp4";
+    QTest::newRow("parent's for a clone") << QStringList{"ki.webm"} << "kic" << videos + "ki.webm";
+    QTest::newRow("rom in any kind over parent mp4")
+        << QStringList{"ki.mp4", "kic.flv"} << "kic" << videos + "kic.flv";
+    QTest::newRow("mp4 over mkv over webm over avi over flv")
+        << QStringList{"kic.flv", "kic.avi", "kic.webm", "kic.mkv", "kic.mp4"} << "kic" << videos + "kic.mp4";
+    QTest::newRow("avi over flv") << QStringList{"kic.flv", "kic.avi"} << "kic" << videos + "kic.avi";
+    QTest::newRow("case of the file ignored") << QStringList{"KIC.MKV"} << "kic" << videos + "kic.mkv";
+    QTest::newRow("other kinds are not videos")
+        << QStringList{"kic.mov", "kic.gif", "kic"} << "kic" << QString();
+    QTest::newRow("a folder is not a video") << QStringList{"kic.mp4/x"} << "kic" << QString();
+    QTest::newRow("other folder not looked at") << QStringList{"../screens/kic.mp4"} << "kic" << QString();
+    QTest::newRow("unsafe rom name falls to the parent")
+        << QStringList{"ki.avi", "../kic.mp4"} << "../kic" << videos + "ki.avi";
+    QTest::newRow("empty rom name") << QStringList{".mp4"} << "" << QString();
+}
+
+void TestCatalogue::gameVideo()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, rom);
+    QFETCH(QString, expected);
+    QDir(root()).mkpath(QStringLiteral("videos"));
+    for (const QString &file : files)
+        writeFixture(root(), QStringLiteral("videos/") + file);
+    const AppFolder app(root());
+    const QString video = catalogue::gameVideo(app, rom, QStringLiteral("ki"));
+    QCOMPARE(video, expected);
+    if (!expected.isEmpty())
+        QVERIFY(app.exists(video));
+    // An empty parent rom name finds nothing either, whatever lies in the folder.
+    QVERIFY(catalogue::gameVideo(app, QString(), QString()).isEmpty());
 }
 
 void TestCatalogue::pictureFolder()

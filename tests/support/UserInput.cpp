@@ -412,6 +412,30 @@ Outcome closeWindow(QWidget *window)
     return {};
 }
 
+Outcome minimiseWindow(QWidget *window)
+{
+    if (Outcome ok = reachable(window); !ok)
+        return ok;
+    if (!window->isWindow() || !window->windowHandle())
+        return refused(nameOf(window) + QStringLiteral(" is not a window"));
+    window->windowHandle()->showMinimized();
+    if (!QTest::qWaitFor([window] { return window->isMinimized(); }))
+        return refused(nameOf(window) + QStringLiteral(" did not become minimised"));
+    return {};
+}
+
+Outcome restoreWindow(QWidget *window)
+{
+    if (!window->isWindow() || !window->windowHandle())
+        return refused(nameOf(window) + QStringLiteral(" is not a window"));
+    if (!window->isMinimized())
+        return refused(nameOf(window) + QStringLiteral(" is not minimised"));
+    window->windowHandle()->showNormal();
+    if (!QTest::qWaitFor([window] { return !window->isMinimized(); }))
+        return refused(nameOf(window) + QStringLiteral(" did not come back"));
+    return {};
+}
+
 Outcome rightClick(QWidget *widget)
 {
     if (Outcome ok = reachable(widget); !ok)

@@ -73,6 +73,10 @@ struct Outcome
 // change of size or a close request: drags it to a new size, or clicks its close button.
 [[nodiscard]] Outcome resizeWindow(QWidget *window, QSize size);
 [[nodiscard]] Outcome closeWindow(QWidget *window);
+// Clicks the window's minimise button, and brings the window back from the task bar: the window
+// system changes the native window's state, and the widgets learn it from there.
+[[nodiscard]] Outcome minimiseWindow(QWidget *window);
+[[nodiscard]] Outcome restoreWindow(QWidget *window);
 
 // Clicks a widget with the right mouse button at its middle, which opens its context menu.
 [[nodiscard]] Outcome rightClick(QWidget *widget);

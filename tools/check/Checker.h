@@ -110,7 +110,7 @@ private:
     int m_data = -1, m_rosters = -1, m_moves = -1, m_biogs = -1, m_plots = -1, m_tips = -1;
     int m_screens = -1, m_titles = -1, m_ingame = -1, m_stages = -1, m_pics = -1, m_anims = -1, m_sounds = -1;
     std::array<int, 4> m_extras{};
-    int m_icons = -1, m_skins = -1;
+    int m_icons = -1, m_skins = -1, m_videos = -1;
 };
 
 } // namespace check

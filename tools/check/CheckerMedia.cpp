@@ -51,6 +51,7 @@ void Checker::indexFolders()
     m_anims = m_media.addFolder(u"anims", true);
     m_sounds = m_media.addFolder(u"soundfx", true);
     m_skins = m_media.addFolder(u"skins", false);
+    m_videos = m_media.addFolder(catalogue::VideosFolder.chopped(1), true);
 
     // Named by the programs themselves, not by a record.
     if (!m_media.find(m_screens, u"na.jpg").found()) {
@@ -94,6 +95,13 @@ void Checker::checkGameMedia(const Game &game, QSet<QStringView> &parentsDone)
 
     const bool romSafe = catalogue::isSafeValue(game.rom) && !game.rom.isEmpty();
     const bool parentSafe = catalogue::isSafeValue(game.parent) && !game.parent.isEmpty();
+    // Videos are optional: only one that no game names is worth a word.
+    for (const QStringView base : {game.rom, game.parent}) {
+        if (base.isEmpty() || !catalogue::isSafeValue(base))
+            continue;
+        for (const QStringView extension : catalogue::VideoExtensions)
+            look(m_videos, joined({base, extension}), file, game.line);
+    }
     if (romSafe) {
         for (const int folder : m_extras)
             look(folder, joined({game.rom, u".png"}), file, game.line);
@@ -220,9 +228,13 @@ void Checker::checkRichText()
 
 void Checker::reportUnnamed()
 {
+    const QString videos = catalogue::VideosFolder.chopped(1).toString() + u'/';
     for (const QString &onDisk : m_media.unnamed()) {
         add(Severity::Warning, "unnamed", onDisk, 0,
-            QStringLiteral("no record names this file: is its name misspelt, or is it left over?"));
+            onDisk.startsWith(videos, Qt::CaseInsensitive)
+                ? QStringLiteral("no game has this video: it is played for the game whose rom name or parent "
+                                 "rom name is its name, ending in .mp4, .mkv, .webm, .avi or .flv")
+                : QStringLiteral("no record names this file: is its name misspelt, or is it left over?"));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(DisplaySettings::VideoSnaps)
+
 // The files behind the Preferences dialog and the arithmetic of full screen, without a window.
 class TestDisplaySettings : public QObject
 {
@@ -50,16 +52,23 @@ private Q_SLOTS:
 
     void settingsComeBackAsSaved_data()
     {
+        using Video = DisplaySettings::VideoSnaps;
         QTest::addColumn<int>("zoom");
         QTest::addColumn<bool>("fullScreen");
         QTest::addColumn<bool>("restore");
+        QTest::addColumn<Video>("video");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("defaults") << 100 << false << false
+        QTest::newRow("defaults") << 100 << false << false << Video::Muted
                                   << QByteArray(
-                                         "\"zoom\",\"100\"\r\n\"fullscreen\",\"0\"\r\n\"restore\",\"0\"\r\n");
-        QTest::newRow("all changed")
-            << 250 << true << true
-            << QByteArray("\"zoom\",\"250\"\r\n\"fullscreen\",\"1\"\r\n\"restore\",\"1\"\r\n");
+                                         "\"zoom\",\"100\"\r\n\"fullscreen\",\"0\"\r\n\"restore\",\"0\"\r\n"
+                                         "\"video\",\"muted\"\r\n");
+        QTest::newRow("all changed") << 250 << true << true << Video::WithSound
+                                     << QByteArray("\"zoom\",\"250\"\r\n\"fullscreen\",\"1\"\r\n\"restore\","
+                                                   "\"1\"\r\n\"video\",\"sound\"\r\n");
+        QTest::newRow("videos off")
+            << 125 << false << true << Video::Off
+            << QByteArray(
+                   "\"zoom\",\"125\"\r\n\"fullscreen\",\"0\"\r\n\"restore\",\"1\"\r\n\"video\",\"off\"\r\n");
     }
 
     void settingsComeBackAsSaved()
@@ -67,6 +76,7 @@ private Q_SLOTS:
         QFETCH(int, zoom);
         QFETCH(bool, fullScreen);
         QFETCH(bool, restore);
+        QFETCH(DisplaySettings::VideoSnaps, video);
         QFETCH(QByteArray, bytes);
         CatalogueFixture folder;
         const catalogue::AppFolder app(folder.root());
@@ -74,11 +84,24 @@ private Q_SLOTS:
         settings.zoomPercent = zoom;
         settings.fullScreen = fullScreen;
         settings.restoreSession = restore;
+        settings.videoSnaps = video;
 
         QVERIFY(settings.write(app));
 
         QCOMPARE(folder.read(QStringLiteral("cfg/display.txt")), bytes);
         QCOMPARE(DisplaySettings::read(app), settings);
+    }
+
+    // A file written before videos came has no "video" record: videos play muted.
+    void aFileWithoutVideoRecordGivesMutedVideos()
+    {
+        CatalogueFixture folder;
+        folder.write(QStringLiteral("cfg/display.txt"),
+                     QStringLiteral("\"zoom\",\"150\"\n\"restore\",\"1\"\n"));
+        const DisplaySettings read = DisplaySettings::read(catalogue::AppFolder(folder.root()));
+        QCOMPARE(read.zoomPercent, 150);
+        QVERIFY(read.restoreSession);
+        QCOMPARE(read.videoSnaps, DisplaySettings::VideoSnaps::Muted);
     }
 
     void aMissingOrDamagedSettingsFileGivesTheDefaults_data()
@@ -90,6 +113,9 @@ private Q_SLOTS:
         QTest::newRow("a zoom not a number") << QStringLiteral("\"zoom\",\"big\"\n\"restore\",\"1\"\n");
         QTest::newRow("a switch neither on nor off")
             << QStringLiteral("\"zoom\",\"150\"\n\"restore\",\"yes\"\n");
+        QTest::newRow("a video setting not offered")
+            << QStringLiteral("\"zoom\",\"150\"\n\"video\",\"loud\"\n");
+        QTest::newRow("a video setting in another case") << QStringLiteral("\"video\",\"Off\"\n");
     }
 
     void aMissingOrDamagedSettingsFileGivesTheDefaults()

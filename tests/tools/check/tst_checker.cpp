@@ -146,6 +146,15 @@ void TestChecker::eachFaultIsFound_data()
         << QStringList{"rtf data/biogs/kai.txt:1"};
     QTest::newRow("a picture no record names")
         << Writes{{"pics/kia.jpg", "x"}} << QStringList() << QStringList{"unnamed pics/kia.jpg:0"};
+    QTest::newRow("videos no game has")
+        << Writes{{"videos/one.mp4", "x"},
+                  {"videos/onet.webm", "x"},
+                  {"videos/one.flv", "x"},
+                  {"videos/zeta.mp4", "x"},
+                  {"videos/one.mov", "x"}}
+        << QStringList() << QStringList{"unnamed videos/one.mov:0", "unnamed videos/zeta.mp4:0"};
+    QTest::newRow("a video named in another case")
+        << Writes{{"videos/ONE.avi", "x"}} << QStringList() << QStringList{"case data/Alpha.txt:1"};
     QTest::newRow("a picture named in another case")
         << Writes{{"pics/Kai.jpg", "x"}} << QStringList{"pics/kai.jpg"}
         << QStringList{"case data/characters/Alpha.txt:1"};
