@@ -9,6 +9,7 @@
 #include "HomePage.h"
 #include "LogCategories.h"
 #include "PageStack.h"
+#include "ReservedNames.h"
 #include "Twips.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
@@ -248,7 +249,7 @@ bool MainWindow::startUp()
     m_emuSetupPage->romDirList()->addItems(romDirs.records);
 
     selectTab(HomeTab);
-    m_flashPage->setFolder(m_state.appFolder + QStringLiteral("Flash\\"));
+    m_flashPage->setFolder(catalogue::FlashFolder.toString());
 
     if (const auto picDir = catalogue::readPicDir(m_app))
         m_state.pictureFolderOverride = *picDir;
@@ -268,13 +269,13 @@ bool MainWindow::fillChoiceBoxes()
     ChoiceBox *types = m_emuSetupPage->typeChoice();
     ChoiceBox *systems = m_gamesPage->systemChoice();
 
-    characters->addEntry(QStringLiteral("All"));
-    characters->addEntry(QStringLiteral("(N.P.C.)"));
+    characters->addEntry(catalogue::AllCategoriesName.toString());
+    characters->addEntry(catalogue::NonPlayersName.toString());
     m_emuSetupPage->skinPanel()->colourChoice()->setEntries(
         {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Blue"),
          QStringLiteral("Yellow"), QStringLiteral("Green"), QStringLiteral("Purple")});
-    games->addEntry(QStringLiteral("Available"));
-    games->addEntry(QStringLiteral("All"));
+    games->addEntry(catalogue::AvailableGamesName.toString());
+    games->addEntry(catalogue::AllCategoriesName.toString());
 
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {

@@ -114,7 +114,7 @@ void CharacterPictures::showAnimation()
         }
     }
 
-    const QString name = joinName(u"anims\\", {state.animationShown}, u".gif");
+    const QString name = joinName(AnimationsFolder, {state.animationShown}, u".gif");
     const QString file = name.isEmpty() ? QString() : app.find(name);
     if (!file.isEmpty()) {
         view->setFile(file);

@@ -222,8 +222,8 @@ void EmuSetupPage::save(SaveKind kind)
         qCWarning(lcEmulators).noquote()
             << QStringLiteral("The emulator settings could not be saved to \"%1\": %2")
                    .arg(file.path, written.message());
-        showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
-                        .arg(file.name, written.message()));
+        showMessage(QStringLiteral("The emulator settings could not be saved to \"%1%2.txt\": %3.")
+                        .arg(SettingsFolder, file.name, written.message()));
     }
 }
 

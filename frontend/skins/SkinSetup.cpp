@@ -101,14 +101,14 @@ void SkinSetup::dressWindow(const QString &skin, const QString &colour)
     const QString intro = folder.isEmpty() ? QString() : app.find(folder + QStringLiteral("intro.swf"));
     if (!intro.isEmpty()) {
         playIntro(intro);
-    } else if (const QString sound = app.find(u"soundfx\\intro.mp3"); !sound.isEmpty()) {
+    } else if (const QString sound = app.find(catalogue::IntroSoundPath); !sound.isEmpty()) {
         m_hub.audio().play(sound, lcSkins);
     }
 
     if (folder.isEmpty()) {
-        qCWarning(lcSkins).noquote() << QStringLiteral("The skin \"%1\" cannot be applied: its name is no "
-                                                       "folder below skins")
-                                            .arg(skin);
+        qCWarning(lcSkins).noquote()
+            << QStringLiteral("The skin \"%1\" cannot be applied: its name is no folder below %2")
+                   .arg(skin, catalogue::SkinsFolder.chopped(1));
         return;
     }
 
@@ -160,7 +160,7 @@ void SkinSetup::putPictures(const QString &folder)
 
 void SkinSetup::playDefaultIntro()
 {
-    const QString intro = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\intro.swf"));
+    const QString intro = m_hub.app().find(catalogue::IntroMoviePath);
     if (!intro.isEmpty())
         playIntro(intro);
 }

@@ -150,7 +150,8 @@ void PlayGuidesPage::chooseGame(const QString &title)
 
 void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &parentRom)
 {
-    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\ingame\\", romName, parentRom);
+    const QString picture =
+        catalogue::screenPicture(m_hub.app(), catalogue::InGameScreensFolder, romName, parentRom);
     // A picture that exists but cannot be read is shown as missing: the placeholder, else nothing.
     if (!showPicture(picture) && !showPicture(QString::fromUtf16(catalogue::PlaceholderPicture)))
         m_inGameScreen->clear();

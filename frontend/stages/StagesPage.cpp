@@ -180,7 +180,7 @@ void StagesPage::showStagePicture(const QString &prefix, const QString &pictureN
 {
     if (!pictureName.isEmpty()) {
         for (const QStringView extension : {u".gif", u".jpg"}) {
-            const QString path = catalogue::joinName(u"screens\\stages\\", {prefix, pictureName}, extension);
+            const QString path = catalogue::stagePicturePath(prefix, pictureName, extension);
             if (!path.isEmpty() && m_hub.app().exists(path)) {
                 if (showPicture(path))
                     return;
@@ -202,7 +202,7 @@ void StagesPage::playStageMusic(const QString &prefix, const QString &pictureNam
 {
     if (pictureName.isEmpty())
         return;
-    const QString path = catalogue::joinName(u"soundfx\\", {prefix, pictureName}, u".mp3");
+    const QString path = catalogue::stageMusicPath(prefix, pictureName);
     const QString file = path.isEmpty() ? QString() : m_hub.app().find(path);
     if (!file.isEmpty())
         m_hub.audio().play(file, lcStages);
