@@ -416,7 +416,7 @@ void MainWindow::openFighter(const QString &name)
 void MainWindow::applySkin()
 {
     if (!m_skinSetup)
-        m_skinSetup = std::make_unique<SkinSetup>(*this, this);
+        m_skinSetup = std::make_unique<SkinSetup>(*this, this, *m_homePage->introViewer());
     m_skinSetup->applySkin();
 }
 
