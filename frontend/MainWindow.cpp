@@ -231,8 +231,6 @@ void MainWindow::connectLayout()
 
 bool MainWindow::startUp()
 {
-    m_state.appFolder = m_app.label();
-
     const auto skins = catalogue::readSkinList(m_app);
     if (!skins.found) {
         m_missingFile = catalogue::SkinListPath.toString();

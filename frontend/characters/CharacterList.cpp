@@ -1,5 +1,6 @@
 #include "CharacterList.h"
 
+#include "CharacterState.h"
 #include "CharactersPage.h"
 
 #include "Catalogue.h"
@@ -9,7 +10,6 @@
 #include "ListFill.h"
 #include "LogCategories.h"
 #include "ReservedNames.h"
-#include "WindowState.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -145,7 +145,7 @@ bool CharacterList::listCategory(const QString &category)
 void CharacterList::chooseFilter(const QString &entry)
 {
     const QString category = m_page.categoryChoice()->currentText();
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     clearMoveAndCommand();
     state.filterParentRom.clear();
     QListWidget *characters = m_page.characterList();
