@@ -362,23 +362,30 @@ Result clearRomDirs(const AppFolder &app)
     return removeFile(app, RomDirsPath);
 }
 
+QStringList screenPictureNames(QStringView romName, QStringView parentRom)
+{
+    const std::pair<QStringView, QStringView> order[] = {
+        {romName, u".jpg"}, {romName, u".gif"}, {parentRom, u".gif"}, {parentRom, u".jpg"}};
+    QStringList names;
+    for (const auto &[base, extension] : order) {
+        if (base.isEmpty() || !isSafeValue(base))
+            continue;
+        QString name = base.toString().append(extension);
+        if (!names.contains(name))
+            names.append(std::move(name));
+    }
+    return names;
+}
+
 QString screenPicture(const AppFolder &app, QStringView folder, const QString &romName,
                       const QString &parentRom)
 {
-    const auto existing = [&](const QString &name, QStringView extension) {
-        const QString path = joinName(folder, {name}, extension);
-        return !path.isEmpty() && app.exists(path) ? path : QString();
-    };
-    QString candidate = existing(romName, u".gif");
-    if (candidate.isEmpty())
-        candidate = existing(parentRom, u".gif");
-    if (const QString jpg = existing(romName, u".jpg"); !jpg.isEmpty())
-        candidate = jpg;
-    if (candidate.isEmpty())
-        candidate = existing(parentRom, u".jpg");
-    if (candidate.isEmpty())
-        candidate = QString::fromUtf16(PlaceholderPicture);
-    return candidate;
+    for (const QString &name : screenPictureNames(romName, parentRom)) {
+        QString path = joinName(folder, {name}, u"");
+        if (app.exists(path))
+            return path;
+    }
+    return QString::fromUtf16(PlaceholderPicture);
 }
 
 QString gameVideo(const AppFolder &app, const QString &romName, const QString &parentRom)
@@ -407,7 +414,8 @@ QString pictureFolder(const AppFolder &app, const QString &picDirOverride)
     if (picDirOverride != u"None")
         return picDirOverride;
     const QString &root = app.root();
-    return root.endsWith(u'/') ? root + QLatin1String("screens/") : root + QLatin1String("/screens/");
+    const QString screens = shownPath(ScreensFolder);
+    return root.endsWith(u'/') ? root + screens : root + u'/' + screens;
 }
 
 } // namespace catalogue

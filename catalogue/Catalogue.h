@@ -79,11 +79,16 @@ Result writeSkinChoice(const AppFolder &app, const SkinChoice &choice);
 Result appendRomDir(const AppFolder &app, const QString &folder);
 Result clearRomDirs(const AppFolder &app);
 
+// The file names a game's picture in screens\title\ or screens\ingame\ may have, the first to
+// exist winning: R.jpg, R.gif, P.gif, P.jpg for rom name R and parent rom P. A name that is empty or
+// would leave the folder is left out, and so is a repeat when a game is its own parent. tovra and
+// tovra-check both look pictures up by this list.
+QStringList screenPictureNames(QStringView romName, QStringView parentRom);
 // The picture of a game in screens\title\ or screens\ingame\ (`folder`, with its trailing '\'):
-// R.jpg, R.gif, P.gif, P.jpg, else the placeholder screens\na.jpg. Returns a catalogue path.
+// the first of screenPictureNames() that exists, else the placeholder screens\na.jpg. Returns a
+// catalogue path.
 QString screenPicture(const AppFolder &app, QStringView folder, const QString &romName,
                       const QString &parentRom);
-inline constexpr char16_t PlaceholderPicture[] = u"screens\\na.jpg";
 
 // The video of a game in videos\: R then P, each with the extensions of VideoExtensions in turn.
 // Returns a catalogue path, or an empty string when the game has none (videos are optional).

@@ -26,17 +26,34 @@ QString playGuidePath(QStringView parentRom)
 
 QString stageListPath(QStringView romName)
 {
-    return joinName(u"screens\\stages\\", {romName}, u".txt");
+    return joinName(StagesFolder, {romName}, u".txt");
 }
 
 QString gameSoundPath(QStringView parentRom)
 {
-    return joinName(u"soundfx\\", {parentRom}, u".mp3");
+    return joinName(SoundsFolder, {parentRom}, u".mp3");
 }
 
 QString skinFolder(QStringView skin)
 {
-    return joinName(u"skins\\", {skin}, u"\\");
+    return joinName(SkinsFolder, {skin}, u"\\");
+}
+
+QString stagePicturePath(QStringView prefix, QStringView picture, QStringView extension)
+{
+    return joinName(StagesFolder, {prefix, picture}, extension);
+}
+
+QString stageMusicPath(QStringView prefix, QStringView picture)
+{
+    return joinName(SoundsFolder, {prefix, picture}, u".mp3");
+}
+
+QString shownPath(QStringView path)
+{
+    QString shown = path.toString();
+    shown.replace(u'\\', u'/');
+    return shown;
 }
 
 QString movesPath(QStringView fileStem)

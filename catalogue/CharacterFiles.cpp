@@ -1,5 +1,7 @@
 #include "CharacterFiles.h"
 
+#include "CataloguePaths.h"
+
 namespace catalogue {
 
 namespace {
@@ -94,33 +96,33 @@ CharacterPicture outfit(int number)
 QString picturePath(CharacterPicture role, QStringView fileStem, QStringView extension)
 {
     const QString suffix = pictureSuffix(role);
-    return joinName(u"pics\\", {fileStem, suffix}, extension);
+    return joinName(PicturesFolder, {fileStem, suffix}, extension);
 }
 
 QString namePicturePath(QStringView fileStem)
 {
-    return joinName(u"pics\\", {fileStem}, u"name.gif");
+    return joinName(PicturesFolder, {fileStem}, u"name.gif");
 }
 
 QString animationPath(QStringView fileStem, int number)
 {
     const QString digits = number == 0 ? QString() : QString::number(number);
-    return joinName(u"anims\\", {fileStem, digits}, u".gif");
+    return joinName(AnimationsFolder, {fileStem, digits}, u".gif");
 }
 
 QString moveAnimationPath(QStringView moveName, QStringView fileStem)
 {
-    return joinName(u"anims\\", {moveName, fileStem}, u".gif");
+    return joinName(AnimationsFolder, {moveName, fileStem}, u".gif");
 }
 
 QString characterSoundPath(QStringView fileStem)
 {
-    return joinName(u"soundfx\\", {fileStem}, u".mp3");
+    return joinName(SoundsFolder, {fileStem}, u".mp3");
 }
 
 QString moveSoundPath(QStringView moveName, QStringView fileStem)
 {
-    return joinName(u"soundfx\\", {moveName, fileStem}, u".mp3");
+    return joinName(SoundsFolder, {moveName, fileStem}, u".mp3");
 }
 
 bool fileExists(const AppFolder &app, QStringView path)

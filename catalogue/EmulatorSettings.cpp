@@ -10,7 +10,6 @@ namespace catalogue {
 
 namespace {
 
-constexpr QStringView SettingsFolder = u"cfg\\";
 constexpr QStringView SettingsExtension = u".txt";
 
 // The other files of the cfg folder. A game whose rom name is "skin" would otherwise have its

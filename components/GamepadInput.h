@@ -28,7 +28,7 @@ public:
     explicit GamepadInput(const catalogue::AppFolder &app, QObject *parent = nullptr);
     ~GamepadInput() override;
 
-    static constexpr char16_t ControllerDatabasePath[] = u"cfg\\gamecontrollerdb.txt";
+    static constexpr QStringView ControllerDatabasePath = catalogue::ControllerDatabasePath;
 
     bool isAvailable() const { return m_available; }
     const QString &unavailableReason() const { return m_unavailableReason; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CataloguePaths.h"
+
 #include <QHash>
 #include <QKeyCombination>
 #include <QStringView>
@@ -40,7 +42,7 @@ struct PadAction
 class GamepadMapping
 {
 public:
-    static constexpr char16_t FilePath[] = u"cfg\\pad.txt";
+    static constexpr QStringView FilePath = catalogue::GamepadMappingPath;
 
     static GamepadMapping defaults();
     // cfg\pad.txt over the defaults; the defaults alone when the file is missing or damaged.

@@ -3,12 +3,14 @@
 #include "AudioPlayer.h"
 #include "BuiltInArt.h"
 #include "Catalogue.h"
-#include "ChoiceBox.h"
 #include "Controls.h"
 #include "FileViewer.h"
 #include "HomePage.h"
 #include "LogCategories.h"
+#include "NavigationBar.h"
 #include "PageStack.h"
+#include "StartUpLists.h"
+#include "TabFlow.h"
 #include "Twips.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
@@ -31,10 +33,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -43,25 +41,6 @@
 #include <QTabWidget>
 
 namespace {
-
-struct NavigationButton
-{
-    const char *name;
-    const char *caption;
-    int left;
-    FrontendHub::Tab tab;
-    bool hidesIntro;
-};
-
-const NavigationButton navigationButtons[] = {
-    {"Command15", "T.O.V.R.A.", 240, FrontendHub::HomeTab, false},
-    {"Command14", "Games", 1440, FrontendHub::GamesTab, true},
-    {"Command13", "Characters", 2640, FrontendHub::CharactersTab, true},
-    {"Command9", "Stages", 3840, FrontendHub::StagesTab, false},
-    {"Command10", "Play Guides", 5040, FrontendHub::PlayGuidesTab, true},
-    {"Command11", "Flash Player", 6240, FrontendHub::FlashTab, true},
-    {"Command12", "Emu Setup", 7440, FrontendHub::EmuSetupTab, true},
-};
 
 const Qt::WindowFlags OwnWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -116,6 +95,8 @@ void MainWindow::createLayout()
 
     createPages();
     createNavigation();
+    m_flow = std::make_unique<TabFlow>(*this, TabFlow::Pages{m_navigationBar, m_gamesPage, m_charactersPage,
+                                                             m_stagesPage, m_playGuidesPage, m_emuSetupPage});
 
     m_exitButton =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
@@ -156,61 +137,25 @@ void MainWindow::createPages()
 
 void MainWindow::createNavigation()
 {
-    m_navigationBar = new QFrame(this);
-    m_navigationBar->setObjectName(QStringLiteral("Frame5"));
-    placeTwips(m_navigationBar, 0, 0, 8895, 855);
-    QPalette bar = m_navigationBar->palette();
-    bar.setColor(QPalette::Window, palette().color(QPalette::WindowText));
-    m_navigationBar->setPalette(bar);
-    m_navigationBar->setAutoFillBackground(true);
-
-    m_navigationArt =
-        controls::picture(m_navigationBar, QStringLiteral("Image14"), 0, 0, 8895, 855, false, false);
-    m_navigationArt->setPixmap(
-        builtInArt::navigationBar(m_navigationArt->width(), m_navigationArt->height()));
-
-    for (const NavigationButton &nav : navigationButtons) {
-        QPushButton *button = controls::button(m_navigationBar, QString::fromLatin1(nav.name),
-                                               QString::fromLatin1(nav.caption), nav.left, 120, 1000, 615);
-        button->setProperty("navigation", true);
-        // Ctrl+1 to Ctrl+7 press the buttons from the keyboard; the captions stay the design's.
-        const QKeySequence key(
-            QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + (&nav - navigationButtons))));
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(nav.caption),
-                                                         key.toString(QKeySequence::NativeText)));
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled())
-                button->animateClick();
-        });
-        const Tab tab = nav.tab;
-        connect(button, &QPushButton::clicked, this, [this, tab] { openPage(tab); });
-    }
-
-    m_navigationMenu = new QMenu(this);
-    m_navigationMenu->setObjectName(QStringLiteral("NavigationMenu"));
-    m_navigationMenu->addAction(QStringLiteral("Preferences\u2026"), this, &MainWindow::openPreferences);
-    m_navigationBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_navigationBar = new NavigationBar(this);
+    connect(m_navigationBar, &NavigationBar::pageChosen, this, &MainWindow::openPage);
+    connect(m_navigationBar, &NavigationBar::preferencesRequested, this, &MainWindow::openPreferences);
 }
 
 void MainWindow::openPage(Tab tab)
 {
     selectTab(tab);
-    for (const NavigationButton &nav : navigationButtons) {
-        if (nav.tab == tab && nav.hidesIntro)
-            m_homePage->introViewer()->hide();
-    }
+    if (NavigationBar::hidesIntro(tab))
+        m_homePage->introViewer()->hide();
 }
 
 void MainWindow::connectLayout()
 {
-    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::changeOfTab);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_flow->changeOfTab(); });
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::exit(0);
     });
-    connect(m_navigationBar, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_navigationMenu->popup(m_navigationBar->mapToGlobal(at)); });
     // Ctrl+, whatever the platform's own preferences key is.
     auto *preferences =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)), this);
@@ -230,76 +175,25 @@ void MainWindow::connectLayout()
 
 bool MainWindow::startUp()
 {
-    m_state.appFolder = m_app.label();
-
-    const auto skins = catalogue::readSkinList(m_app);
-    if (!skins.found) {
-        m_missingFile = catalogue::SkinListPath.toString();
-        qCWarning(lcSkins).noquote() << "Cannot start without the skin list" << m_missingFile;
+    const StartUpLists lists(m_app, {m_emuSetupPage->skinPanel()->skinList(), m_emuSetupPage->romDirList(),
+                                     m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
+                                     m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice(),
+                                     m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice(),
+                                     m_emuSetupPage->skinPanel()->colourChoice()});
+    m_missingFile = lists.fillSkinsAndRomDirs();
+    if (!m_missingFile.isEmpty())
         return false;
-    }
-    if (skins.problem)
-        qCInfo(lcSkins) << "The skin list offers only the skins before its damage";
-    m_emuSetupPage->skinPanel()->skinList()->addItems(skins.records);
-
-    const auto romDirs = catalogue::readRomDirs(m_app);
-    if (romDirs.problem)
-        qCInfo(lcEmulators) << "The rom folders are listed only in part";
-    m_emuSetupPage->romDirList()->addItems(romDirs.records);
 
     selectTab(HomeTab);
-    m_flashPage->setFolder(m_state.appFolder + QStringLiteral("Flash\\"));
+    m_flashPage->setFolder(catalogue::FlashFolder.toString());
 
     if (const auto picDir = catalogue::readPicDir(m_app))
         m_state.pictureFolderOverride = *picDir;
 
-    if (!fillChoiceBoxes())
+    m_missingFile = lists.fillChoiceBoxes();
+    if (!m_missingFile.isEmpty())
         return false;
     applySkin();
-    return true;
-}
-
-bool MainWindow::fillChoiceBoxes()
-{
-    ChoiceBox *games = m_gamesPage->categoryChoice();
-    ChoiceBox *characters = m_charactersPage->categoryChoice();
-    ChoiceBox *stages = m_stagesPage->categoryChoice();
-    ChoiceBox *guides = m_playGuidesPage->categoryChoice();
-    ChoiceBox *types = m_emuSetupPage->typeChoice();
-    ChoiceBox *systems = m_gamesPage->systemChoice();
-
-    characters->addEntry(QStringLiteral("All"));
-    characters->addEntry(QStringLiteral("(N.P.C.)"));
-    m_emuSetupPage->skinPanel()->colourChoice()->setEntries(
-        {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Blue"),
-         QStringLiteral("Yellow"), QStringLiteral("Green"), QStringLiteral("Purple")});
-    games->addEntry(QStringLiteral("Available"));
-    games->addEntry(QStringLiteral("All"));
-
-    const auto categories = catalogue::readCategoryList(m_app);
-    if (!categories.found) {
-        m_missingFile = catalogue::CategoryListPath.toString();
-        qCWarning(lcGames).noquote() << "Cannot start without the category list" << m_missingFile;
-        return false;
-    }
-    if (categories.problem)
-        qCInfo(lcGames) << "Only the categories before the damage of the category list are offered";
-    for (ChoiceBox *box : {games, characters, stages, guides}) {
-        QStringList entries = box->entries();
-        entries += categories.records;
-        box->setEntries(entries);
-    }
-
-    const auto emuTypes = catalogue::readEmulatorTypes(m_app);
-    if (!emuTypes.found) {
-        m_missingFile = catalogue::EmulatorTypesPath.toString();
-        qCWarning(lcEmulators).noquote() << "Cannot start without the emulator types" << m_missingFile;
-        return false;
-    }
-    if (emuTypes.problem)
-        qCInfo(lcEmulators) << "Only the emulator types before the damage of their list are offered";
-    for (ChoiceBox *box : {types, systems})
-        box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
     return true;
 }
 
@@ -313,41 +207,10 @@ FrontendHub::Tab MainWindow::currentTab() const
     return Tab(m_pages->currentIndex());
 }
 
-void MainWindow::changeOfTab()
-{
-    markCurrentPage();
-    m_state.keepNextShowSilent = true;
-    m_gamesPage->showSelectedGame();
-}
-
-void MainWindow::markCurrentPage()
-{
-    const Tab current = currentTab();
-    for (const NavigationButton &nav : navigationButtons) {
-        auto *button = m_navigationBar->findChild<QPushButton *>(QString::fromLatin1(nav.name));
-        const bool isCurrent = nav.tab == current;
-        if (!button || button->property("current").toBool() == isCurrent)
-            continue;
-        button->setProperty("current", isCurrent);
-        // A changed property takes effect in a style sheet only once the widget is polished again.
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-    }
-}
-
 void MainWindow::stepPage(int step)
 {
-    const int count = int(std::size(navigationButtons));
-    int current = -1;
-    for (const NavigationButton &nav : navigationButtons) {
-        if (nav.tab == currentTab())
-            current = int(&nav - navigationButtons);
-    }
-    // From a page outside the bar (the mini-game) the first step lands on the bar's first or last.
-    int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
-    auto *button =
-        m_navigationBar->findChild<QPushButton *>(QString::fromLatin1(navigationButtons[next].name));
-    if (!button || !button->isVisible() || !button->isEnabled())
+    QPushButton *button = m_navigationBar->buttonAfter(currentTab(), step);
+    if (!button)
         return;
     button->click();
     // The focus would stay on a control of the page just hidden, where the pad's keys do nothing
@@ -362,39 +225,9 @@ void MainWindow::stepPage(int step)
     }
 }
 
-bool MainWindow::handOverCategory(const QString &category)
-{
-    // Each tab logs what it could not list; this tells which tabs after it were left as they were.
-    // A category without characters ("Available") stops here every time, so this is only a debug note.
-    const auto stopped = [&category](const char *tabs) {
-        qCDebug(lcGames).noquote() << QStringLiteral("The category \"%1\" was not handed on to %2")
-                                          .arg(category, QLatin1String(tabs));
-        return false;
-    };
-    m_charactersPage->categoryChoice()->showText(category);
-    if (!m_charactersPage->chooseCategory(category))
-        return stopped("the Stages and Play Guides tabs");
-    m_stagesPage->categoryChoice()->showText(category);
-    if (!m_stagesPage->chooseCategory(category))
-        return stopped("the Play Guides tab");
-    m_playGuidesPage->categoryChoice()->showText(category);
-    return m_playGuidesPage->chooseCategory(category);
-}
-
-void MainWindow::showGame(const ShownGame &game)
-{
-    m_shownGame = game;
-    m_gamesPage->showEmulatorType(game.emuType);
-}
-
-void MainWindow::showGameTitle(const QString &title)
-{
-    m_emuSetupPage->showGameTitle(title);
-}
-
 void MainWindow::launchGame(const QString &romName)
 {
-    Launcher(m_app, m_audio).launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
+    Launcher(m_app, m_audio).launchGame(romName, shownGame().emuType, m_gamesPage->chosenEmulator());
 }
 
 void MainWindow::startHomeVersion(const QString &system)
@@ -402,20 +235,10 @@ void MainWindow::startHomeVersion(const QString &system)
     Launcher(m_app, m_audio).startHomeVersion(system);
 }
 
-void MainWindow::openPlayGuide()
-{
-    m_playGuidesPage->openGuideOfSelectedGame();
-}
-
-void MainWindow::openFighter(const QString &name)
-{
-    m_playGuidesPage->openFighter(name);
-}
-
 void MainWindow::applySkin()
 {
     if (!m_skinSetup)
-        m_skinSetup = std::make_unique<SkinSetup>(*this, this);
+        m_skinSetup = std::make_unique<SkinSetup>(*this, this, *m_homePage->introViewer());
     m_skinSetup->applySkin();
 }
 
@@ -518,26 +341,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_charactersPage->moves().closeKey();
     event->accept();
     QCoreApplication::exit(0);
-}
-
-// Asked by the Characters, Stages and Play Guides tabs.
-
-std::optional<QString> MainWindow::selectedGameTitle() const
-{
-    const QList<QListWidgetItem *> selected = m_gamesPage->gameList()->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return selected.constFirst()->text();
-}
-
-void MainWindow::openCharacter(const QString &category, const QString &name)
-{
-    selectTab(CharactersTab);
-    m_charactersPage->openCharacter(category, name);
-}
-
-void MainWindow::openListedCharacter(const QString &name)
-{
-    selectTab(CharactersTab);
-    m_charactersPage->selectCharacter(name);
 }

@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "FrontendHub.h"
 #include "ShownGame.h"
+#include "TabFlow.h"
 #include "WindowState.h"
 #include "prefs/DisplaySettings.h"
 
@@ -14,7 +15,6 @@
 class AudioPlayer;
 class FullScreenBackdrop;
 class PreferencesDialog;
-class QMenu;
 class GamepadInput;
 class CharactersPage;
 class EmuSetupPage;
@@ -24,15 +24,14 @@ class HomePage;
 class MiniGamePage;
 class PlayGuidesPage;
 class StagesPage;
-class QFrame;
-class QLabel;
+class NavigationBar;
 class QPushButton;
 class QTabWidget;
 class SkinSetup;
 
-// The front end's one main window: the navigation bar, the eight pages, the window state, start-up
-// and the change of tab. Each area lives in its page; this class only creates them and wires the
-// hand-overs between them.
+// The front end's one main window: the navigation bar, the eight pages, the window state, start-up,
+// the session and the display preferences. Each area lives in its page; this class only creates
+// them and wires them together, and the flow between the tabs (TabFlow) runs the hand-overs.
 class MainWindow : public QWidget, public FrontendHub
 {
     Q_OBJECT
@@ -57,14 +56,14 @@ public:
     AudioPlayer &audio() override { return *m_audio; }
     void selectTab(Tab tab) override;
     Tab currentTab() const override;
-    bool handOverCategory(const QString &category) override;
-    const ShownGame &shownGame() const override { return m_shownGame; }
-    void showGame(const ShownGame &game) override;
-    void showGameTitle(const QString &title) override;
+    bool handOverCategory(const QString &category) override { return m_flow->handOverCategory(category); }
+    const ShownGame &shownGame() const override { return m_flow->shownGame(); }
+    void showGame(const ShownGame &game) override { m_flow->showGame(game); }
+    void showGameTitle(const QString &title) override { m_flow->showGameTitle(title); }
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
-    void openPlayGuide() override;
-    void openFighter(const QString &name) override;
+    void openPlayGuide() override { m_flow->openPlayGuide(); }
+    void openFighter(const QString &name) override { m_flow->openFighter(name); }
     void applySkin() override;
     // The pages, for the tests and the walkthroughs; the pages themselves only ask the hub.
     HomePage &homePage() { return *m_homePage; }
@@ -76,10 +75,13 @@ public:
     EmuSetupPage &emuSetupPage() { return *m_emuSetupPage; }
 
     // Asked by the Characters, Stages and Play Guides tabs.
-    void clearShownRomName() override { m_shownGame.romName.clear(); }
-    std::optional<QString> selectedGameTitle() const override;
-    void openCharacter(const QString &category, const QString &name) override;
-    void openListedCharacter(const QString &name) override;
+    void clearShownRomName() override { m_flow->clearShownRomName(); }
+    std::optional<QString> selectedGameTitle() const override { return m_flow->selectedGameTitle(); }
+    void openCharacter(const QString &category, const QString &name) override
+    {
+        m_flow->openCharacter(category, name);
+    }
+    void openListedCharacter(const QString &name) override { m_flow->openListedCharacter(name); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,13 +91,8 @@ private:
     void createPages();
     void createNavigation();
     void connectLayout();
+    // False, naming the missing file, when a list start-up cannot do without is missing.
     bool startUp();
-    // Fills the category, system and colour boxes; false, naming the missing file, when a list
-    // start-up cannot do without is missing.
-    bool fillChoiceBoxes();
-    void changeOfTab();
-    // Lights the navigation button of the page shown.
-    void markCurrentPage();
     // Goes to a page as its navigation button does.
     void openPage(Tab tab);
     void restoreSession();
@@ -106,19 +103,17 @@ private:
 
     catalogue::AppFolder m_app;
     WindowState m_state;
-    ShownGame m_shownGame;
+    std::unique_ptr<TabFlow> m_flow;
     QString m_missingFile;
     std::unique_ptr<SkinSetup> m_skinSetup;
     DisplaySettings m_display;
     std::unique_ptr<FullScreenBackdrop> m_backdrop;
     QPointer<PreferencesDialog> m_preferences;
-    QMenu *m_navigationMenu = nullptr;
 
-    // Design names: MediaPlayer1, SSTab1, Frame5, Image14, Command1.
+    // Design names: MediaPlayer1, SSTab1, Frame5 (with Image14), Command1.
     AudioPlayer *m_audio = nullptr;
     QTabWidget *m_pages = nullptr;
-    QFrame *m_navigationBar = nullptr;
-    QLabel *m_navigationArt = nullptr;
+    NavigationBar *m_navigationBar = nullptr;
     QPushButton *m_exitButton = nullptr;
     HomePage *m_homePage = nullptr;
     GamesPage *m_gamesPage = nullptr;

@@ -81,8 +81,8 @@ install)
         "arcade;emulator;fighting;moves;"
     write_entry org.tovra.Karnoz karnoz karnoz "Move list editor" \
         "Write the move lists and biographies of a tovra catalogue" "moves;catalogue;editor;"
-    cp "$here/org.tovra.Tovra.metainfo.xml" "$data/metainfo/"
     for id in $ids; do
+        cp "$here/$id.metainfo.xml" "$data/metainfo/"
         for size in $sizes; do
             mkdir -p "$data/icons/hicolor/${size}x${size}/apps"
             cp "$here/icons/$id-$size.png" "$data/icons/hicolor/${size}x${size}/apps/$id.png"

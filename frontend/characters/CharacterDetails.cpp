@@ -2,6 +2,7 @@
 
 #include "CharacterMoves.h"
 #include "CharacterPictures.h"
+#include "CharacterState.h"
 #include "CharactersPage.h"
 
 #include "AudioPlayer.h"
@@ -12,7 +13,6 @@
 #include "LogCategories.h"
 #include "RichTextView.h"
 #include "Twips.h"
-#include "WindowState.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,7 +49,7 @@ void CharacterDetails::showCharacter(const std::optional<QString> &name)
 
     if (name)
         findCharacter(*name);
-    const QString stem = m_hub.state().characterStem;
+    const QString stem = m_page.state().characterStem;
 
     showNamePicture(stem);
     playSound(stem);
@@ -63,7 +63,7 @@ void CharacterDetails::showCharacter(const std::optional<QString> &name)
 
 void CharacterDetails::clearDisplay()
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     m_page.namePicture()->clear();
     emptyLabel(m_page.previousNumberLabel());
     emptyLabel(m_page.nextNumberLabel());
@@ -84,7 +84,7 @@ void CharacterDetails::clearDisplay()
 // that no roster holds any more leaves the character shown last in place.
 void CharacterDetails::findCharacter(const QString &name)
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     const catalogue::AppFolder &app = m_hub.app();
     for (const QString &category : catalogue::readCategoryList(app).records) {
         for (const catalogue::RosterRecord &character : catalogue::readRoster(app, category).records) {
@@ -150,7 +150,7 @@ void CharacterDetails::offerPictures(const QString &stem)
 // its own rom name with a leading minus sign.
 void CharacterDetails::listGames()
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     const QStringList slots(state.gameSlots.cbegin(), state.gameSlots.cend());
 
     QStringList titles;

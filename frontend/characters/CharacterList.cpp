@@ -1,5 +1,6 @@
 #include "CharacterList.h"
 
+#include "CharacterState.h"
 #include "CharactersPage.h"
 
 #include "Catalogue.h"
@@ -8,15 +9,15 @@
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "LogCategories.h"
-#include "WindowState.h"
+#include "ReservedNames.h"
 
 #include <QLabel>
 #include <QListWidget>
 
 namespace {
 
-const QString AllCategories = QStringLiteral("All");
-const QString NonPlayers = QStringLiteral("(N.P.C.)");
+const QString AllCategories = catalogue::AllCategoriesName.toString();
+const QString NonPlayers = catalogue::NonPlayersName.toString();
 const QString FilterToGame = QStringLiteral("Filter To Game");
 const QString FilterToCategory = QStringLiteral("Filter To Category");
 
@@ -144,7 +145,7 @@ bool CharacterList::listCategory(const QString &category)
 void CharacterList::chooseFilter(const QString &entry)
 {
     const QString category = m_page.categoryChoice()->currentText();
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     clearMoveAndCommand();
     state.filterParentRom.clear();
     QListWidget *characters = m_page.characterList();

@@ -2,6 +2,7 @@
 
 #include "AudioPlayer.h"
 #include "CharacterFiles.h"
+#include "CharacterState.h"
 #include "CharactersPage.h"
 #include "ChoiceBox.h"
 #include "EntryPicks.h"
@@ -11,7 +12,6 @@
 #include "LogCategories.h"
 #include "RichTextView.h"
 #include "ShownGame.h"
-#include "WindowState.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -68,7 +68,7 @@ void CharacterMoves::characterShown()
 
 void CharacterMoves::pickMove(const QString &move)
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     const AppFolder &app = m_hub.app();
     const QString &stem = state.characterStem;
     m_page.showMeButton()->hide();
@@ -99,7 +99,7 @@ void CharacterMoves::pickMove(const QString &move)
 
 void CharacterMoves::pickGame(const QString &title)
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     const AppFolder &app = m_hub.app();
     setCommand(m_page.commandLabel(), QString());
     {
@@ -145,7 +145,7 @@ void CharacterMoves::pickGame(const QString &title)
 // built; the last record with this title decides. False when a category file could not be read.
 bool CharacterMoves::findGame(const QString &title)
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     const AppFolder &app = m_hub.app();
     const Records<QString> categories = readCategoryList(app);
     if (!categories.ok())

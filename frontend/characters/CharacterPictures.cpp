@@ -1,12 +1,12 @@
 #include "CharacterPictures.h"
 
 #include "CharacterFiles.h"
+#include "CharacterState.h"
 #include "CharactersPage.h"
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "LogCategories.h"
 #include "Twips.h"
-#include "WindowState.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -84,14 +84,14 @@ void CharacterPictures::showPicture(int optionNumber)
     m_page.animationView()->hide();
     QLabel *picture = m_page.pictureBox();
     picture->show();
-    const QString stem = m_hub.state().characterStem;
+    const QString stem = m_page.state().characterStem;
     loadPicture(characterPicture(m_hub.app(), pictureRole(optionNumber), stem));
     place(picture, picture->size());
 }
 
 void CharacterPictures::showAnimation()
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     const AppFolder &app = m_hub.app();
     QPushButton *next = m_page.nextButton();
     QPushButton *previous = m_page.previousButton();
@@ -114,7 +114,7 @@ void CharacterPictures::showAnimation()
         }
     }
 
-    const QString name = joinName(u"anims\\", {state.animationShown}, u".gif");
+    const QString name = joinName(AnimationsFolder, {state.animationShown}, u".gif");
     const QString file = name.isEmpty() ? QString() : app.find(name);
     if (!file.isEmpty()) {
         view->setFile(file);
@@ -143,7 +143,7 @@ void CharacterPictures::previousAnimation()
 
 void CharacterPictures::stepAnimation(int step)
 {
-    WindowState &state = m_hub.state();
+    CharacterState &state = m_page.state();
     int number = state.animationNumber;
     // One turn of the ring at most: the files may have gone since the arrows were offered.
     for (int tried = 0; tried < AnimationCount; ++tried) {
@@ -164,7 +164,7 @@ void CharacterPictures::showMoveAnimation()
 {
     const QList<QListWidgetItem *> selected = m_page.moveList()->selectedItems();
     const QString move = selected.isEmpty() ? QString() : selected.constFirst()->text();
-    const QString name = moveAnimationPath(move, m_hub.state().characterStem);
+    const QString name = moveAnimationPath(move, m_page.state().characterStem);
     const QString file = name.isEmpty() ? QString() : m_hub.app().find(name);
     GifView *view = m_page.animationView();
     QLabel *picture = m_page.pictureBox();

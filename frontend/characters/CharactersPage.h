@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CharacterState.h"
+
 #include <QWidget>
 
 #include <array>
@@ -69,6 +71,8 @@ public:
 
     CharacterPictures &pictures() { return *m_pictures; }
     CharacterMoves &moves() { return *m_moves; }
+    // The character shown, for the tab's parts.
+    CharacterState &state() { return m_state; }
 
 private:
     void createLayout();
@@ -78,6 +82,7 @@ private:
     void connectLayout();
 
     FrontendHub &m_hub;
+    CharacterState m_state;
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
     ChoiceBox *m_gameFilter = nullptr;

@@ -13,7 +13,6 @@
 #include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
-#include "WindowState.h"
 #include "skins/SkinPanel.h"
 
 #include <QButtonGroup>
@@ -192,16 +191,14 @@ void EmuSetupPage::browse()
     // A cancelled dialog gives back the file chosen before, as if it had been chosen again.
     if (!chosen.isEmpty())
         m_browsed = QDir::toNativeSeparators(chosen);
-    WindowState &state = m_hub.state();
     m_programBox->setText(m_browsed);
-    state.browsedProgram = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
+    m_browsedProgram = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
     // The folder is what is left of the full path without the name: it keeps its final separator.
-    state.browsedProgramFolder = m_browsed.left(m_browsed.size() - state.browsedProgram.size());
+    m_browsedProgramFolder = m_browsed.left(m_browsed.size() - m_browsedProgram.size());
 }
 
 void EmuSetupPage::save(SaveKind kind)
 {
-    WindowState &state = m_hub.state();
     if (kind == SaveKind::ForThisGame && m_hub.shownGame().romName.isEmpty())
         return;
     const QString emulator = selectedEmulator();
@@ -209,12 +206,12 @@ void EmuSetupPage::save(SaveKind kind)
         showMessage(QStringLiteral("Please Select Emu First"));
         return;
     }
-    if (state.browsedProgram.isEmpty()) {
+    if (m_browsedProgram.isEmpty()) {
         showMessage(QStringLiteral("Please Select EXE First"));
         return;
     }
     const SettingsFile file = settingsFile(kind, emulator);
-    const EmulatorSettings settings{state.browsedProgramFolder, state.browsedProgram,
+    const EmulatorSettings settings{m_browsedProgramFolder, m_browsedProgram,
                                     u' ' + m_commandLineBox->text()};
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
     // saved; the tab keeps what the user entered, so the save can be tried again.
@@ -222,8 +219,8 @@ void EmuSetupPage::save(SaveKind kind)
         qCWarning(lcEmulators).noquote()
             << QStringLiteral("The emulator settings could not be saved to \"%1\": %2")
                    .arg(file.path, written.message());
-        showMessage(QStringLiteral("The emulator settings could not be saved to \"cfg\\%1.txt\": %2.")
-                        .arg(file.name, written.message()));
+        showMessage(QStringLiteral("The emulator settings could not be saved to \"%1%2.txt\": %3.")
+                        .arg(SettingsFolder, file.name, written.message()));
     }
 }
 

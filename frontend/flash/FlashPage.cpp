@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "BuiltInArt.h"
+#include "CataloguePaths.h"
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FileViewer.h"
@@ -9,7 +10,6 @@
 #include "ListFill.h"
 #include "LogCategories.h"
 #include "Twips.h"
-#include "WindowState.h"
 
 #include <QDir>
 #include <QLabel>
@@ -58,7 +58,7 @@ void FlashPage::play()
     m_movieArea->unload();
     m_movieArea->show();
     const QString name = item->text();
-    const QString path = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\") + name);
+    const QString path = m_hub.app().find(catalogue::joinName(catalogue::FlashFolder, {name}, u""));
     if (path.isEmpty())
         qCWarning(lcFlash).noquote() << QStringLiteral("The movie \"%1\" is no longer there").arg(name);
     m_movieArea->openFile(path);

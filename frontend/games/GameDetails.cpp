@@ -231,7 +231,7 @@ void GameDetails::setUpPictures(const QString &romName)
         return name.isEmpty() ? QString() : app.find(name);
     };
 
-    pictures.setGameIcon(findPicture(QStringLiteral("icons\\"), u".ico"));
+    pictures.setGameIcon(findPicture(catalogue::IconsSubfolder.toString(), u".ico"));
     int count = 0;
     for (int k = 0; k < GamePicsWindow::KindCount; ++k) {
         const auto kind = GamePicsWindow::Kind(k);
@@ -284,7 +284,8 @@ void GameDetails::showPlaceholder(QLabel *label) const
 
 void GameDetails::showInGameScreen(const QString &romName, const QString &parentRom)
 {
-    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\ingame\\", romName, parentRom);
+    const QString picture =
+        catalogue::screenPicture(m_hub.app(), catalogue::InGameScreensFolder, romName, parentRom);
     if (!showPicture(m_page.inGameScreen(), picture))
         showPlaceholder(m_page.inGameScreen());
 }
@@ -302,7 +303,8 @@ bool GameDetails::loadPlot(const QString &parentRom)
 
 void GameDetails::showTitleScreen(const QString &romName, const QString &parentRom, bool plotFailed)
 {
-    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\title\\", romName, parentRom);
+    const QString picture =
+        catalogue::screenPicture(m_hub.app(), catalogue::TitleScreensFolder, romName, parentRom);
     // A plot that could not be loaded leaves the placeholder in place of the title screen.
     if (!showPicture(m_page.titleScreen(), picture) || plotFailed)
         showPlaceholder(m_page.titleScreen());

@@ -6,11 +6,12 @@
 #include "GamesPage.h"
 #include "ListFill.h"
 #include "LogCategories.h"
+#include "ReservedNames.h"
 #include "WindowState.h"
 
 namespace {
 
-const QString AllCategories = QStringLiteral("All");
+const QString AllCategories = catalogue::AllCategoriesName.toString();
 const QString HomeSystems = QStringLiteral("Home Systems");
 
 // The catalogue has logged the damage itself; this says what it means for the list.

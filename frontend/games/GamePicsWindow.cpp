@@ -24,15 +24,15 @@ struct PictureButton
 {
     const char *name;
     const char *caption;
-    const char16_t *subFolder;
+    QStringView subFolder;
     int left;
 };
 
 const PictureButton pictureButtons[GamePicsWindow::KindCount] = {
-    {"Command1", "Cabinet", u"cabinets\\", 240},
-    {"Command2", "Control Pnl", u"cpanels\\", 1440},
-    {"Command3", "Flyer", u"flyers\\", 2640},
-    {"Command4", "Marquee", u"marquees\\", 3840},
+    {"Command1", "Cabinet", catalogue::CabinetsSubfolder, 240},
+    {"Command2", "Control Pnl", catalogue::ControlPanelsSubfolder, 1440},
+    {"Command3", "Flyer", catalogue::FlyersSubfolder, 2640},
+    {"Command4", "Marquee", catalogue::MarqueesSubfolder, 3840},
 };
 
 // The design's client area, and the frame around it that its resize rule counts in: the rule works
@@ -52,7 +52,7 @@ constexpr int pixelsToTwips(int pixels)
 
 QString GamePicsWindow::subFolder(Kind kind)
 {
-    return QString::fromUtf16(pictureButtons[kind].subFolder);
+    return pictureButtons[kind].subFolder.toString();
 }
 
 GamePicsWindow::GamePicsWindow(FrontendHub &hub, GamesPage &page)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CataloguePaths.h"
 #include "Result.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ struct DisplaySettings
 
     bool operator==(const DisplaySettings &) const = default;
 
-    static inline const QString Path = QStringLiteral("cfg\\display.txt");
+    static inline const QString Path = catalogue::DisplaySettingsPath.toString();
     static const QList<int> &zoomSteps();
 
     static DisplaySettings read(const catalogue::AppFolder &app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CataloguePaths.h"
 #include "Result.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ struct SessionFile
 
     bool operator==(const SessionFile &) const = default;
 
-    static inline const QString Path = QStringLiteral("cfg\\session.txt");
+    static inline const QString Path = catalogue::SessionPath.toString();
 
     // Nothing when the file is missing or damaged.
     static std::optional<SessionFile> read(const catalogue::AppFolder &app);

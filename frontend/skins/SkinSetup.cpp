@@ -8,7 +8,7 @@
 #include "FrontendHub.h"
 #include "LogCategories.h"
 #include "SkinColours.h"
-#include "WindowState.h"
+#include "SkinControls.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -16,57 +16,17 @@
 
 namespace {
 
-// The captions and values that stand directly on the page backgrounds.
-const char *const colouredLabels[] = {
-    "Label56", "Label57", "Label2",  "Label6",  "Label19", "Label18", "Label20", "Label7",  "Label37",
-    "Label38", "Label36", "label3",  "Label4",  "Label21", "Label49", "Label50", "Label27", "Label28",
-    "Label29", "Label34", "Label55", "Label35", "Label22", "Label23", "Label5",
-};
+using Role = SkinnedControl::Role;
 
-// Skin picture files and the controls they dress, in the order they are applied.
-const struct
+// The file of the row of a role that has one row only (the logo, the intro).
+QString fileOf(Role role)
 {
-    const char *file;
-    const char *control;
-} skinPictures[] = {
-    {"tovra.gif", "Image9"},
-    {"games.gif", "Image10"},
-    {"character.gif", "Image6"},
-    {"stages.gif", "Image11"},
-    {"playguide.gif", "Image12"},
-    {"flash.gif", "Image13"},
-    {"setup.gif", "Image8"},
-    {"buttons.gif", "Image14"},
-    {"tovrabtn.gif", "Command15"},
-    {"gamesbtn.gif", "Command14"},
-    {"characterbtn.gif", "Command13"},
-    {"stagesbtn.gif", "Command9"},
-    {"playguidebtn.gif", "Command10"},
-    {"flashbtn.gif", "Command11"},
-    {"setupbtn.gif", "Command12"},
-    {"exitbtn.gif", "Command1"},
-    {"applybtn.gif", "Command16"},
-    {"savebtn.gif", "Command2"},
-    {"saveasdefbtn.gif", "Command6"},
-    {"launchbtn.gif", "Command3"},
-    {"morepicsbtn.gif", "Command27"},
-    {"showmebtn.gif", "Command26"},
-    {"playguideselbtn.gif", "Command8"},
-    {"stillbtn.gif", "Option3"},
-    {"animbtn.gif", "Option1"},
-    {"comicartbtn.gif", "Option2"},
-    {"outfit1btn.gif", "Option4"},
-    {"outfit2btn.gif", "Option5"},
-    {"outfit3btn.gif", "Option6"},
-    {"outfit4btn.gif", "Option7"},
-    {"headshotbtn.gif", "Option8"},
-    {"playbtn.gif", "Command17"},
-    {"stopbtn.gif", "Command18"},
-    {"adddirbtn.gif", "Command19"},
-    {"clearbtn.gif", "Command20"},
-    {"searchbtn.gif", "Command21"},
-    {"showallbtn.gif", "Check1"},
-};
+    for (const SkinnedControl &row : skinnedControls()) {
+        if (row.role == role)
+            return QString::fromLatin1(row.file);
+    }
+    return {};
+}
 
 void putPicture(QWidget *control, const QPixmap &pixmap)
 {
@@ -80,7 +40,10 @@ void putPicture(QWidget *control, const QPixmap &pixmap)
 
 } // namespace
 
-SkinSetup::SkinSetup(FrontendHub &hub, QWidget *window) : m_hub(hub), m_window(window) {}
+SkinSetup::SkinSetup(FrontendHub &hub, QWidget *window, FileViewer &introViewer)
+    : m_hub(hub), m_window(window), m_introViewer(introViewer)
+{
+}
 
 void SkinSetup::applySkin()
 {
@@ -98,26 +61,27 @@ void SkinSetup::dressWindow(const QString &skin, const QString &colour)
     // A skin name that would leave the skins folder names no skin; the pictures stay as they are.
     const QString folder = catalogue::skinFolder(skin);
 
-    const QString intro = folder.isEmpty() ? QString() : app.find(folder + QStringLiteral("intro.swf"));
+    const QString intro = folder.isEmpty() ? QString() : app.find(folder + fileOf(Role::Intro));
     if (!intro.isEmpty()) {
         playIntro(intro);
-    } else if (const QString sound = app.find(u"soundfx\\intro.mp3"); !sound.isEmpty()) {
+    } else if (const QString sound = app.find(catalogue::IntroSoundPath); !sound.isEmpty()) {
         m_hub.audio().play(sound, lcSkins);
     }
 
     if (folder.isEmpty()) {
-        qCWarning(lcSkins).noquote() << QStringLiteral("The skin \"%1\" cannot be applied: its name is no "
-                                                       "folder below skins")
-                                            .arg(skin);
+        qCWarning(lcSkins).noquote()
+            << QStringLiteral("The skin \"%1\" cannot be applied: its name is no folder below %2")
+                   .arg(skin, catalogue::SkinsFolder.chopped(1));
         return;
     }
 
-    if (app.exists(folder + QStringLiteral("logo.txt"))) {
-        const auto logoSetting = catalogue::readNames(app, QString(folder + QStringLiteral("logo.txt")));
-        if (!logoSetting.records.isEmpty() && logoSetting.records.first() == QLatin1String("off"))
-            logo()->hide();
+    const QString logoSetting = folder + fileOf(Role::Logo);
+    if (app.exists(logoSetting)) {
+        const auto setting = catalogue::readNames(app, logoSetting);
+        if (!setting.records.isEmpty() && setting.records.first() == QLatin1String("off"))
+            showLogo(false);
     } else {
-        logo()->show();
+        showLogo(true);
     }
 
     if (const auto textColour = skinTextColour(colour, m_window->palette()))
@@ -130,8 +94,10 @@ void SkinSetup::dressWindow(const QString &skin, const QString &colour)
 
 void SkinSetup::colourCaptions(const QColor &colour)
 {
-    for (const char *name : colouredLabels) {
-        if (auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(name))) {
+    for (const SkinnedControl &row : skinnedControls()) {
+        if (row.role != Role::Caption)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(findSkinnedControl(m_window, row))) {
             QPalette palette = label->palette();
             palette.setColor(label->foregroundRole(), colour);
             label->setPalette(palette);
@@ -142,17 +108,18 @@ void SkinSetup::colourCaptions(const QColor &colour)
 void SkinSetup::putPictures(const QString &folder)
 {
     const catalogue::AppFolder &app = m_hub.app();
-    for (const auto &picture : skinPictures) {
-        const QString file = app.find(folder + QString::fromLatin1(picture.file));
+    for (const SkinnedControl &row : skinnedControls()) {
+        if (row.role != Role::Picture && row.role != Role::Button)
+            continue;
+        const QString file = app.find(folder + QString::fromLatin1(row.file));
         if (file.isEmpty())
             continue;
         const QPixmap pixmap(file);
-        QWidget *control = m_window->findChild<QWidget *>(QString::fromLatin1(picture.control));
         // A picture that does not load leaves its control as it was.
         if (pixmap.isNull()) {
             qCWarning(lcSkins).noquote() << QStringLiteral("The skin picture \"%1\" cannot be read")
                                                 .arg(QDir::toNativeSeparators(file));
-        } else if (control) {
+        } else if (QWidget *control = findSkinnedControl(m_window, row)) {
             putPicture(control, pixmap);
         }
     }
@@ -160,33 +127,24 @@ void SkinSetup::putPictures(const QString &folder)
 
 void SkinSetup::playDefaultIntro()
 {
-    const QString intro = m_hub.app().find(m_hub.state().appFolder + QStringLiteral("flash\\intro.swf"));
+    const QString intro = m_hub.app().find(catalogue::IntroMoviePath);
     if (!intro.isEmpty())
         playIntro(intro);
 }
 
 void SkinSetup::playIntro(const QString &file)
 {
-    FileViewer *viewer = introViewer();
-    viewer->openFile(file);
-    viewer->show();
-    viewer->play();
+    m_introViewer.openFile(file);
+    m_introViewer.show();
+    m_introViewer.play();
 }
 
-FileViewer *SkinSetup::introViewer() const
+void SkinSetup::showLogo(bool shown)
 {
-    // The game pictures window has a viewer of the same name; the intro's stands in this window itself.
-    for (FileViewer *viewer : m_window->findChildren<FileViewer *>(QStringLiteral("WebBrowser1"))) {
-        if (viewer->window() == m_window)
-            return viewer;
+    for (const SkinnedControl &row : skinnedControls()) {
+        if (row.role != Role::Logo)
+            continue;
+        if (QWidget *logo = findSkinnedControl(m_window, row))
+            logo->setVisible(shown);
     }
-    Q_ASSERT_X(false, "SkinSetup", "the window has no intro viewer");
-    return nullptr;
-}
-
-QLabel *SkinSetup::logo() const
-{
-    auto *logo = m_window->findChild<QLabel *>(QStringLiteral("Image5"));
-    Q_ASSERT(logo);
-    return logo;
 }

@@ -5,17 +5,16 @@
 class FileViewer;
 class QColor;
 class FrontendHub;
-class QLabel;
 class QWidget;
 
 // Applies the stored skin choice to the main window: intro, logo, caption colour and pictures.
 // A skin only ever sets things; choosing another one takes effect fully at the next start.
-// A skin names the controls it dresses by their objectNames, so every control is found in the
-// window by that name, never through the page that owns it.
+// The controls a skin dresses are those of the table in SkinControls.h, each found in the window by
+// its design name, never through the page that owns it; the intro viewer, always there, is handed in.
 class SkinSetup
 {
 public:
-    SkinSetup(FrontendHub &hub, QWidget *window);
+    SkinSetup(FrontendHub &hub, QWidget *window, FileViewer &introViewer);
 
     void applySkin();
 
@@ -26,9 +25,9 @@ private:
     void colourCaptions(const QColor &colour);
     void putPictures(const QString &folder);
 
-    FileViewer *introViewer() const;
-    QLabel *logo() const;
+    void showLogo(bool shown);
 
     FrontendHub &m_hub;
     QWidget *m_window;
+    FileViewer &m_introViewer;
 };

@@ -10,7 +10,6 @@
 #include "LogCategories.h"
 #include "RichTextView.h"
 #include "Twips.h"
-#include "WindowState.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -130,13 +129,12 @@ void PlayGuidesPage::chooseGame(const QString &title)
     if (!found)
         return;
 
-    WindowState &state = m_hub.state();
-    state.guideGameRom = found->first;
-    state.guideGameParentRom = found->second;
+    // The design's Label53 and Label26; nothing reads them after this showing.
+    const auto &[romName, parentRom] = *found;
 
-    showInGameScreen(state.guideGameRom, state.guideGameParentRom);
+    showInGameScreen(romName, parentRom);
 
-    const QString guideName = catalogue::playGuidePath(state.guideGameParentRom);
+    const QString guideName = catalogue::playGuidePath(parentRom);
     const QString guide = guideName.isEmpty() ? QString() : m_hub.app().find(guideName);
     // A guide that cannot be read leaves "Play Guide" in the box.
     if (guide.isEmpty())
@@ -150,7 +148,8 @@ void PlayGuidesPage::chooseGame(const QString &title)
 
 void PlayGuidesPage::showInGameScreen(const QString &romName, const QString &parentRom)
 {
-    const QString picture = catalogue::screenPicture(m_hub.app(), u"screens\\ingame\\", romName, parentRom);
+    const QString picture =
+        catalogue::screenPicture(m_hub.app(), catalogue::InGameScreensFolder, romName, parentRom);
     // A picture that exists but cannot be read is shown as missing: the placeholder, else nothing.
     if (!showPicture(picture) && !showPicture(QString::fromUtf16(catalogue::PlaceholderPicture)))
         m_inGameScreen->clear();
@@ -188,7 +187,6 @@ void PlayGuidesPage::openGuide(const QString &title)
 
 void PlayGuidesPage::openFighter(const QString &name)
 {
-    m_hub.state().fighterToOpen = name;
     // The change of tab refills the character list; the name is selected in the list it leaves.
     m_hub.openListedCharacter(name);
 }

@@ -12,7 +12,6 @@
 #include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
-#include "WindowState.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -103,7 +102,6 @@ void StagesPage::chooseGame(const QString &title)
 // chosen before stay.
 void StagesPage::recordGame(const QString &title)
 {
-    WindowState &state = m_hub.state();
     const QString category = m_categoryChoice->currentText();
     ShownGame game = m_hub.shownGame();
     catalogue::scanRecords(
@@ -111,9 +109,8 @@ void StagesPage::recordGame(const QString &title)
         [&](const QStringView *fields) {
             if (fields[0] != title)
                 return;
-            state.stageGameParentRom = fields[2].toString();
-            state.stageGameRom = fields[1].toString();
-            game = {title, state.stageGameRom, state.stageGameParentRom, fields[3].toString(), category};
+            m_gameParentRom = fields[2].toString();
+            game = {title, fields[1].toString(), m_gameParentRom, fields[3].toString(), category};
         });
     m_hub.showGame(game);
 }
@@ -122,7 +119,6 @@ void StagesPage::recordGame(const QString &title)
 // game. An existing list counts even when it is empty or damaged: it keeps what it could read.
 QStringList StagesPage::stagesOrFighters() const
 {
-    const WindowState &state = m_hub.state();
     const auto readStages = [this](const QString &romName, QStringList &names) {
         return catalogue::scanRecords(
                    m_hub.app(), catalogue::stageListPath(romName), StageEntryFields,
@@ -130,20 +126,20 @@ QStringList StagesPage::stagesOrFighters() const
             .found;
     };
     QStringList parentStages;
-    const bool parentListed = readStages(state.stageGameParentRom, parentStages);
+    const bool parentListed = readStages(m_gameParentRom, parentStages);
     QStringList ownStages;
     if (readStages(m_hub.shownGame().romName, ownStages))
         return ownStages;
     if (parentListed)
         return parentStages;
-    return catalogue::fightersOf(m_hub.app(), state.stageGameParentRom);
+    return catalogue::fightersOf(m_hub.app(), m_gameParentRom);
 }
 
 // The picture and music of an entry are named by a prefix and a picture name: a character's stage
 // by its stem (or the stem it is a variant of), a listed stage by its picture name, which wins.
 void StagesPage::chooseStage(const QString &entry)
 {
-    const QString parentRom = m_hub.state().stageGameParentRom;
+    const QString parentRom = m_gameParentRom;
     QString prefix;
     QString pictureName;
 
@@ -180,7 +176,7 @@ void StagesPage::showStagePicture(const QString &prefix, const QString &pictureN
 {
     if (!pictureName.isEmpty()) {
         for (const QStringView extension : {u".gif", u".jpg"}) {
-            const QString path = catalogue::joinName(u"screens\\stages\\", {prefix, pictureName}, extension);
+            const QString path = catalogue::stagePicturePath(prefix, pictureName, extension);
             if (!path.isEmpty() && m_hub.app().exists(path)) {
                 if (showPicture(path))
                     return;
@@ -202,7 +198,7 @@ void StagesPage::playStageMusic(const QString &prefix, const QString &pictureNam
 {
     if (pictureName.isEmpty())
         return;
-    const QString path = catalogue::joinName(u"soundfx\\", {prefix, pictureName}, u".mp3");
+    const QString path = catalogue::stageMusicPath(prefix, pictureName);
     const QString file = path.isEmpty() ? QString() : m_hub.app().find(path);
     if (!file.isEmpty())
         m_hub.audio().play(file, lcStages);

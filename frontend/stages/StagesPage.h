@@ -44,6 +44,7 @@ private:
     void openCharacter(const QString &name);
 
     FrontendHub &m_hub;
+    QString m_gameParentRom; // Label24: parent rom of the game chosen here
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
     QLabel *m_gameCaption = nullptr;

@@ -5,7 +5,6 @@
 #include "ListFill.h"
 #include "MainWindow.h"
 #include "UserInput.h"
-#include "WindowState.h"
 #include "games/GamesPage.h"
 
 #include <QLineEdit>
@@ -47,7 +46,6 @@ private Q_SLOTS:
                   QStringLiteral("\"beta\"\n\"Alpha\"\n\"gamma, the third\"\n"));
         app.write(QStringLiteral("data/emutype.txt"), QStringLiteral("\"Zeta\"\n\"arcade\"\n"));
         app.write(QStringLiteral("cfg/romdirs.txt"), QStringLiteral("\"/roms/z/\"\n\"/roms/a/\"\n"));
-        app.write(QStringLiteral("cfg/picdir.txt"), QStringLiteral("\"/pics/\"\n"));
 
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
@@ -77,11 +75,9 @@ private Q_SLOTS:
                  (QStringList{"/roms/z/", "/roms/a/"}));
 
         QCOMPARE(tab(w), 0);
-        QVERIFY(w.state().keepNextShowSilent); // start-up's move to the home page is a change of tab
-        QVERIFY(w.state().appFolder.endsWith(QDir::separator()));
-        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(w.state().appFolder)),
-                 QDir(app.root()).absolutePath());
-        QCOMPARE(w.state().pictureFolderOverride, QStringLiteral("/pics/"));
+        // Start-up's move to the home page is a change of tab: it lights the home page's button.
+        QVERIFY(button(w, "Command15")->property("current").toBool());
+        QVERIFY(!button(w, "Command13")->property("current").toBool());
         QCOMPARE(w.windowTitle(), QStringLiteral("TOVRA"));
     }
 
@@ -95,7 +91,6 @@ private Q_SLOTS:
         QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All"}));
         QVERIFY(entries(w, "Combo3").isEmpty());
         QCOMPARE(entries(w, "Combo10"), (QStringList{"Home Systems"}));
-        QCOMPARE(w.state().pictureFolderOverride, QStringLiteral("None"));
         QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("List11"))->count(), 0);
     }
 
@@ -169,7 +164,6 @@ private Q_SLOTS:
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
         ACT(user::click(button(w, "Command14")));
-        QVERIFY(w.state().keepNextShowSilent);
         ChoiceBox *emulators = w.gamesPage().emulatorChoice();
         ACT(user::type(emulators, QStringLiteral("Mine")));
         QCOMPARE(emulators->currentText(), QStringLiteral("Mine"));
@@ -180,7 +174,6 @@ private Q_SLOTS:
 
         ACT(user::click(button(w, "Command13")));
         QCOMPARE(emulators->currentText(), QString());
-        QVERIFY(w.state().keepNextShowSilent);
     }
 
     // An entry's name typed into a drop-down picks nothing, whether Return follows or the box is left.

@@ -76,6 +76,9 @@ void TestInstall::portableFolderWithoutDemo()
         QVERIFY2(info.isFile() && info.isExecutable(), program);
     }
     QVERIFY(QFileInfo::exists(m_app + QStringLiteral("/ruffle/player.html")));
+    for (const char *metainfo :
+         {"desktop/org.tovra.Tovra.metainfo.xml", "desktop/org.tovra.Karnoz.metainfo.xml"})
+        QVERIFY2(QFileInfo(m_app + u'/' + QLatin1String(metainfo)).isFile(), metainfo);
     QVERIFY(QFileInfo::exists(m_app + QStringLiteral("/screens/na.jpg")));
     for (const char *folder : {"data/characters", "data/moves", "screens/title", "pics", "soundfx", "cfg"})
         QVERIFY2(QFileInfo(m_app + u'/' + QLatin1String(folder)).isDir(), folder);
@@ -130,6 +133,7 @@ void TestInstall::desktopMenuEntryComesAndGoes()
         QStringLiteral("applications/org.tovra.Tovra.desktop"),
         QStringLiteral("applications/org.tovra.Karnoz.desktop"),
         QStringLiteral("metainfo/org.tovra.Tovra.metainfo.xml"),
+        QStringLiteral("metainfo/org.tovra.Karnoz.metainfo.xml"),
         QStringLiteral("icons/hicolor/48x48/apps/org.tovra.Tovra.png"),
         QStringLiteral("icons/hicolor/128x128/apps/org.tovra.Tovra.png"),
         QStringLiteral("icons/hicolor/256x256/apps/org.tovra.Karnoz.png"),
@@ -155,9 +159,14 @@ void TestInstall::desktopMenuEntryComesAndGoes()
     }
     const QString appstream = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (!appstream.isEmpty()) {
-        const Run valid = run(appstream, {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                          data + QStringLiteral("/metainfo/org.tovra.Tovra.metainfo.xml")});
-        QVERIFY2(valid.exitCode == 0, qPrintable(valid.output));
+        for (const char *id : {"org.tovra.Tovra", "org.tovra.Karnoz"}) {
+            const QString metainfo =
+                data + QStringLiteral("/metainfo/%1.metainfo.xml").arg(QLatin1String(id));
+            const Run valid =
+                run(appstream, {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+            QVERIFY2(valid.exitCode == 0, qPrintable(valid.output));
+            QVERIFY2(contents(metainfo).contains("<project_license>GPL-3.0-or-later</project_license>"), id);
+        }
     } else {
         qInfo("appstreamcli is not installed: the metadata is not validated");
     }

@@ -1,6 +1,7 @@
 #include "Checker.h"
 
 #include "CataloguePaths.h"
+#include "ReservedNames.h"
 
 #include <QFileInfo>
 
@@ -86,7 +87,8 @@ int Checker::readFile(const MediaIndex::Hit &hit, int fieldCount, QStringView wh
 
 bool Checker::readLists()
 {
-    const int cats = readFile(m_media.find(m_data, u"cats.txt"), 1, u"a category name");
+    const int cats =
+        readFile(m_media.find(m_data, fileName(catalogue::CategoryListPath)), 1, u"a category name");
     if (cats < 0) {
         m_failure = QStringLiteral("%1 has no readable %2: it is no application folder")
                         .arg(m_app.root(), catalogue::CategoryListPath);
@@ -95,37 +97,40 @@ bool Checker::readLists()
     for (qsizetype r = 0; r < m_files.at(cats).size(); ++r)
         m_categories.append(m_files.at(cats).field(r, 0));
 
-    const int types = readFile(m_media.find(m_data, u"emutype.txt"), 1, u"an emulator type");
+    const int types =
+        readFile(m_media.find(m_data, fileName(catalogue::EmulatorTypesPath)), 1, u"an emulator type");
     if (types < 0) {
-        add(Severity::Error, "missing-list", QStringLiteral("data/emutype.txt"), 0,
+        add(Severity::Error, "missing-list", catalogue::shownPath(catalogue::EmulatorTypesPath), 0,
             QStringLiteral("missing: tovra does not start without the emulator types"));
     } else {
         for (qsizetype r = 0; r < m_files.at(types).size(); ++r)
             m_emuTypes.insert(m_files.at(types).field(r, 0));
     }
 
-    const int homes = readFile(m_media.find(m_data, u"hsemus.txt"), 1, u"a home system");
+    const int homes =
+        readFile(m_media.find(m_data, fileName(catalogue::HomeSystemsPath)), 1, u"a home system");
     if (homes >= 0) {
         for (qsizetype r = 0; r < m_files.at(homes).size(); ++r)
             m_homeSystems.insert(m_files.at(homes).field(r, 0));
     }
 
-    const int emus = readFile(m_media.find(m_data, u"emus.txt"), 3, u"an emulator");
+    const int emus = readFile(m_media.find(m_data, fileName(catalogue::EmulatorsPath)), 3, u"an emulator");
     if (emus >= 0) {
         const RecordFile &file = m_files.at(emus);
         for (qsizetype r = 0; r < file.size(); ++r) {
             if (types >= 0 && !m_emuTypes.contains(file.field(r, 0))) {
                 add(Severity::Warning, "unknown-emulator-type", file.path, file.lines.at(r),
-                    QStringLiteral("the emulator %1 is of type %2, which data/emutype.txt does not list: it "
-                                   "is never offered")
-                        .arg(quoted(file.field(r, 1)), quoted(file.field(r, 0))));
+                    QStringLiteral(
+                        "the emulator %1 is of type %2, which %3 does not list: it is never offered")
+                        .arg(quoted(file.field(r, 1)), quoted(file.field(r, 0)),
+                             catalogue::shownPath(catalogue::EmulatorTypesPath)));
             }
         }
     }
 
-    const int skins = readFile(m_media.find(m_skins, u"skinlist.txt"), 1, u"a skin name");
+    const int skins = readFile(m_media.find(m_skins, fileName(catalogue::SkinListPath)), 1, u"a skin name");
     if (skins < 0) {
-        add(Severity::Error, "missing-list", QStringLiteral("skins/skinlist.txt"), 0,
+        add(Severity::Error, "missing-list", catalogue::shownPath(catalogue::SkinListPath), 0,
             QStringLiteral("missing: tovra does not start without the skin list"));
     } else {
         const RecordFile &file = m_files.at(skins);
@@ -133,10 +138,11 @@ bool Checker::readLists()
             const QStringView skin = file.field(r, 0);
             if (skin == u"(Default)")
                 continue;
-            const QString folder = catalogue::joinName(u"skins\\", {skin}, u"");
+            const QString folder = catalogue::joinName(catalogue::SkinsFolder, {skin}, u"");
             if (folder.isEmpty() || !QFileInfo(m_app.find(folder)).isDir()) {
                 add(Severity::Warning, "missing-skin", file.path, file.lines.at(r),
-                    QStringLiteral("the skin %1 has no folder in skins/").arg(quoted(skin)));
+                    QStringLiteral("the skin %1 has no folder in %2")
+                        .arg(quoted(skin), catalogue::shownPath(catalogue::SkinsFolder)));
             }
         }
     }
@@ -151,7 +157,7 @@ void Checker::readCategories()
     for (qsizetype r = 0; r < list.size(); ++r) {
         const QStringView name = list.field(r, 0);
         const int line = list.lines.at(r);
-        if (name == u"All" || name == u"Available" || name == u"(N.P.C.)") {
+        if (catalogue::isReservedCategoryName(name)) {
             add(Severity::Warning, "reserved-category", list.path, line,
                 QStringLiteral("%1 is a choice tovra adds itself: a category of that name cannot be chosen")
                     .arg(quoted(name)));
@@ -174,7 +180,8 @@ void Checker::readCategories()
         const MediaIndex::Hit games = look(m_data, fileName, list.path, line);
         if (!games.found()) {
             add(Severity::Error, "missing-category-file", list.path, line,
-                QStringLiteral("the category %1 has no category file data/%2").arg(quoted(name), fileName));
+                QStringLiteral("the category %1 has no category file %2%3")
+                    .arg(quoted(name), catalogue::shownPath(catalogue::DataFolder), fileName));
         } else if (const int index = readFile(games, GameFields, u"a game"); index >= 0) {
             const RecordFile &file = m_files.at(index);
             for (qsizetype g = 0; g < file.size(); ++g) {
@@ -194,8 +201,8 @@ void Checker::readCategories()
         const MediaIndex::Hit roster = look(m_rosters, fileName, list.path, line);
         if (!roster.found()) {
             add(Severity::Error, "missing-roster-file", list.path, line,
-                QStringLiteral("the category %1 has no roster file data/characters/%2")
-                    .arg(quoted(name), fileName));
+                QStringLiteral("the category %1 has no roster file %2%3")
+                    .arg(quoted(name), catalogue::shownPath(catalogue::RostersFolder), fileName));
         } else if (const int index = readFile(roster, RosterFields, u"a character"); index >= 0) {
             const RecordFile &file = m_files.at(index);
             for (qsizetype c = 0; c < file.size(); ++c) {
@@ -236,9 +243,10 @@ void Checker::checkGames()
         const QString &file = pathOf(game.file);
         if (!m_emuTypes.isEmpty() && !m_emuTypes.contains(game.emuType)) {
             add(Severity::Error, "unknown-emulator-type", file, game.line,
-                QStringLiteral("%1 is of emulator type %2, which data/emutype.txt does not list: it is in no "
-                               "system's list and no emulator is offered for it")
-                    .arg(quoted(game.title), quoted(game.emuType)));
+                QStringLiteral("%1 is of emulator type %2, which %3 does not list: it is in no system's list "
+                               "and no emulator is offered for it")
+                    .arg(quoted(game.title), quoted(game.emuType),
+                         catalogue::shownPath(catalogue::EmulatorTypesPath)));
         }
         for (const QStringView value : {game.rom, game.parent}) {
             if (!catalogue::isSafeValue(value) && (value.data() == game.rom.data() || value != game.rom)) {
@@ -249,9 +257,8 @@ void Checker::checkGames()
         for (const QStringView home : game.homes) {
             if (!home.isEmpty() && !m_homeSystems.contains(home)) {
                 add(Severity::Warning, "unknown-home-system", file, game.line,
-                    QStringLiteral("the home version %1 is no home system of data/hsemus.txt: it cannot be "
-                                   "launched")
-                        .arg(quoted(home)));
+                    QStringLiteral("the home version %1 is no home system of %2: it cannot be launched")
+                        .arg(quoted(home), catalogue::shownPath(catalogue::HomeSystemsPath)));
             }
         }
         checkGameMedia(game, parentsDone);
@@ -321,7 +328,8 @@ void Checker::checkCharacters()
         const MediaIndex::Hit moves = look(m_moves, joined({stem, u".txt"}), pathOf(first.file), first.line);
         if (!moves.found()) {
             add(Severity::Warning, "missing-moves", pathOf(first.file), first.line,
-                QStringLiteral("%1 has no move file data/moves/%2.txt").arg(quoted(first.name), stem));
+                QStringLiteral("%1 has no move file %2%3.txt")
+                    .arg(quoted(first.name), catalogue::shownPath(catalogue::MovesFolder), stem));
             continue;
         }
         if (const int index = readFile(moves, MoveFields, u"a move"); index >= 0)

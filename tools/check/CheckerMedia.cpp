@@ -1,5 +1,6 @@
 #include "Checker.h"
 
+#include "Catalogue.h"
 #include "CataloguePaths.h"
 #include "RtfCheck.h"
 
@@ -14,22 +15,6 @@ QString quoted(QStringView value)
     return u'"' + value.toString() + u'"';
 }
 
-// The candidates of the screen picture look-up, without repeats when a game is its own parent.
-QStringList screenCandidates(QStringView rom, QStringView parent)
-{
-    QStringList out;
-    for (const QStringView extension : {QStringView(u".gif"), QStringView(u".jpg")}) {
-        for (const QStringView base : {rom, parent}) {
-            if (base.isEmpty() || !catalogue::isSafeValue(base))
-                continue;
-            const QString name = joined({base, extension});
-            if (!out.contains(name))
-                out.append(name);
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 void Checker::indexFolders()
@@ -40,25 +25,31 @@ void Checker::indexFolders()
     m_biogs = m_media.addFolder(catalogue::BiographiesFolder.chopped(1), true);
     m_plots = m_media.addFolder(catalogue::PlotsFolder.chopped(1), true);
     m_tips = m_media.addFolder(catalogue::PlayGuidesFolder.chopped(1), true);
-    m_screens = m_media.addFolder(u"screens", true);
-    m_titles = m_media.addFolder(u"screens\\title", true);
-    m_ingame = m_media.addFolder(u"screens\\ingame", true);
-    m_extras = {m_media.addFolder(u"screens\\cabinets", true), m_media.addFolder(u"screens\\cpanels", true),
-                m_media.addFolder(u"screens\\flyers", true), m_media.addFolder(u"screens\\marquees", true)};
-    m_icons = m_media.addFolder(u"screens\\icons", true);
-    m_stages = m_media.addFolder(u"screens\\stages", true);
-    m_pics = m_media.addFolder(u"pics", true);
-    m_anims = m_media.addFolder(u"anims", true);
-    m_sounds = m_media.addFolder(u"soundfx", true);
-    m_skins = m_media.addFolder(u"skins", false);
+    m_screens = m_media.addFolder(catalogue::ScreensFolder, true);
+    m_titles = m_media.addFolder(catalogue::TitleScreensFolder, true);
+    m_ingame = m_media.addFolder(catalogue::InGameScreensFolder, true);
+    // tovra finds these below the picture folder, which is this one unless cfg\picdir.txt moves it.
+    const auto screensSubfolder = [this](QStringView subfolder) {
+        return m_media.addFolder(catalogue::ScreensFolder.toString().append(subfolder), true);
+    };
+    m_extras = {screensSubfolder(catalogue::CabinetsSubfolder),
+                screensSubfolder(catalogue::ControlPanelsSubfolder),
+                screensSubfolder(catalogue::FlyersSubfolder), screensSubfolder(catalogue::MarqueesSubfolder)};
+    m_icons = screensSubfolder(catalogue::IconsSubfolder);
+    m_stages = m_media.addFolder(catalogue::StagesFolder, true);
+    m_pics = m_media.addFolder(catalogue::PicturesFolder, true);
+    m_anims = m_media.addFolder(catalogue::AnimationsFolder, true);
+    m_sounds = m_media.addFolder(catalogue::SoundsFolder, true);
+    m_skins = m_media.addFolder(catalogue::SkinsFolder, false);
     m_videos = m_media.addFolder(catalogue::VideosFolder.chopped(1), true);
 
     // Named by the programs themselves, not by a record.
-    if (!m_media.find(m_screens, u"na.jpg").found()) {
-        add(Severity::Warning, "missing-placeholder", QStringLiteral("screens/na.jpg"), 0,
+    const QStringView placeholder(catalogue::PlaceholderPicture);
+    if (!m_media.find(m_screens, fileName(placeholder)).found()) {
+        add(Severity::Warning, "missing-placeholder", catalogue::shownPath(placeholder), 0,
             QStringLiteral("missing: games and stages without a picture of their own show nothing"));
     }
-    m_media.find(m_sounds, u"intro.mp3");
+    m_media.find(m_sounds, fileName(catalogue::IntroSoundPath));
 }
 
 MediaIndex::Hit Checker::look(int folder, const QString &name, const QString &file, int line)
@@ -78,18 +69,24 @@ MediaIndex::Hit Checker::look(int folder, const QString &name, const QString &fi
 void Checker::checkGameMedia(const Game &game, QSet<QStringView> &parentsDone)
 {
     const QString &file = pathOf(game.file);
-    const QStringList screens = screenCandidates(game.rom, game.parent);
-    const std::pair<int, const char *> screenFolders[] = {{m_titles, "title"}, {m_ingame, "in-game"}};
-    for (const auto &[folder, role] : screenFolders) {
+    const QStringList screens = catalogue::screenPictureNames(game.rom, game.parent);
+    const struct
+    {
+        int folder;
+        const char *role;
+        const char *kind;
+        QStringView path;
+    } screenFolders[] = {{m_titles, "title", "missing-title-picture", catalogue::TitleScreensFolder},
+                         {m_ingame, "in-game", "missing-ingame-picture", catalogue::InGameScreensFolder}};
+    for (const auto &screen : screenFolders) {
         bool found = false;
         for (const QString &name : screens)
-            found |= look(folder, name, file, game.line).found();
+            found |= look(screen.folder, name, file, game.line).found();
         if (!found && !screens.isEmpty()) {
-            add(Severity::Warning, role[0] == 't' ? "missing-title-picture" : "missing-ingame-picture", file,
-                game.line,
-                QStringLiteral("%1 has no %2 picture (%3 in screens/%4/)")
-                    .arg(quoted(game.title), QLatin1String(role), screens.join(u", "),
-                         role[0] == 't' ? QStringLiteral("title") : QStringLiteral("ingame")));
+            add(Severity::Warning, screen.kind, file, game.line,
+                QStringLiteral("%1 has no %2 picture (%3 in %4)")
+                    .arg(quoted(game.title), QLatin1String(screen.role), screens.join(u", "),
+                         catalogue::shownPath(screen.path)));
         }
     }
 
@@ -126,16 +123,18 @@ void Checker::checkGameMedia(const Game &game, QSet<QStringView> &parentsDone)
         QString name;
         const char *kind;
         const char *what;
+        QStringView path;
     } shared[] = {
-        {m_plots, joined({parent, u".txt"}), "missing-plot", "plot data/plot/"},
-        {m_tips, joined({parent, u".txt"}), "missing-play-guide", "play guide data/tips/"},
-        {m_sounds, joined({parent, u".mp3"}), "missing-sound", "sound soundfx/"},
+        {m_plots, joined({parent, u".txt"}), "missing-plot", "plot", catalogue::PlotsFolder},
+        {m_tips, joined({parent, u".txt"}), "missing-play-guide", "play guide", catalogue::PlayGuidesFolder},
+        {m_sounds, joined({parent, u".mp3"}), "missing-sound", "sound", catalogue::SoundsFolder},
     };
     for (const auto &item : shared) {
         if (!look(item.folder, item.name, file, game.line).found()) {
             add(Severity::Warning, item.kind, file, game.line,
-                QStringLiteral("%1 has no %2%3 (shared by every game whose parent rom is %4)")
-                    .arg(quoted(game.title), QLatin1String(item.what), item.name, quoted(parent)));
+                QStringLiteral("%1 has no %2 %3%4 (shared by every game whose parent rom is %5)")
+                    .arg(quoted(game.title), QLatin1String(item.what), catalogue::shownPath(item.path),
+                         item.name, quoted(parent)));
         }
     }
 }
@@ -150,7 +149,8 @@ void Checker::checkCharacterMedia(const Character &character, const QSet<QString
     still |= look(m_pics, joined({stem, u".gif"}), file, line).found();
     if (!still) {
         add(Severity::Warning, "missing-picture", file, line,
-            QStringLiteral("%1 has no picture pics/%2.jpg or pics/%2.gif").arg(quoted(character.name), stem));
+            QStringLiteral("%1 has no picture %2%3.jpg or %2%3.gif")
+                .arg(quoted(character.name), catalogue::shownPath(catalogue::PicturesFolder), stem));
     }
     QStringList roles{QStringLiteral("comic"), QStringLiteral("head")};
     for (int outfit = 1; outfit <= 8; ++outfit)
@@ -167,7 +167,8 @@ void Checker::checkCharacterMedia(const Character &character, const QSet<QString
 
     if (!look(m_biogs, joined({stem, u".txt"}), file, line).found()) {
         add(Severity::Warning, "missing-biography", file, line,
-            QStringLiteral("%1 has no biography data/biogs/%2.txt").arg(quoted(character.name), stem));
+            QStringLiteral("%1 has no biography %2%3.txt")
+                .arg(quoted(character.name), catalogue::shownPath(catalogue::BiographiesFolder), stem));
     }
     for (const QStringView parent : parents) {
         look(m_biogs, joined({stem, parent, u".txt"}), file, line);

@@ -27,6 +27,12 @@ inline QString joined(std::initializer_list<QStringView> parts)
     return out;
 }
 
+// The file name of a catalogue path ("data\\cats.txt"), to look it up in the index's folder.
+inline QStringView fileName(QStringView path)
+{
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
 // The files of the catalogue's folders, each folder listed once. Checking 40,000 games asks
 // hundreds of thousands of times whether a file exists; a hash per folder answers that without a
 // file-system call, tells a name that matches only without regard to case, and remembers which

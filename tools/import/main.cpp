@@ -4,6 +4,8 @@
 #include "Importer.h"
 #include "Selection.h"
 
+#include "CataloguePaths.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,10 +30,13 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the category file data/<category>.txt from an arcade emulator's XML listing or a DAT file,\n"
-        "choosing the games by genre (--genres with --genre) or by a list of rom names (--roms), and adds\n"
-        "the category to data/cats.txt."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Writes the category file %1<category>.txt from an arcade emulator's XML listing or a DAT "
+            "file,\nchoosing the games by genre (--genres with --genre) or by a list of rom names "
+            "(--roms), and adds\nthe category to %2.")
+            .arg(catalogue::shownPath(catalogue::DataFolder),
+                 catalogue::shownPath(catalogue::CategoryListPath)));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption appOption(
@@ -43,9 +48,10 @@ int main(int argc, char **argv)
     const QCommandLineOption categoryOption(QStringLiteral("category"),
                                             QStringLiteral("The name of the category to write."),
                                             QStringLiteral("name"));
-    const QCommandLineOption typeOption(
-        QStringLiteral("emutype"), QStringLiteral("The emulator type of every game (from data/emutype.txt)."),
-        QStringLiteral("type"));
+    const QCommandLineOption typeOption(QStringLiteral("emutype"),
+                                        QStringLiteral("The emulator type of every game (from %1).")
+                                            .arg(catalogue::shownPath(catalogue::EmulatorTypesPath)),
+                                        QStringLiteral("type"));
     const QCommandLineOption genresOption(
         QStringLiteral("genres"),
         QStringLiteral("A genre file: [Category] section, romname=Genre / Subgenre."),
@@ -98,8 +104,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tovra-import: %s\n", qPrintable(result.error));
         return 1;
     }
-    std::printf("wrote %d games to data/%s.txt%s%s\n", result.games, qPrintable(request.category),
+    const QString addedToList = QStringLiteral(", and added the category to %1")
+                                    .arg(catalogue::shownPath(catalogue::CategoryListPath));
+    std::printf("wrote %d games to %s%s%s\n", result.games,
+                qPrintable(catalogue::shownPath(catalogue::categoryPath(request.category))),
                 result.createdRoster ? ", an empty roster file" : "",
-                result.addedToList ? ", and added the category to data/cats.txt" : "");
+                result.addedToList ? qPrintable(addedToList) : "");
     return 0;
 }

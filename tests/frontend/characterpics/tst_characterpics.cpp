@@ -6,7 +6,6 @@
 #include "MainWindow.h"
 #include "RichTextView.h"
 #include "UserInput.h"
-#include "WindowState.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharacterPictures.h"
 #include "characters/CharactersPage.h"
@@ -328,7 +327,6 @@ private Q_SLOTS:
         verifyPicture(shown);
 
         // A click replaces an animation, with its arrows and numbers, and keeps the animation's place.
-        WindowState &state = window().state();
         ACT(user::click(page().option(1)));
         verifyAnimation(QStringLiteral("vela.gif"), animationSize(0));
         ACT(user::click(page().nextButton()));
@@ -344,8 +342,6 @@ private Q_SLOTS:
         verifyPicture(shown);
         verifyArrows(false);
         verifyNumbers(QString());
-        QCOMPARE(state.animationNumber, 5);
-        QCOMPARE(state.animationShown, QStringLiteral("vela5"));
 
         // "Anim" again: the animation last stepped to, without its number.
         ACT(user::click(page().option(1)));
@@ -390,8 +386,6 @@ private Q_SLOTS:
             QVERIFY(page().animationView()->file().isEmpty());
         } else {
             verifyAnimation(animationName(shown) + QStringLiteral(".gif"), animationSize(shown));
-            QCOMPARE(window().state().animationNumber, shown);
-            QCOMPARE(window().state().animationShown, animationName(shown));
         }
         verifyArrows(arrows);
         verifyNumbers(numbers);
@@ -421,15 +415,12 @@ private Q_SLOTS:
         writeAnimations(animations);
         ACT(showCharacter());
         ACT(user::click(page().option(1)));
-        WindowState &state = window().state();
         verifyAnimation(animationName(start) + QStringLiteral(".gif"), animationSize(start));
 
         for (qsizetype i = 0; i < presses.size(); ++i) {
             QPushButton *arrow = presses.at(i) == u'>' ? page().nextButton() : page().previousButton();
             ACT(user::click(arrow));
             const int number = reached.at(i);
-            QCOMPARE(state.animationNumber, number);
-            QCOMPARE(state.animationShown, animationName(number));
             verifyNumbers(QString::number(number));
             verifyArrows(true);
             verifyAnimation(animationName(number) + QStringLiteral(".gif"), animationSize(number));
@@ -437,24 +428,30 @@ private Q_SLOTS:
 
         // Showing the character again starts from its own animation again.
         ACT(user::clickEntry(page().characterList(), Name));
-        QCOMPARE(state.animationNumber, start);
-        QCOMPARE(state.animationShown, animationName(start));
         verifyAnimation(animationName(start) + QStringLiteral(".gif"), animationSize(start));
     }
 
     void stepWithEveryFileGoneEndsAfterOneTurn()
     {
         writeAnimations({0, 3});
+        writePicture(*m_app, QStringLiteral("pics/vela.jpg"), {40, 30}); // "Still", to leave "Anim"
         ACT(showCharacter(1));
         verifyArrows(true);
         QVERIFY(QDir(m_app->path(QStringLiteral("anims"))).removeRecursively());
 
+        // Each step looks once round the numbers, finds nothing and changes nothing.
         ACT(user::click(page().nextButton()));
-        QCOMPARE(window().state().animationNumber, 0);
-        QCOMPARE(window().state().animationShown, Stem);
+        verifyNumbers(QString());
         ACT(user::click(page().previousButton()));
-        QCOMPARE(window().state().animationNumber, 0);
-        QCOMPARE(window().state().animationShown, Stem);
+        verifyNumbers(QString());
+        // With the files back, "Anim" shows the character's own animation, and the next step is 3.
+        writeAnimations({0, 3});
+        ACT(user::click(page().option(3)));
+        ACT(user::click(page().option(1)));
+        verifyAnimation(animationName(0) + QStringLiteral(".gif"), animationSize(0));
+        ACT(user::click(page().nextButton()));
+        verifyAnimation(animationName(3) + QStringLiteral(".gif"), animationSize(3));
+        verifyNumbers(QStringLiteral("3"));
     }
 
     void pickingAMoveOffersShowMe()
@@ -467,6 +464,7 @@ private Q_SLOTS:
         writeBytes(*m_app, QStringLiteral("anims/Bad/Namevela.gif"), gif({33, 22}));
         m_app->touch(QStringLiteral("soundfx/Bad/Namevela.mp3"));
         writeAnimations({0, 4});
+        writePicture(*m_app, QStringLiteral("pics/vela.jpg"), {40, 30});
         ACT(showCharacter(1));
         ACT(user::click(page().nextButton()));
         QListWidget *moves = page().moveList();
@@ -484,7 +482,6 @@ private Q_SLOTS:
         QVERIFY(page().option(1)->isChecked());
         verifyArrows(true);
         verifyNumbers(QStringLiteral("4"));
-        QCOMPARE(window().state().animationShown, QStringLiteral("vela4"));
 
         for (const QString &other : {QStringLiteral("Whirl"), QStringLiteral("Bad\\Name")}) {
             ACT(user::clickEntry(moves, other));
@@ -493,6 +490,12 @@ private Q_SLOTS:
             QVERIFY(page().showMeButton()->isHidden());
             QVERIFY(window().audio().lastFile().endsWith(QLatin1String("soundfx/Flarevela.mp3")));
         }
+
+        // The move's animation did not take the character's place: "Still" and then "Anim" bring
+        // back the animation stepped to.
+        ACT(user::click(page().option(3)));
+        ACT(user::click(page().option(1)));
+        verifyAnimation(QStringLiteral("vela4.gif"), animationSize(4));
     }
 
     void moveCommand_data()
@@ -575,26 +578,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasMoves");
         QTest::addColumn<QString>("before"); // a game picked first
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("labels"); // rom name, emulator type and parent rom of the game chosen
+        QTest::addColumn<QStringList>("labels"); // rom name and emulator type of the game chosen
         QTest::addColumn<QStringList>("moves");
         QTest::addColumn<QString>("biography");
 
         const QString both = QStringLiteral("\"Arcadia\"\n\"Boards\"\n");
         QTest::newRow("a title in two files: the last decides")
             << both << true << ""
-            << "Street Fury" << QStringList{"sfuryb", "Board", "sfp"} << QStringList{"Dragon", "Fireball"}
+            << "Street Fury" << QStringList{"sfuryb", "Board"} << QStringList{"Dragon", "Fireball"}
             << "Biography";
         QTest::newRow("a clone: its parent and its own rom")
             << both << true << "Street Fury"
-            << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade", "sfury"}
+            << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade"}
             << QStringList{"Fireball", "Parent", "Spin"} << "The turbo story";
         QTest::newRow("no move file: no moves, no game biography")
             << both << false << ""
-            << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade", "sfury"} << QStringList{}
-            << "Biography";
+            << "Street Fury Turbo" << QStringList{"sfuryt", "Arcade"} << QStringList{} << "Biography";
         QTest::newRow("a category file missing after the match ends the pick")
             << QStringLiteral("\"Arcadia\"\n\"Gone\"\n\"Boards\"\n") << true << ""
-            << "Street Fury" << QStringList{"sfury", "Arcade", "sfury"} << QStringList{} << "Biography";
+            << "Street Fury" << QStringList{"sfury", "Arcade"} << QStringList{} << "Biography";
     }
 
     void gamePick()
@@ -636,8 +638,8 @@ private Q_SLOTS:
 
         ACT(user::clickEntry(page().gameList(), title));
 
-        WindowState &state = window().state();
-        QCOMPARE((QStringList{window().shownGame().romName, window().gamesPage().emuTypeLabel()->text(), state.characterGameParentRom}),
+        // The parent rom of the game picked shows in the moves and the game's biography.
+        QCOMPARE((QStringList{window().shownGame().romName, window().gamesPage().emuTypeLabel()->text()}),
                  labels);
         QCOMPARE(window().gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
         QCOMPARE(listEntries(page().moveList()), moves);

@@ -6,7 +6,6 @@
 #include "RichTextView.h"
 #include "Twips.h"
 #include "UserInput.h"
-#include "WindowState.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
 #include "stages/StagesPage.h"
@@ -181,39 +180,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("dropped");
-        QTest::addColumn<QString>("parent");
         QTest::addColumn<QStringList>("characters");
 
         // Every roster, npc and other categories included; an exclusion of the clone is not honoured.
         QTest::newRow("clone lists its parent's characters everywhere")
             << "Street"
             << "Brawl"
-            << "Storm Turbo" << false << "storm" << QStringList{"Ann", "Boss", "Rook", "Visitor"};
+            << "Storm Turbo" << false << QStringList{"Ann", "Boss", "Rook", "Visitor"};
         QTest::newRow("slot 20 counts") << "Street"
                                         << "Storm"
-                                        << "Brawl" << false << "brawl" << QStringList{"Kit"};
-        QTest::newRow("All takes the last of two titles")
-            << "All"
-            << "Brawl"
-            << "Storm" << false << "stormj" << QStringList{"Zed"};
+                                        << "Brawl" << false << QStringList{"Kit"};
+        QTest::newRow("All takes the last of two titles") << "All"
+                                                          << "Brawl"
+                                                          << "Storm" << false << QStringList{"Zed"};
         QTest::newRow("one category looks in its own file")
             << "Street"
             << "Brawl"
-            << "Storm" << false << "storm" << QStringList{"Ann", "Boss", "Rook", "Visitor"};
+            << "Storm" << false << QStringList{"Ann", "Boss", "Rook", "Visitor"};
         // Visitor's first slot is empty: a game without a parent must not name it.
         QTest::newRow("game without a parent lists nobody") << "Street"
                                                             << "Brawl"
-                                                            << "Orphan" << false << "" << QStringList{};
+                                                            << "Orphan" << false << QStringList{};
         QTest::newRow("title gone from the category file lists nobody")
             << "Street"
             << "Brawl"
-            << "Storm Alpha" << true << "" << QStringList{};
+            << "Storm Alpha" << true << QStringList{};
         QTest::newRow("N.P.C. filter by category") << "(N.P.C.)"
                                                    << "Street"
-                                                   << "Legends" << false << "" << QStringList{"Guard"};
+                                                   << "Legends" << false << QStringList{"Guard"};
         QTest::newRow("N.P.C. category without npcs") << "(N.P.C.)"
                                                       << "Legends"
-                                                      << "Nowhere" << false << "" << QStringList{};
+                                                      << "Nowhere" << false << QStringList{};
     }
 
     void filterChoice()
@@ -222,7 +219,6 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, entry);
         QFETCH(bool, dropped);
-        QFETCH(QString, parent);
         QFETCH(QStringList, characters);
 
         CatalogueFixture app;
@@ -246,7 +242,6 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.characterList(), page.characterList()->item(0)->text()));
         ACT(user::clickEntry(page.moveList(), QStringLiteral("Jab")));
         QCOMPARE(page.commandLabel()->text(), QStringLiteral("lp"));
-        const QString earlierParent = w.state().filterParentRom;
         if (dropped) {
             streetGames.removeIf([&entry](const QStringList &game) { return game.constFirst() == entry; });
             app.writeRecords(QStringLiteral("data/Street.txt"), streetGames);
@@ -254,10 +249,7 @@ private Q_SLOTS:
 
         ACT(user::pick(page.gameFilter(), entry));
 
-        QCOMPARE(w.state().filterParentRom, parent);
-        // The earlier filter's parent is replaced; a non-player filter names no parent at all.
-        if (category != QLatin1String("(N.P.C.)"))
-            QVERIFY(earlierParent != parent);
+        // The earlier filter's characters are replaced by the new one's.
         QCOMPARE(listEntries(page.characterList()), characters);
         QCOMPARE(page.moveList()->count(), 0);
         QCOMPARE(page.commandLabel()->text(), QString());
@@ -314,7 +306,6 @@ private Q_SLOTS:
             app.touch(QLatin1String(file));
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
-        WindowState &state = w.state();
         ACT(openPage(w, CharactersButton));
         ACT(user::pick(page.categoryChoice(), category));
         // Another character shown, and one of its games picked to launch.
@@ -325,9 +316,6 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.characterList(), name));
 
         QCOMPARE(selectedEntry(page.characterList()), name);
-        QCOMPARE(state.characterStem, stem);
-        QCOMPARE(state.animationShown, stem);
-        QCOMPARE(state.animationNumber, 0);
         QCOMPARE(w.shownGame().romName, QString());
         QCOMPARE(listEntries(page.gameList()), games);
         QCOMPARE(enabledOptions(page), options);
@@ -349,20 +337,22 @@ private Q_SLOTS:
         ACT(openPage(w, CharactersButton));
         ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
 
+        // Kit has no moves of his own: an empty move list is his.
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
-        QCOMPARE(w.state().characterStem, QStringLiteral("kit"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Brawl", "Brawl"}));
+        QCOMPARE(page.moveList()->count(), 0);
 
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Ann")));
-        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
         QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Wave", "Zoom"}));
 
         ACT(user::press(&w, Qt::Key_Down));
         QCOMPARE(selectedEntry(page.characterList()), QStringLiteral("Kit"));
-        QCOMPARE(w.state().characterStem, QStringLiteral("kit"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Brawl", "Brawl"}));
+        QCOMPARE(page.moveList()->count(), 0);
         ACT(user::press(&w, Qt::Key_Up));
-        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
+        QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
+        QCOMPARE(listEntries(page.moveList()), (QStringList{"Fireball", "Wave", "Zoom"}));
 
         ACT(user::clickEntry(page.moveList(), QStringLiteral("Wave")));
         QCOMPARE(page.commandLabel()->text(), QStringLiteral("qcb+k"));
@@ -378,9 +368,16 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
+        // One game for each of twenty parents; the character names each parent in its own slot.
         QStringList slots;
-        for (int i = 1; i <= 20; ++i)
+        QList<QStringList> games;
+        for (int i = 1; i <= 20; ++i) {
             slots.append(QStringLiteral("s%1").arg(i));
+            games.append(CatalogueFixture::game(QStringLiteral("Slot %1").arg(i, 2, 10, QLatin1Char('0')),
+                                                slots.constLast(), slots.constLast(),
+                                                QStringLiteral("Arcade")));
+        }
+        app.writeRecords(QStringLiteral("data/Street.txt"), games);
         app.writeRecords(QStringLiteral("data/characters/Street.txt"),
                          {CatalogueFixture::character("Ann", "ann", slots)});
         MainWindow w(app.root());
@@ -388,11 +385,11 @@ private Q_SLOTS:
         ACT(user::pick(w.charactersPage().categoryChoice(), QStringLiteral("Street")));
         ACT(user::clickEntry(w.charactersPage().characterList(), QStringLiteral("Ann")));
 
-        WindowState &state = w.state();
-        QCOMPARE(state.gameSlots[0], QStringLiteral("s1"));
-        QCOMPARE(state.gameSlots[8], QStringLiteral("s9"));
-        QCOMPARE(state.gameSlots[12], QStringLiteral("s13"));
-        QCOMPARE(state.gameSlots[19], QStringLiteral("s20"));
+        // Every slot counts, the first, the ninth, the thirteenth and the last among them.
+        QStringList expected;
+        for (const QStringList &game : std::as_const(games))
+            expected.append(game.constFirst());
+        QCOMPARE(listEntries(w.charactersPage().gameList()), expected);
     }
 
     void showsMediaBiographyAndMoves()
@@ -445,6 +442,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/moves/ann.txt"), {move("Wave", "qcb+k", {"storm"})});
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
         ACT(openPage(w, CharactersButton));
@@ -454,12 +452,12 @@ private Q_SLOTS:
         // A new category empties the character list but keeps the character shown.
         ACT(user::pick(page.categoryChoice(), QStringLiteral("(N.P.C.)")));
         QCOMPARE(selectedEntry(page.characterList()), QString());
-        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
 
+        // "Show All" lists every move of the character shown: Ann's.
         ACT(user::click(page.showAllBox()));
-        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
+        QCOMPARE(listEntries(page.moveList()), QStringList{"Wave"});
 
         // A name no roster holds any more changes nothing either: Kit leaves the roster after the
         // list was made.
@@ -467,7 +465,6 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/characters/Street.txt"),
                          {CatalogueFixture::character("Ann", "ann", {"storm", "-stormt"})});
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
-        QCOMPARE(w.state().characterStem, QStringLiteral("ann"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
     }
 
@@ -521,6 +518,7 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/moves/boss.txt"), {move("Boss move", "bm", {"all"})});
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
         ACT(openPage(w, GamesButton));
@@ -537,8 +535,9 @@ private Q_SLOTS:
         QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
         QCOMPARE(page.characterList()->currentRow(), -1);
         // The character shown stays until another is picked.
-        QCOMPARE(w.state().characterStem, QStringLiteral("boss"));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha", "Storm Turbo"}));
+        ACT(user::click(page.showAllBox()));
+        QCOMPARE(listEntries(page.moveList()), QStringList{"Boss move"});
     }
 
     // The Stages tab's fighters and the Games tab's fighters open a character here with a
@@ -582,6 +581,10 @@ private Q_SLOTS:
 
         CatalogueFixture app;
         writeCatalogue(app);
+        // Each character's one move is named after its file stem, so the move list tells which is shown.
+        for (const char *each : {"ann", "rook", "rook2", "zed"})
+            app.writeRecords(QStringLiteral("data/moves/%1.txt").arg(QLatin1String(each)),
+                             {move(QLatin1String(each) + QStringLiteral(" move"), "x", {"all"})});
         MainWindow w(app.root());
         CharactersPage &page = w.charactersPage();
         // Another character shown first, from another category.
@@ -607,8 +610,10 @@ private Q_SLOTS:
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Street"));
         QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
         QCOMPARE(selectedEntry(page.characterList()), selected);
-        QCOMPARE(w.state().characterStem, stem);
         QCOMPARE(listEntries(page.gameList()), games);
+        // "Show All" lists every move of the character shown.
+        ACT(user::click(page.showAllBox()));
+        QCOMPARE(listEntries(page.moveList()), QStringList{stem + QStringLiteral(" move")});
     }
 };
 

@@ -5,7 +5,6 @@
 #include "LogCapture.h"
 #include "MainWindow.h"
 #include "UserInput.h"
-#include "WindowState.h"
 #include "emulators/EmuSetupPage.h"
 #include "games/GamesPage.h"
 
@@ -369,9 +368,6 @@ private Q_SLOTS:
 
         ACT(browse(answerer, other));
         QCOMPARE(programBox->text(), QDir::toNativeSeparators(other));
-        QCOMPARE(m_window->state().browsedProgram, QStringLiteral("other.exe"));
-        QCOMPARE(m_window->state().browsedProgramFolder,
-                 QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator());
 
         // Typing into the box stores nothing; a cancelled dialog puts the earlier choice back.
         ACT(user::type(programBox, QStringLiteral("typed")));
@@ -385,7 +381,10 @@ private Q_SLOTS:
         ACT(chooseEmulator(QStringLiteral("Mirage Plus")));
         ACT(user::click(child<QPushButton>("Command2")));
         QCOMPARE(cfgFiles(), QStringList{"ArcadeMirage Plus.txt"});
-        QVERIFY(m_app->read(QStringLiteral("cfg/ArcadeMirage Plus.txt")).contains("\"other.exe\""));
+        // The file names the program's folder, with its final separator, and then the program.
+        const QString folder = QDir::toNativeSeparators(QFileInfo(other).absolutePath()) + QDir::separator();
+        const QByteArray saved = m_app->read(QStringLiteral("cfg/ArcadeMirage Plus.txt"));
+        QVERIFY2(saved.startsWith("\"" + folder.toUtf8() + "\",\"other.exe\","), saved.constData());
         QVERIFY(answerer.messages.isEmpty());
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }

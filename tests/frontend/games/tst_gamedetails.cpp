@@ -77,8 +77,6 @@ private Q_SLOTS:
         QCOMPARE(page.parentRomLabel()->text(), QStringLiteral("storm"));
         QCOMPARE(page.emuTypeLabel()->text(), QStringLiteral("Arcade"));
         QCOMPARE(hub.shownGame().romName, QStringLiteral("stormt"));
-        QCOMPARE(hub.shownGame().romName, QStringLiteral("stormt"));
-        QVERIFY(!hub.state().keepNextShowSilent);
         QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm Turbo"));
         QCOMPARE(hub.handOvers, QStringList{"Fighters"});
         QVERIFY(page.playGuideButton()->isEnabled());
@@ -296,7 +294,6 @@ private Q_SLOTS:
             folder += u'\\';
         app.writeRecords(QStringLiteral("cfg/picdir.txt"), {{folder}});
         GamesHub hub(app);
-        QCOMPARE(hub.state().pictureFolderOverride, folder);
         ACT(hub.openGamesTab());
         ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm Turbo")));
 

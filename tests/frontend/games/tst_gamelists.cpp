@@ -1,3 +1,4 @@
+#include "AudioPlayer.h"
 #include "CatalogueFixture.h"
 #include "GamesHub.h"
 #include "ListFill.h"
@@ -44,12 +45,15 @@ private Q_SLOTS:
     {
         CatalogueFixture app;
         writeCatalogue(app);
+        for (const char *parent : {"zf", "tw", "as"})
+            app.touch(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(parent)));
         GamesHub hub(app);
         ACT(hub.openGamesTab());
-        // A system list leaves the sound switch as the change of tab set it.
-        QVERIFY(hub.state().keepNextShowSilent);
+        // A system list leaves the sound as the change of tab left it: off for the game picked next.
         ACT(user::pick(hub.page().systemChoice(), QStringLiteral("Arcade")));
-        QVERIFY(hub.state().keepNextShowSilent);
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("zeta Fist")));
+        QVERIFY(hub.audio().lastFile().isEmpty());
+        hub.handOvers.clear(); // set-up: the game's own hand-over is not this test's
 
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
@@ -57,8 +61,10 @@ private Q_SLOTS:
         QCOMPARE(hub.page().gameList()->selectedItems().size(), 0);
         QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
         QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("Fighters"));
-        QVERIFY(!hub.state().keepNextShowSilent);
         QCOMPARE(hub.handOvers, QStringList{"Fighters"});
+        // A category list turns the sound on for the game picked next.
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Twin")));
+        QTRY_VERIFY(hub.audio().lastFile().endsWith(QLatin1String("soundfx/tw.mp3")));
     }
 
     void allListsEveryGameOfEveryCategoryWithoutHandOver()
@@ -170,6 +176,8 @@ private Q_SLOTS:
         lastSlot[18] = QStringLiteral("Vantacore");
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Extra"}});
         app.writeRecords(QStringLiteral("data/Extra.txt"), {lastSlot});
+        for (const char *parent : {"zf", "tw", "as", "bb", "fg", "ls"})
+            app.touch(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(parent)));
         GamesHub hub(app);
         ACT(hub.openGamesTab());
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
@@ -180,8 +188,12 @@ private Q_SLOTS:
         QCOMPARE(listed(hub), expected);
         QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("By Category"));
         QCOMPARE(hub.page().systemChoice()->currentText(), system);
-        QVERIFY(!hub.state().keepNextShowSilent);
         QVERIFY(hub.handOvers.isEmpty());
+        // The category listed before turned the sound on; the system list leaves it so.
+        if (!expected.isEmpty()) {
+            ACT(user::clickEntry(hub.page().gameList(), expected.constFirst()));
+            QTRY_VERIFY(!hub.audio().lastFile().isEmpty());
+        }
     }
 
     void systemListGoesPastDamagedCategories()
@@ -262,7 +274,6 @@ private Q_SLOTS:
 
         QVERIFY(listed(hub).isEmpty());
         QVERIFY(hub.handOvers.isEmpty());
-        QVERIFY(hub.state().keepNextShowSilent);
         QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
 
         // A pick from the list still chooses it.

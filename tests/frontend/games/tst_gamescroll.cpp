@@ -2,7 +2,6 @@
 #include "CatalogueFixture.h"
 #include "GamesHub.h"
 #include "UserInput.h"
-#include "WindowState.h"
 #include "games/GamePicsWindow.h"
 
 #include <QLabel>

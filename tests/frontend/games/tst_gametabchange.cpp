@@ -49,7 +49,6 @@ private Q_SLOTS:
         QVERIFY(w.missingFile().isEmpty());
         ACT(user::showWindow(&w));
         ACT(user::click(navigation(w, "Command14")));
-        QVERIFY(w.state().keepNextShowSilent);
         if (bySystem)
             ACT(user::pick(w.gamesPage().systemChoice(), QStringLiteral("Arcade")));
         else
@@ -57,7 +56,6 @@ private Q_SLOTS:
 
         ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
         QCOMPARE(!w.audio().lastFile().isEmpty(), plays);
-        QVERIFY(!w.state().keepNextShowSilent);
 
         // Once a game has been shown, the next one plays whichever list it came from.
         ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm Turbo")));
@@ -85,7 +83,6 @@ private Q_SLOTS:
         ACT(user::click(navigation(w, "Command13"))); // "Characters"
 
         QVERIFY(w.audio().lastFile().isEmpty());
-        QVERIFY(!w.state().keepNextShowSilent);
         QCOMPARE(w.emuSetupPage().gameTitleBox()->text(), QStringLiteral("Storm"));
         QCOMPARE(page.emulatorChoice()->currentText(), QStringLiteral("Default"));
         QCOMPARE(page.homeVersions()->entries(), (QStringList{"Selune", "SKIV"}));
@@ -151,7 +148,6 @@ private Q_SLOTS:
         QVERIFY(page.emulatorChoice()->entries().isEmpty());
         QCOMPARE(page.emulatorChoice()->currentText(), QString());
         QCOMPARE(page.homeVersions()->currentText(), QStringLiteral("Home Versions"));
-        QVERIFY(hub.state().keepNextShowSilent);
         QVERIFY(!page.picturesIfCreated());
 
         ACT(user::click(hub.navigation("Command12"))); // "Emu Setup"
@@ -162,7 +158,6 @@ private Q_SLOTS:
 
         QCOMPARE(hub.emuSetupPage().gameTitleBox()->text(), QString());
         QCOMPARE(page.plotBox()->toPlainText(), QStringLiteral("Game Background/plot"));
-        QVERIFY(hub.state().keepNextShowSilent);
         QVERIFY(!page.picturesIfCreated());
         QVERIFY(hub.handOvers.isEmpty());
     }

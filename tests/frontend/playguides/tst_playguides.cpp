@@ -168,8 +168,6 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
 
         QCOMPARE(shownSize(page.inGameScreen()), expected);
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("stormt"));
-        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
     }
 
@@ -180,24 +178,23 @@ private Q_SLOTS:
         writeCatalogue(app);
         app.writePicture(QStringLiteral("screens/ingame/storm.jpg"), 30);
         app.writePicture(QStringLiteral("screens/ingame/zeta.jpg"), 31);
+        app.writePicture(QStringLiteral("screens/ingame/stormt.jpg"), 32);
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
         openGuides(w, QStringLiteral("Fighters"));
 
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta")));
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("zeta"));
         QCOMPARE(shownSize(page.inGameScreen()), 31);
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Zeta tips"));
 
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("storm"));
         QCOMPARE(shownSize(page.inGameScreen()), 30);
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
 
+        // Storm Turbo: its own screen, its parent's guide.
         ACT(user::press(&w, Qt::Key_Down));
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("stormt"));
-        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
-        QCOMPARE(shownSize(page.inGameScreen()), 30);
+        QCOMPARE(shownSize(page.inGameScreen()), 32);
+        QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
     }
 
     void pickingAGameShowsItsGuide_data()
@@ -234,7 +231,6 @@ private Q_SLOTS:
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
 
         QCOMPARE(page.guideBox()->toPlainText(), shown);
-        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
     }
 
     // An entry that matches no game ("None Available", a title gone from the file) keeps the game
@@ -270,8 +266,6 @@ private Q_SLOTS:
                              {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
         ACT(user::clickEntry(page.gameList(), entry));
 
-        QCOMPARE(w.state().guideGameParentRom, QStringLiteral("storm"));
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("storm"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Play Guide"));
         QCOMPARE(shownSize(page.inGameScreen()), 30);
     }
@@ -293,7 +287,6 @@ private Q_SLOTS:
 
         ACT(user::clickEntry(page.gameList(), QStringLiteral("Zeta")));
 
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("zeta"));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Zeta tips"));
     }
 
@@ -317,7 +310,7 @@ private Q_SLOTS:
         QVERIFY2(textWidth > list->viewport()->width(), "the title must be wider than the list");
 
         ACT(user::clickEntry(list, longTitle));
-        QCOMPARE(w.state().guideGameRom, QStringLiteral("stormc"));
+        QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
 
         const QRect entry = list->visualItemRect(list->currentItem());
         QVERIFY2(entry.width() >= textWidth, qPrintable(QString::number(entry.width())));
@@ -350,6 +343,10 @@ private Q_SLOTS:
         QFETCH(QString, title);
         CatalogueFixture app;
         writeCatalogue(app);
+        // Each game's screen has a size of its own, so the screen shown tells the game.
+        const QHash<QString, int> screens{{"storm", 41}, {"stormt", 42}, {"zeta", 43}};
+        for (auto it = screens.cbegin(); it != screens.cend(); ++it)
+            app.writePicture(QStringLiteral("screens/ingame/%1.jpg").arg(it.key()), it.value());
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
         // The Play Guides tab shows another category's game before the jump.
@@ -367,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Fighters"));
         QCOMPARE(currentEntry(page.gameList()), title);
         QCOMPARE(page.gameList()->selectedItems().size(), 1);
-        QCOMPARE(w.state().guideGameRom, games.romNameBox()->text());
+        QCOMPARE(shownSize(page.inGameScreen()), screens.value(games.romNameBox()->text()));
         QVERIFY(page.guideBox()->toPlainText().endsWith(QLatin1String(" tips")));
     }
 
@@ -421,7 +418,6 @@ private Q_SLOTS:
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
 
         QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
-        QCOMPARE(w.state().fighterToOpen, fighter);
         QCOMPARE(currentEntry(w.charactersPage().characterList()), selected);
     }
 };

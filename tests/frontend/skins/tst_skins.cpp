@@ -1,10 +1,15 @@
 #include "AudioPlayer.h"
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
+#include "FileViewer.h"
+#include "HomePage.h"
+#include "LogCapture.h"
 #include "MainWindow.h"
 #include "UserInput.h"
 #include "skins/SkinColours.h"
+#include "skins/SkinControls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -102,6 +107,84 @@ private Q_SLOTS:
     {
         QVERIFY(!skinTextColour(QStringLiteral("Mauve"), QApplication::palette()));
         QVERIFY(!skinTextColour(QString(), QApplication::palette()));
+    }
+
+    // Every row of the skin table names a control of the real window, of the kind its role needs: a
+    // control renamed in the window, or a row misspelt, fails here instead of leaving skins undressed.
+    void everySkinnedControlIsInTheWindow()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        MainWindow w(app.root());
+        LogCapture log;
+        for (const SkinnedControl &row : skinnedControls()) {
+            QWidget *control = findSkinnedControl(&w, row);
+            QVERIFY2(control, row.designName);
+            if (row.role == SkinnedControl::Role::Intro) // not the pictures window's viewer of that name
+                QCOMPARE(control, static_cast<QWidget *>(w.homePage().introViewer()));
+            QCOMPARE(row.file == nullptr, row.role == SkinnedControl::Role::Caption);
+        }
+        QCOMPARE(log.messages("tovra.skins", QtWarningMsg), QStringList());
+    }
+
+    // A skin that has every file of the table dresses every control the table names.
+    void everyRowIsDressed()
+    {
+        CatalogueFixture app;
+        app.writeMinimal();
+        app.writeRecords(QStringLiteral("cfg/skin.txt"), {{"Full", "Red"}});
+        for (const SkinnedControl &row : skinnedControls()) {
+            if (row.role == SkinnedControl::Role::Picture || row.role == SkinnedControl::Role::Button)
+                writePicture(app, QStringLiteral("skins/Full/") + QLatin1String(row.file));
+        }
+        LogCapture log;
+        MainWindow w(app.root());
+        QVERIFY(w.missingFile().isEmpty());
+        for (const SkinnedControl &row : skinnedControls()) {
+            QWidget *control = w.findChild<QWidget *>(QLatin1String(row.designName));
+            QVERIFY2(control, row.designName);
+            switch (row.role) {
+            case SkinnedControl::Role::Caption:
+                QVERIFY2(textColour(w, row.designName) == QColor(255, 0, 0), row.designName);
+                break;
+            case SkinnedControl::Role::Picture:
+                QVERIFY2(qobject_cast<QLabel *>(control)->pixmap().toImage().pixelColor(0, 0) == Qt::magenta,
+                         row.designName);
+                break;
+            case SkinnedControl::Role::Button: {
+                auto *button = qobject_cast<QAbstractButton *>(control);
+                QVERIFY2(button->text().isEmpty() && button->property("picture").toBool(), row.designName);
+                break;
+            }
+            case SkinnedControl::Role::Logo:
+            case SkinnedControl::Role::Intro:
+                break; // their own tests follow
+            }
+        }
+        QCOMPARE(log.messages("tovra.skins", QtWarningMsg), QStringList());
+    }
+
+    // A row whose control the window lacks, or holds as another kind of control, is no silent skip.
+    void missingControlIsAWarning_data()
+    {
+        QTest::addColumn<QString>("present"); // the kind of control of that name in the window, if any
+        QTest::newRow("absent") << QString();
+        QTest::newRow("a label where a button is wanted") << QStringLiteral("label");
+    }
+    void missingControlIsAWarning()
+    {
+        QFETCH(QString, present);
+        QWidget window;
+        if (present == u"label")
+            (new QLabel(&window))->setObjectName(QStringLiteral("Command14"));
+        const SkinnedControl row{"Command14", SkinnedControl::Role::Button, "gamesbtn.gif"};
+        LogCapture log;
+        QCOMPARE(findSkinnedControl(&window, row), nullptr);
+        const QStringList warnings = log.messages("tovra.skins", QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QLatin1String("\"Command14\"")) &&
+                     warnings.first().contains(QLatin1String("gamesbtn.gif")),
+                 qPrintable(warnings.first()));
     }
 
     void storedSkinDressesTheWindow()

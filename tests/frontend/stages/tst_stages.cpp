@@ -186,27 +186,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("parentRom");
         QTest::addColumn<QString>("romName");
         QTest::addColumn<QString>("emuType");
 
         QTest::newRow("parent's stage list") << "Storm" << QStringList{"Dock", "Harbour"} << "storm"
-                                             << "storm"
                                              << "Arcade";
-        QTest::newRow("own list wins over parent's") << "Storm Turbo" << QStringList{"Turbo Arena"} << "storm"
-                                                     << "stormt"
-                                                     << "Arcade";
+        QTest::newRow("own list wins over parent's")
+            << "Storm Turbo" << QStringList{"Turbo Arena"} << "stormt"
+            << "Arcade";
         QTest::newRow("clone without a list takes parent's")
-            << "Storm Plus" << QStringList{"Dock", "Harbour"} << "storm"
-            << "stormp"
+            << "Storm Plus" << QStringList{"Dock", "Harbour"} << "stormp"
             << "Arcade";
         // From every roster, npc and slot 20 included, a character in two rosters twice.
         QTest::newRow("fighters of all categories")
             << "Blaze" << QStringList{"Boss", "Kov", "Rix", "Rix", "Rix Alt", "Zed"} << "blaze"
-            << "blaze"
             << "Console";
-        QTest::newRow("no parent rom names no fighters") << "Orphan" << QStringList{} << ""
-                                                         << "orphan"
+        QTest::newRow("no parent rom names no fighters") << "Orphan" << QStringList{} << "orphan"
                                                          << "Arcade";
     }
 
@@ -214,7 +209,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, title);
         QFETCH(QStringList, entries);
-        QFETCH(QString, parentRom);
         QFETCH(QString, romName);
         QFETCH(QString, emuType);
         CatalogueFixture app;
@@ -236,9 +230,8 @@ private Q_SLOTS:
         QCOMPARE(listEntries(page.stageList()), entries);
         QCOMPARE(page.stageList()->currentRow(), -1);
         QCOMPARE(shownSize(page.stagePicture()), 0);
-        QCOMPARE(w.state().stageGameParentRom, parentRom);
+        // The parent rom chosen shows in the stage list and, once a stage is picked, its picture.
         QCOMPARE(w.shownGame().romName, romName);
-        QCOMPARE(w.state().stageGameRom, romName);
         QCOMPARE(w.gamesPage().emuTypeLabel()->text(), emuType);
         QCOMPARE(w.gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
     }

@@ -1,0 +1,67 @@
+#include "StartUpLists.h"
+
+#include "Catalogue.h"
+#include "ChoiceBox.h"
+#include "LogCategories.h"
+#include "ReservedNames.h"
+
+#include <QListWidget>
+
+QString StartUpLists::fillSkinsAndRomDirs() const
+{
+    const auto skins = catalogue::readSkinList(m_app);
+    if (!skins.found) {
+        const QString missing = catalogue::SkinListPath.toString();
+        qCWarning(lcSkins).noquote() << "Cannot start without the skin list" << missing;
+        return missing;
+    }
+    if (skins.problem)
+        qCInfo(lcSkins) << "The skin list offers only the skins before its damage";
+    m_boxes.skins->addItems(skins.records);
+
+    const auto romDirs = catalogue::readRomDirs(m_app);
+    if (romDirs.problem)
+        qCInfo(lcEmulators) << "The rom folders are listed only in part";
+    m_boxes.romDirs->addItems(romDirs.records);
+    return {};
+}
+
+QString StartUpLists::fillChoiceBoxes() const
+{
+    ChoiceBox *games = m_boxes.gameCategories;
+    ChoiceBox *characters = m_boxes.characterCategories;
+
+    characters->addEntry(catalogue::AllCategoriesName.toString());
+    characters->addEntry(catalogue::NonPlayersName.toString());
+    m_boxes.colours->setEntries({QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Red"),
+                                 QStringLiteral("Blue"), QStringLiteral("Yellow"), QStringLiteral("Green"),
+                                 QStringLiteral("Purple")});
+    games->addEntry(catalogue::AvailableGamesName.toString());
+    games->addEntry(catalogue::AllCategoriesName.toString());
+
+    const auto categories = catalogue::readCategoryList(m_app);
+    if (!categories.found) {
+        const QString missing = catalogue::CategoryListPath.toString();
+        qCWarning(lcGames).noquote() << "Cannot start without the category list" << missing;
+        return missing;
+    }
+    if (categories.problem)
+        qCInfo(lcGames) << "Only the categories before the damage of the category list are offered";
+    for (ChoiceBox *box : {games, characters, m_boxes.stageCategories, m_boxes.guideCategories}) {
+        QStringList entries = box->entries();
+        entries += categories.records;
+        box->setEntries(entries);
+    }
+
+    const auto emuTypes = catalogue::readEmulatorTypes(m_app);
+    if (!emuTypes.found) {
+        const QString missing = catalogue::EmulatorTypesPath.toString();
+        qCWarning(lcEmulators).noquote() << "Cannot start without the emulator types" << missing;
+        return missing;
+    }
+    if (emuTypes.problem)
+        qCInfo(lcEmulators) << "Only the emulator types before the damage of their list are offered";
+    for (ChoiceBox *box : {m_boxes.emulatorTypes, m_boxes.systems})
+        box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
+    return {};
+}

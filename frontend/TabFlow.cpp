@@ -1,0 +1,82 @@
+#include "TabFlow.h"
+
+#include "ChoiceBox.h"
+#include "LogCategories.h"
+#include "NavigationBar.h"
+#include "WindowState.h"
+#include "characters/CharactersPage.h"
+#include "emulators/EmuSetupPage.h"
+#include "games/GamesPage.h"
+#include "stages/PlayGuidesPage.h"
+#include "stages/StagesPage.h"
+
+#include <QListWidget>
+
+TabFlow::TabFlow(FrontendHub &hub, const Pages &pages) : m_hub(hub), m_pages(pages) {}
+
+void TabFlow::changeOfTab()
+{
+    m_pages.navigation->markCurrent(m_hub.currentTab());
+    m_hub.state().keepNextShowSilent = true;
+    m_pages.games->showSelectedGame();
+}
+
+bool TabFlow::handOverCategory(const QString &category)
+{
+    // Each tab logs what it could not list; this tells which tabs after it were left as they were.
+    // A category without characters ("Available") stops here every time, so this is only a debug note.
+    const auto stopped = [&category](const char *tabs) {
+        qCDebug(lcGames).noquote() << QStringLiteral("The category \"%1\" was not handed on to %2")
+                                          .arg(category, QLatin1String(tabs));
+        return false;
+    };
+    m_pages.characters->categoryChoice()->showText(category);
+    if (!m_pages.characters->chooseCategory(category))
+        return stopped("the Stages and Play Guides tabs");
+    m_pages.stages->categoryChoice()->showText(category);
+    if (!m_pages.stages->chooseCategory(category))
+        return stopped("the Play Guides tab");
+    m_pages.playGuides->categoryChoice()->showText(category);
+    return m_pages.playGuides->chooseCategory(category);
+}
+
+void TabFlow::showGame(const ShownGame &game)
+{
+    m_shownGame = game;
+    m_pages.games->showEmulatorType(game.emuType);
+}
+
+void TabFlow::showGameTitle(const QString &title)
+{
+    m_pages.emuSetup->showGameTitle(title);
+}
+
+std::optional<QString> TabFlow::selectedGameTitle() const
+{
+    const QList<QListWidgetItem *> selected = m_pages.games->gameList()->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst()->text();
+}
+
+void TabFlow::openPlayGuide()
+{
+    m_pages.playGuides->openGuideOfSelectedGame();
+}
+
+void TabFlow::openFighter(const QString &name)
+{
+    m_pages.playGuides->openFighter(name);
+}
+
+void TabFlow::openCharacter(const QString &category, const QString &name)
+{
+    m_hub.selectTab(FrontendHub::CharactersTab);
+    m_pages.characters->openCharacter(category, name);
+}
+
+void TabFlow::openListedCharacter(const QString &name)
+{
+    m_hub.selectTab(FrontendHub::CharactersTab);
+    m_pages.characters->selectCharacter(name);
+}
