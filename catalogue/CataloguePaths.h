@@ -20,6 +20,8 @@ inline constexpr QStringView SkinListPath = u"skins\\skinlist.txt";
 inline constexpr QStringView RomDirsPath = u"cfg\\romdirs.txt";
 inline constexpr QStringView PicDirPath = u"cfg\\picdir.txt";
 inline constexpr QStringView SkinChoicePath = u"cfg\\skin.txt";
+inline constexpr QStringView FavouritesPath = u"cfg\\favourites.txt";
+inline constexpr QStringView PlayedGamesPath = u"cfg\\played.txt";
 
 // The folders of files named after a category, a character, a game or a skin.
 inline constexpr QStringView DataFolder = u"data\\";
