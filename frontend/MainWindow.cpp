@@ -5,10 +5,13 @@
 #include "Catalogue.h"
 #include "ChoiceBox.h"
 #include "Controls.h"
+#include "FavouriteMarks.h"
 #include "FileViewer.h"
+#include "GameCollection.h"
 #include "HomePage.h"
 #include "LogCategories.h"
 #include "PageStack.h"
+#include "ReservedNames.h"
 #include "Twips.h"
 #include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
@@ -31,6 +34,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -69,7 +73,8 @@ const Qt::WindowFlags OwnWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 } // namespace
 
 MainWindow::MainWindow(const QString &appFolder, QWidget *parent)
-    : QWidget(parent, OwnWindowFlags), m_app(appFolder), m_display(DisplaySettings::read(m_app))
+    : QWidget(parent, OwnWindowFlags), m_app(appFolder),
+      m_collection(std::make_unique<GameCollection>(m_app)), m_display(DisplaySettings::read(m_app))
 {
     setObjectName(QStringLiteral("tovra"));
     createLayout();
@@ -205,6 +210,10 @@ void MainWindow::openPage(Tab tab)
 void MainWindow::connectLayout()
 {
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::changeOfTab);
+    for (QListWidget *games : {m_gamesPage->gameList(), m_charactersPage->gameList(),
+                               m_stagesPage->gameList(), m_playGuidesPage->gameList()})
+        favouriteMarks::attach(games, *m_collection);
+    connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::exit(0);
@@ -247,6 +256,8 @@ bool MainWindow::startUp()
         qCInfo(lcEmulators) << "The rom folders are listed only in part";
     m_emuSetupPage->romDirList()->addItems(romDirs.records);
 
+    m_collection->load();
+
     selectTab(HomeTab);
     m_flashPage->setFolder(m_state.appFolder + QStringLiteral("Flash\\"));
 
@@ -268,13 +279,18 @@ bool MainWindow::fillChoiceBoxes()
     ChoiceBox *types = m_emuSetupPage->typeChoice();
     ChoiceBox *systems = m_gamesPage->systemChoice();
 
-    characters->addEntry(QStringLiteral("All"));
-    characters->addEntry(QStringLiteral("(N.P.C.)"));
+    characters->addEntry(catalogue::AllGamesEntry.toString());
+    characters->addEntry(catalogue::NonPlayersEntry.toString());
     m_emuSetupPage->skinPanel()->colourChoice()->setEntries(
         {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Blue"),
          QStringLiteral("Yellow"), QStringLiteral("Green"), QStringLiteral("Purple")});
-    games->addEntry(QStringLiteral("Available"));
-    games->addEntry(QStringLiteral("All"));
+    games->addEntry(catalogue::AvailableGamesEntry.toString());
+    games->addEntry(catalogue::AllGamesEntry.toString());
+    // The user's own lists stand with the list of the games found, whatever the categories' names.
+    games->keepAfter(catalogue::AvailableGamesEntry.toString(),
+                     {catalogue::FavouritesEntry.toString(), catalogue::RecentlyPlayedEntry.toString()});
+    games->addEntry(catalogue::FavouritesEntry.toString());
+    games->addEntry(catalogue::RecentlyPlayedEntry.toString());
 
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {
@@ -394,12 +410,35 @@ void MainWindow::showGameTitle(const QString &title)
 
 void MainWindow::launchGame(const QString &romName)
 {
-    Launcher(m_app, m_audio).launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
+    if (Launcher(m_app, m_audio).launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator()))
+        countLaunch(romName);
 }
 
 void MainWindow::startHomeVersion(const QString &system)
 {
-    Launcher(m_app, m_audio).startHomeVersion(system);
+    if (Launcher(m_app, m_audio).startHomeVersion(system))
+        countLaunch(m_shownGame.romName);
+}
+
+void MainWindow::countLaunch(const QString &romName)
+{
+    // An emulator started without a game (no rom name, or no game shown) played nothing to count;
+    // a home version is the game shown, played on its home system.
+    if (m_shownGame.title.isEmpty() || romName.isEmpty())
+        return;
+    m_collection->recordLaunch(m_shownGame.title, romName, QDateTime::currentDateTimeUtc());
+}
+
+void MainWindow::showCollectionWriteFailure(const QString &path, const QString &reason)
+{
+    // Opened without waiting: the change stays made whatever the user answers, and the box only tells
+    // that the file does not hold it yet.
+    auto *failure =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("TOVRA"),
+                        QStringLiteral("Could not save %1: %2").arg(path, reason), QMessageBox::Ok, this);
+    failure->setObjectName(QStringLiteral("CollectionSaveFailed"));
+    failure->setAttribute(Qt::WA_DeleteOnClose);
+    failure->open();
 }
 
 void MainWindow::openPlayGuide()

@@ -13,6 +13,7 @@
 
 class AudioPlayer;
 class FullScreenBackdrop;
+class GameCollection;
 class PreferencesDialog;
 class QMenu;
 class GamepadInput;
@@ -55,6 +56,7 @@ public:
     const catalogue::AppFolder &app() const override { return m_app; }
     WindowState &state() override { return m_state; }
     AudioPlayer &audio() override { return *m_audio; }
+    GameCollection &collection() override { return *m_collection; }
     void selectTab(Tab tab) override;
     Tab currentTab() const override;
     bool handOverCategory(const QString &category) override;
@@ -100,6 +102,9 @@ private:
     void openPage(Tab tab);
     void restoreSession();
     void saveSession();
+    // Counts a launch of the game shown, once its emulator has started.
+    void countLaunch(const QString &romName);
+    void showCollectionWriteFailure(const QString &path, const QString &reason);
     void toggleFullScreen();
     // A game controller's shoulder button: presses the navigation button `step` places along.
     void stepPage(int step);
@@ -107,6 +112,7 @@ private:
     catalogue::AppFolder m_app;
     WindowState m_state;
     ShownGame m_shownGame;
+    std::unique_ptr<GameCollection> m_collection;
     QString m_missingFile;
     std::unique_ptr<SkinSetup> m_skinSetup;
     DisplaySettings m_display;

@@ -8,6 +8,7 @@
 #include "FrontendHub.h"
 #include "ListFill.h"
 #include "LogCategories.h"
+#include "ReservedNames.h"
 #include "WindowState.h"
 
 #include <QLabel>
@@ -15,8 +16,8 @@
 
 namespace {
 
-const QString AllCategories = QStringLiteral("All");
-const QString NonPlayers = QStringLiteral("(N.P.C.)");
+const QString AllCategories = catalogue::AllGamesEntry.toString();
+const QString NonPlayers = catalogue::NonPlayersEntry.toString();
 const QString FilterToGame = QStringLiteral("Filter To Game");
 const QString FilterToCategory = QStringLiteral("Filter To Category");
 

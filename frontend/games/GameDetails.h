@@ -24,9 +24,14 @@ public:
     // The change of tab shows again whatever the game list has selected.
     void showSelectedGame();
 
+    // The look-ups through every category, which the game lists share.
+    catalogue::CategoryIndex &index() { return m_index; }
+
 private:
     void clearDisplay();
-    void findGame(const QString &title);
+    // False when no category lists the title.
+    bool findGame(const QString &title);
+    void forgetGame(const QString &title);
     void showPlayGuideButton(const QString &parentRom);
     // The sound and the pictures of a game: what a game passed over in a moment need not load.
     struct Media

@@ -18,9 +18,9 @@ namespace {
 
 // The captions and values that stand directly on the page backgrounds.
 const char *const colouredLabels[] = {
-    "Label56", "Label57", "Label2",  "Label6",  "Label19", "Label18", "Label20", "Label7",  "Label37",
-    "Label38", "Label36", "label3",  "Label4",  "Label21", "Label49", "Label50", "Label27", "Label28",
-    "Label29", "Label34", "Label55", "Label35", "Label22", "Label23", "Label5",
+    "Label56", "Label57", "Label2",  "Label6",  "Label19", "Label18", "Label20", "Label7",      "Label37",
+    "Label38", "Label36", "label3",  "Label4",  "Label21", "Label49", "Label50", "Label27",     "Label28",
+    "Label29", "Label34", "Label55", "Label35", "Label22", "Label23", "Label5",  "PlayedLabel",
 };
 
 // Skin picture files and the controls they dress, in the order they are applied.
