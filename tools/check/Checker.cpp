@@ -1,6 +1,7 @@
 #include "Checker.h"
 
 #include "CataloguePaths.h"
+#include "ReservedNames.h"
 
 #include <QFileInfo>
 
@@ -151,7 +152,7 @@ void Checker::readCategories()
     for (qsizetype r = 0; r < list.size(); ++r) {
         const QStringView name = list.field(r, 0);
         const int line = list.lines.at(r);
-        if (name == u"All" || name == u"Available" || name == u"(N.P.C.)") {
+        if (catalogue::isReservedCategoryName(name)) {
             add(Severity::Warning, "reserved-category", list.path, line,
                 QStringLiteral("%1 is a choice tovra adds itself: a category of that name cannot be chosen")
                     .arg(quoted(name)));

@@ -4,6 +4,7 @@
 
 #include "AppFolder.h"
 #include "Catalogue.h"
+#include "ReservedNames.h"
 
 #include <QFile>
 
@@ -52,7 +53,7 @@ ImportResult importCategory(const ImportRequest &request)
         result.error = QStringLiteral("the category name %1 cannot name a file").arg(category);
         return result;
     }
-    if (category == u"All" || category == u"Available" || category == u"(N.P.C.)") {
+    if (catalogue::isReservedCategoryName(category)) {
         result.error = QStringLiteral("%1 is a choice tovra adds itself; choose another name").arg(category);
         return result;
     }
