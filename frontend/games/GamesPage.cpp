@@ -67,12 +67,14 @@ void GamesPage::createLayout()
                                         4800, 1335, 375);
     m_morePicsButton->hide();
     m_favouriteButton = controls::button(this, QStringLiteral("FavouriteButton"), QStringLiteral("Favourite"),
-                                         1320, 4800, 900, 375);
+                                         1320, 4800, 1100, 375);
+    // The star tells a favourite; the skins' buttons look the same pressed or not.
+    m_favouriteButton->setIconSize(QSize(12, 12));
     m_favouriteButton->setCheckable(true);
     m_favouriteButton->setEnabled(false);
     m_favouriteButton->setToolTip(QStringLiteral("Mark the game as a favourite (Ctrl+D)"));
-    m_randomButton = controls::button(this, QStringLiteral("RandomButton"), QStringLiteral("Random"), 2280,
-                                      4800, 900, 375);
+    m_randomButton = controls::button(this, QStringLiteral("RandomButton"), QStringLiteral("Random"), 2480,
+                                      4800, 700, 375);
     m_randomButton->setToolTip(QStringLiteral("Show a game of the list picked at random (Ctrl+R)"));
 
     m_fightersCaption =
