@@ -168,7 +168,8 @@ QString answerMessage(MainWindow &w)
     const QString text = box->text();
     if (!user::click(box->button(QMessageBox::Ok)))
         box->reject();
-    QTest::qWaitFor([&] { return !w.findChild<QMessageBox *>(QStringLiteral("CollectionSaveFailed")); });
+    if (!QTest::qWaitFor([&] { return !w.findChild<QMessageBox *>(QStringLiteral("CollectionSaveFailed")); }))
+        return QStringLiteral("(the message stayed open)");
     return text;
 }
 
