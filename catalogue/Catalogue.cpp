@@ -209,6 +209,61 @@ Records<QString> readNames(const AppFolder &app, QStringView path)
     return readTyped<QString>(app, path, 1, bindName);
 }
 
+LineRecords readLineRecords(const AppFolder &app, QStringView path, int fieldCount)
+{
+    LineRecords out;
+    const QString real = path.isEmpty() ? QString() : app.find(path);
+    if (real.isEmpty()) {
+        out.found = false;
+        return out;
+    }
+    const QString shown = QDir::toNativeSeparators(real);
+    QByteArray bytes;
+    QString error;
+    if (!readRegularFile(real, bytes, error)) {
+        out.problems.append(ReadProblem{shown, 0, error});
+        logProblem(out.problems.constLast());
+        return out;
+    }
+    const QString text = decodeText(bytes);
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    for (int line = 1; pos < size; ++line) {
+        qsizetype end = pos;
+        while (end < size && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
+        const QString lineText = text.mid(pos, end - pos);
+        pos = end + ((end + 1 < size && text.at(end) == u'\r' && text.at(end + 1) == u'\n') ? 2 : 1);
+        if (lineText.trimmed().isEmpty())
+            continue;
+        // Each line on its own: a field that runs short or over cannot shift the lines after it.
+        FieldReader reader(lineText, shown);
+        QStringList fields;
+        while (!reader.atEnd()) {
+            std::optional<QString> field = reader.readField();
+            if (!field)
+                break;
+            fields.append(std::move(*field));
+        }
+        std::optional<ReadProblem> problem = reader.problem();
+        if (!problem && fields.size() != fieldCount) {
+            problem = ReadProblem{shown, line,
+                                  QStringLiteral("the line holds %1 fields where a record has %2")
+                                      .arg(fields.size())
+                                      .arg(fieldCount)};
+        }
+        if (problem) {
+            problem->line = line;
+            out.problems.append(*problem);
+            logProblem(problem);
+            continue;
+        }
+        out.records.append(std::move(fields));
+        out.lines.append(line);
+    }
+    return out;
+}
+
 Records<QString> readCategoryList(const AppFolder &app)
 {
     return readNames(app, CategoryListPath);

@@ -48,6 +48,19 @@ Records<QStringList> readRecords(const AppFolder &app, QStringView path, int fie
 // The first field of every record of a one-field file.
 Records<QString> readNames(const AppFolder &app, QStringView path);
 
+// The records of a file the program writes itself, one record a line, with the line each stands
+// on. A damaged line (fewer or more than `fieldCount` fields, a quote never closed) is passed over
+// and reported in `problems`, and the lines after it are still read, so damage costs only the lines
+// it hit. Every problem has already gone to the log.
+struct LineRecords
+{
+    QList<QStringList> records;
+    QList<int> lines; // the line of each record
+    QList<ReadProblem> problems;
+    bool found = true;
+};
+LineRecords readLineRecords(const AppFolder &app, QStringView path, int fieldCount);
+
 Records<QString> readCategoryList(const AppFolder &app);                      // data\cats.txt
 Records<GameRecord> readGames(const AppFolder &app, const QString &category); // data\<category>.txt
 Records<RosterRecord> readRoster(const AppFolder &app,

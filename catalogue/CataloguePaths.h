@@ -24,6 +24,8 @@ inline constexpr QStringView DisplaySettingsPath = u"cfg\\display.txt";
 inline constexpr QStringView SessionPath = u"cfg\\session.txt";
 inline constexpr QStringView GamepadMappingPath = u"cfg\\pad.txt";
 inline constexpr QStringView ControllerDatabasePath = u"cfg\\gamecontrollerdb.txt";
+inline constexpr QStringView FavouritesPath = u"cfg\\favourites.txt";
+inline constexpr QStringView PlayedGamesPath = u"cfg\\played.txt";
 
 // The folders of files named after a category, a character, a game or a skin.
 inline constexpr QStringView DataFolder = u"data\\";

@@ -72,6 +72,7 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
         m_games.clear();
         m_rosters.clear();
         m_warmPosition = 0;
+        m_allTitlesStale = true;
     }
     Stamp now = stampOf(app, CategoryListPath.toString(), m_listStamp);
     if (m_haveList && now == m_listStamp)
@@ -79,6 +80,7 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
     m_categories = readCategoryList(app).records;
     m_listStamp = std::move(now);
     m_haveList = true;
+    m_allTitlesStale = true;
     // Files of categories no longer listed are dropped: they would only be read again if listed.
     const QSet<QString> listed(m_categories.cbegin(), m_categories.cend());
     m_games.removeIf([&](const auto &entry) { return !listed.contains(entry.key()); });
@@ -103,7 +105,11 @@ const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const 
 {
     const QString path = categoryPath(category);
     GameFile &file = m_games[category];
-    if (!mustRead(app, path, file.stamp, file.byTitle))
+    const Stamp before = file.stamp;
+    const bool read = mustRead(app, path, file.stamp, file.byTitle);
+    if (read || file.stamp != before)
+        m_allTitlesStale = true;
+    if (!read)
         return file;
     // The same reader as a full scan: a record cut short ends the file with what came before it.
     scanRecords(app, path, GameRecord::FieldCount, [&](const QStringView *fields) {
@@ -164,6 +170,27 @@ QStringList CategoryIndex::fightersOf(const AppFolder &app, const QString &paren
             names.append(*found);
     }
     return names;
+}
+
+QList<bool> CategoryIndex::listsTitles(const AppFolder &app, const QStringList &titles)
+{
+    const QStringList list = categories(app);
+    for (const QString &category : list)
+        games(app, category);
+    if (m_allTitlesStale) {
+        m_allTitles.clear();
+        for (const QString &category : list) {
+            const GameFile &file = m_games[category];
+            for (auto it = file.byTitle.cbegin(); it != file.byTitle.cend(); ++it)
+                m_allTitles.insert(it.key());
+        }
+        m_allTitlesStale = false;
+    }
+    QList<bool> listed;
+    listed.reserve(titles.size());
+    for (const QString &title : titles)
+        listed.append(m_allTitles.contains(title));
+    return listed;
 }
 
 bool CategoryIndex::warmNext(const AppFolder &app)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,8 @@ public:
     QList<GameMatch> gamesTitled(const AppFolder &app, const QString &title);
     // What catalogue::fightersOf() gives, without reading the rosters that did not change.
     QStringList fightersOf(const AppFolder &app, const QString &parentRom);
+    // For each of `titles`, whether some category lists a game of that title (compared exactly).
+    QList<bool> listsTitles(const AppFolder &app, const QStringList &titles);
 
     // Reads ahead, one file a call, what the look-ups read on first use: the category list, then
     // each category's games and roster. False once every file listed has been read. The look-ups
@@ -72,6 +75,9 @@ private:
     QStringList m_categories;
     QHash<QString, GameFile> m_games;
     QHash<QString, RosterFile> m_rosters;
+    // Every title of every category listed, built again after any category file or the list changed.
+    QSet<QString> m_allTitles;
+    bool m_allTitlesStale = true;
     // The next file warmNext() reads: the games of category n at 2n, its roster at 2n + 1.
     qsizetype m_warmPosition = 0;
 };

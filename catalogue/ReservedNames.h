@@ -2,21 +2,23 @@
 
 #include <QStringView>
 
-// The category names tovra offers itself in its category boxes, besides those of the category list.
-// A category of the catalogue with one of these names could never be chosen, so the importer refuses
-// to write one and the checker reports one.
+#include <array>
+
+// The entries tovra adds to its category choices itself. A category of the catalogue that used one
+// of these names could never be chosen (the entry tovra adds stands for something else), so
+// tovra-check flags such a category and tovra-import refuses to write one.
 namespace catalogue {
 
-inline constexpr QStringView AllCategoriesName = u"All";        // every category at once
-inline constexpr QStringView AvailableGamesName = u"Available"; // the games found in the rom folders
-inline constexpr QStringView NonPlayersName = u"(N.P.C.)";      // the characters no player can choose
+inline constexpr QStringView AllGamesEntry = u"All";                   // every game of every category
+inline constexpr QStringView AvailableGamesEntry = u"Available";       // the games the ROM search found
+inline constexpr QStringView FavouritesEntry = u"Favourites";          // the games marked as favourites
+inline constexpr QStringView RecentlyPlayedEntry = u"Recently Played"; // the games launched, newest first
+inline constexpr QStringView NonPlayersEntry = u"(N.P.C.)";            // the non-player characters
 
-inline constexpr QStringView ReservedCategoryNames[] = {
-    AllCategoriesName,
-    AvailableGamesName,
-    NonPlayersName,
-};
+inline constexpr std::array<QStringView, 5> ReservedCategoryNames{
+    AllGamesEntry, AvailableGamesEntry, FavouritesEntry, RecentlyPlayedEntry, NonPlayersEntry};
 
+// Compared exactly, as every category name is.
 inline bool isReservedCategoryName(QStringView name)
 {
     for (const QStringView reserved : ReservedCategoryNames) {

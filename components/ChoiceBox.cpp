@@ -31,6 +31,12 @@ void ChoiceBox::addEntry(const QString &text)
     const QSignalBlocker blocker(this);
     if (!m_sorted) {
         addItem(text);
+    } else if (!m_followers.isEmpty()) {
+        QStringList texts = entries();
+        texts.append(text);
+        arrange(texts);
+        clear();
+        addItems(texts);
     } else {
         const QStringList current = entries();
         const auto at = std::upper_bound(current.begin(), current.end(), text, lessIgnoringCase);
@@ -47,9 +53,34 @@ void ChoiceBox::setEntries(const QStringList &texts)
     clear();
     QStringList sortedTexts = texts;
     if (m_sorted)
-        sortIgnoringCase(sortedTexts);
+        arrange(sortedTexts);
     addItems(sortedTexts);
     showText(shown);
+}
+
+void ChoiceBox::keepAfter(const QString &anchor, const QStringList &followers)
+{
+    m_anchor = anchor;
+    m_followers = followers;
+    setEntries(entries());
+}
+
+void ChoiceBox::arrange(QStringList &texts) const
+{
+    sortIgnoringCase(texts);
+    const qsizetype anchorAt = texts.indexOf(m_anchor);
+    if (m_followers.isEmpty() || anchorAt < 0)
+        return;
+    QStringList following;
+    for (const QString &follower : m_followers) {
+        if (texts.contains(follower))
+            following.append(follower);
+    }
+    for (const QString &follower : std::as_const(following))
+        texts.removeOne(follower);
+    qsizetype at = texts.indexOf(m_anchor) + 1;
+    for (const QString &follower : std::as_const(following))
+        texts.insert(at++, follower);
 }
 
 QStringList ChoiceBox::entries() const

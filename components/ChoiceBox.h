@@ -14,6 +14,9 @@ public:
 
     void addEntry(const QString &text);
     void setEntries(const QStringList &texts);
+    // In a sorted box, `followers` stand right after `anchor`, in this order, rather than in their
+    // alphabetical places: entries that belong with another one.
+    void keepAfter(const QString &anchor, const QStringList &followers);
     QStringList entries() const;
     const QString &prompt() const { return m_prompt; }
     // Shows the prompt (or another text) without choosing an entry.
@@ -36,4 +39,7 @@ private:
     bool m_listJustClosed = false;
     QString m_prompt;
     bool m_sorted;
+    QString m_anchor;
+    QStringList m_followers;
+    void arrange(QStringList &texts) const;
 };

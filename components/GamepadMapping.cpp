@@ -23,6 +23,9 @@ GamepadMapping GamepadMapping::defaults()
         {QStringLiteral("dpdown"), PadAction::keyAction(Qt::Key_Down)},
         {QStringLiteral("dpleft"), PadAction::keyAction(Qt::Key_Left)},
         {QStringLiteral("dpright"), PadAction::keyAction(Qt::Key_Right)},
+        // The Games tab's keys for marking a favourite and for a game picked at random.
+        {QStringLiteral("back"), PadAction::keyAction(Qt::Key_D, Qt::ControlModifier)},
+        {QStringLiteral("rightstick"), PadAction::keyAction(Qt::Key_R, Qt::ControlModifier)},
     };
     return mapping;
 }

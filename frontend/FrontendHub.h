@@ -9,6 +9,7 @@
 struct DisplaySettings;
 struct WindowState;
 class AudioPlayer;
+class GameCollection;
 namespace catalogue {
 class AppFolder;
 }
@@ -37,6 +38,8 @@ public:
     virtual AudioPlayer &audio() = 0;
     // The preferences in force (the Preferences dialog changes them while the program runs).
     virtual const DisplaySettings &display() const = 0;
+    // The user's favourites and the games launched, kept in cfg.
+    virtual GameCollection &collection() = 0;
 
     // Selects a page; a different page than the current one runs the change of tab.
     virtual void selectTab(Tab tab) = 0;
@@ -56,9 +59,11 @@ public:
     // list has nothing selected.
     virtual void showGameTitle(const QString &title) = 0;
 
-    // Starts the game with this rom name in the emulator of the shown game's type.
+    // Starts the game with this rom name in the emulator of the shown game's type. A start counts
+    // as a launch of the game shown.
     virtual void launchGame(const QString &romName) = 0;
     // Starts the emulator of a home system (a home version of the game shown), without a rom name.
+    // A start counts as a launch of the game shown.
     virtual void startHomeVersion(const QString &system) = 0;
 
     // Goes to the Play Guides tab and shows the guide of the game selected on the Games tab.

@@ -4,7 +4,9 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "Controls.h"
+#include "FavouriteMarks.h"
 #include "FileViewer.h"
+#include "GameCollection.h"
 #include "HomePage.h"
 #include "LogCategories.h"
 #include "NavigationBar.h"
@@ -33,6 +35,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -48,7 +52,8 @@ const Qt::WindowFlags OwnWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 } // namespace
 
 MainWindow::MainWindow(const QString &appFolder, QWidget *parent)
-    : QWidget(parent, OwnWindowFlags), m_app(appFolder), m_display(DisplaySettings::read(m_app))
+    : QWidget(parent, OwnWindowFlags), m_app(appFolder),
+      m_collection(std::make_unique<GameCollection>(m_app)), m_display(DisplaySettings::read(m_app))
 {
     setObjectName(QStringLiteral("tovra"));
     createLayout();
@@ -152,6 +157,10 @@ void MainWindow::openPage(Tab tab)
 void MainWindow::connectLayout()
 {
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_flow->changeOfTab(); });
+    for (QListWidget *games : {m_gamesPage->gameList(), m_charactersPage->gameList(),
+                               m_stagesPage->gameList(), m_playGuidesPage->gameList()})
+        favouriteMarks::attach(games, *m_collection);
+    connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::exit(0);
@@ -183,6 +192,8 @@ bool MainWindow::startUp()
     m_missingFile = lists.fillSkinsAndRomDirs();
     if (!m_missingFile.isEmpty())
         return false;
+
+    m_collection->load();
 
     selectTab(HomeTab);
     m_flashPage->setFolder(catalogue::FlashFolder.toString());
@@ -227,12 +238,35 @@ void MainWindow::stepPage(int step)
 
 void MainWindow::launchGame(const QString &romName)
 {
-    Launcher(m_app, m_audio).launchGame(romName, shownGame().emuType, m_gamesPage->chosenEmulator());
+    if (Launcher(m_app, m_audio).launchGame(romName, shownGame().emuType, m_gamesPage->chosenEmulator()))
+        countLaunch(romName);
 }
 
 void MainWindow::startHomeVersion(const QString &system)
 {
-    Launcher(m_app, m_audio).startHomeVersion(system);
+    if (Launcher(m_app, m_audio).startHomeVersion(system))
+        countLaunch(shownGame().romName);
+}
+
+void MainWindow::countLaunch(const QString &romName)
+{
+    // An emulator started without a game (no rom name, or no game shown) played nothing to count;
+    // a home version is the game shown, played on its home system.
+    if (shownGame().title.isEmpty() || romName.isEmpty())
+        return;
+    m_collection->recordLaunch(shownGame().title, romName, QDateTime::currentDateTimeUtc());
+}
+
+void MainWindow::showCollectionWriteFailure(const QString &path, const QString &reason)
+{
+    // Opened without waiting: the change stays made whatever the user answers, and the box only tells
+    // that the file does not hold it yet.
+    auto *failure =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("TOVRA"),
+                        QStringLiteral("Could not save %1: %2").arg(path, reason), QMessageBox::Ok, this);
+    failure->setObjectName(QStringLiteral("CollectionSaveFailed"));
+    failure->setAttribute(Qt::WA_DeleteOnClose);
+    failure->open();
 }
 
 void MainWindow::applySkin()

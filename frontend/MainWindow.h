@@ -14,6 +14,7 @@
 
 class AudioPlayer;
 class FullScreenBackdrop;
+class GameCollection;
 class PreferencesDialog;
 class GamepadInput;
 class CharactersPage;
@@ -54,6 +55,7 @@ public:
     const catalogue::AppFolder &app() const override { return m_app; }
     WindowState &state() override { return m_state; }
     AudioPlayer &audio() override { return *m_audio; }
+    GameCollection &collection() override { return *m_collection; }
     void selectTab(Tab tab) override;
     Tab currentTab() const override;
     bool handOverCategory(const QString &category) override { return m_flow->handOverCategory(category); }
@@ -97,6 +99,9 @@ private:
     void openPage(Tab tab);
     void restoreSession();
     void saveSession();
+    // Counts a launch of the game shown, once its emulator has started.
+    void countLaunch(const QString &romName);
+    void showCollectionWriteFailure(const QString &path, const QString &reason);
     void toggleFullScreen();
     // A game controller's shoulder button: presses the navigation button `step` places along.
     void stepPage(int step);
@@ -104,6 +109,7 @@ private:
     catalogue::AppFolder m_app;
     WindowState m_state;
     std::unique_ptr<TabFlow> m_flow;
+    std::unique_ptr<GameCollection> m_collection;
     QString m_missingFile;
     std::unique_ptr<SkinSetup> m_skinSetup;
     DisplaySettings m_display;

@@ -31,13 +31,18 @@ QString StartUpLists::fillChoiceBoxes() const
     ChoiceBox *games = m_boxes.gameCategories;
     ChoiceBox *characters = m_boxes.characterCategories;
 
-    characters->addEntry(catalogue::AllCategoriesName.toString());
-    characters->addEntry(catalogue::NonPlayersName.toString());
+    characters->addEntry(catalogue::AllGamesEntry.toString());
+    characters->addEntry(catalogue::NonPlayersEntry.toString());
     m_boxes.colours->setEntries({QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Red"),
                                  QStringLiteral("Blue"), QStringLiteral("Yellow"), QStringLiteral("Green"),
                                  QStringLiteral("Purple")});
-    games->addEntry(catalogue::AvailableGamesName.toString());
-    games->addEntry(catalogue::AllCategoriesName.toString());
+    games->addEntry(catalogue::AvailableGamesEntry.toString());
+    games->addEntry(catalogue::AllGamesEntry.toString());
+    // The user's own lists stand with the list of the games found, whatever the categories' names.
+    games->keepAfter(catalogue::AvailableGamesEntry.toString(),
+                     {catalogue::FavouritesEntry.toString(), catalogue::RecentlyPlayedEntry.toString()});
+    games->addEntry(catalogue::FavouritesEntry.toString());
+    games->addEntry(catalogue::RecentlyPlayedEntry.toString());
 
     const auto categories = catalogue::readCategoryList(m_app);
     if (!categories.found) {

@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString AllCategories = catalogue::AllCategoriesName.toString();
-const QString NonPlayers = catalogue::NonPlayersName.toString();
+const QString AllCategories = catalogue::AllGamesEntry.toString();
+const QString NonPlayers = catalogue::NonPlayersEntry.toString();
 const QString FilterToGame = QStringLiteral("Filter To Game");
 const QString FilterToCategory = QStringLiteral("Filter To Category");
 

@@ -89,8 +89,8 @@ void GameDetails::showGame(const std::optional<QString> &title)
 
     // With nothing selected there is no title to look for and the game shown before stays; an
     // empty title would otherwise find a record whose title field is empty.
-    if (title)
-        findGame(*title);
+    if (title && !findGame(*title) && m_page.selectedEntryIsGone())
+        forgetGame(*title);
 
     // This tab's own game, also when another tab has chosen a game since; the rom name is the box's,
     // which the user may have typed.
@@ -184,10 +184,11 @@ void GameDetails::videoFailed(const QString &reason)
 
 // Every record with this title is handled in turn, in the order a scan of every category meets
 // them, and hands its category to the other tabs, so the last one decides what stays.
-void GameDetails::findGame(const QString &title)
+bool GameDetails::findGame(const QString &title)
 {
     QStringList homeVersions;
-    for (const catalogue::CategoryIndex::GameMatch &match : m_index.gamesTitled(m_hub.app(), title)) {
+    const QList<catalogue::CategoryIndex::GameMatch> matches = m_index.gamesTitled(m_hub.app(), title);
+    for (const catalogue::CategoryIndex::GameMatch &match : matches) {
         const catalogue::GameRecord &game = match.game;
         m_parentRom = game.parentRom;
         setLabel(m_page.parentRomLabel(), game.parentRom);
@@ -201,6 +202,17 @@ void GameDetails::findGame(const QString &title)
         m_hub.handOverCategory(match.category);
     }
     m_page.homeVersions()->setEntries(homeVersions);
+    return !matches.isEmpty();
+}
+
+// A game of the user's own lists that the catalogue no longer lists shows nothing of the game shown
+// before, which is another game: no rom name to launch, no pictures, sound or fighters.
+void GameDetails::forgetGame(const QString &title)
+{
+    m_parentRom.clear();
+    setLabel(m_page.parentRomLabel(), QString());
+    m_page.romNameBox()->clear();
+    m_hub.showGame({title, QString(), QString(), QString(), QString()});
 }
 
 void GameDetails::showPlayGuideButton(const QString &parentRom)

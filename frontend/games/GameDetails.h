@@ -28,9 +28,14 @@ public:
     // The video of the game shown cannot be played: its picture stays, and the log tells why.
     void videoFailed(const QString &reason);
 
+    // The look-ups through every category, which the game lists share.
+    catalogue::CategoryIndex &index() { return m_index; }
+
 private:
     void clearDisplay();
-    void findGame(const QString &title);
+    // False when no category lists the title.
+    bool findGame(const QString &title);
+    void forgetGame(const QString &title);
     void showPlayGuideButton(const QString &parentRom);
     // The sound and the pictures of a game: what a game passed over in a moment need not load.
     struct Media

@@ -1,17 +1,23 @@
 #include "GameLists.h"
 
 #include "Catalogue.h"
+#include "CategoryIndex.h"
 #include "ChoiceBox.h"
 #include "FrontendHub.h"
+#include "GameCollection.h"
 #include "GamesPage.h"
 #include "ListFill.h"
 #include "LogCategories.h"
 #include "ReservedNames.h"
 #include "WindowState.h"
 
+#include <QListWidget>
+#include <QSignalBlocker>
+
 namespace {
 
-const QString AllCategories = catalogue::AllCategoriesName.toString();
+const QString AllCategories = catalogue::AllGamesEntry.toString();
+constexpr int GoneRole = Qt::UserRole + 1;
 const QString HomeSystems = QStringLiteral("Home Systems");
 
 // The catalogue has logged the damage itself; this says what it means for the list.
@@ -43,6 +49,11 @@ void GameLists::chooseCategory(const QString &category)
 {
     m_hub.state().keepNextShowSilent = false;
     m_page.systemChoice()->showPrompt();
+    // The user's own lists are no category of the catalogue: like "All", they hand nothing over.
+    if (category == catalogue::FavouritesEntry || category == catalogue::RecentlyPlayedEntry) {
+        listCollection(category == catalogue::FavouritesEntry);
+        return;
+    }
 
     // The first failure ends the choice quietly: what was listed so far stays, and no later
     // category or hand-over runs.
@@ -88,4 +99,41 @@ void GameLists::chooseSystem(const QString &system)
     }
     setSortedEntries(m_page.gameList(), titles);
     m_page.categoryChoice()->showPrompt();
+}
+
+void GameLists::listCollection(bool favourites)
+{
+    const GameCollection &collection = m_hub.collection();
+    QStringList titles;
+    if (favourites) {
+        titles.reserve(collection.favourites().size());
+        for (const catalogue::FavouriteGame &game : collection.favourites())
+            titles.append(game.title);
+        sortIgnoringCase(titles);
+    } else {
+        const QList<catalogue::PlayedGame> played = collection.recentlyPlayed();
+        titles.reserve(played.size());
+        for (const catalogue::PlayedGame &game : played)
+            titles.append(game.title);
+    }
+    const QList<bool> listed = m_page.catalogueIndex().listsTitles(m_hub.app(), titles);
+
+    QListWidget *list = m_page.gameList();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(titles);
+    const QBrush grey = list->palette().brush(QPalette::Disabled, QPalette::Text);
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (listed.at(i))
+            continue;
+        QListWidgetItem *item = list->item(int(i));
+        item->setData(GoneRole, true);
+        item->setForeground(grey);
+        item->setToolTip(QStringLiteral("No category lists this game any more"));
+    }
+}
+
+bool GameLists::isGone(const QListWidgetItem *item)
+{
+    return item && item->data(GoneRole).toBool();
 }

@@ -4,10 +4,12 @@
 
 class FrontendHub;
 class GamesPage;
+class QListWidgetItem;
 
 // The game list of the Games tab and the two choices that fill it: one category (or all of them,
-// or the games the ROM search found), or one system (or every game with a home version). Only one
-// choice is active at a time; each puts the other back to its prompt.
+// the games the ROM search found, the favourites or the games played last), or one system (or
+// every game with a home version). Only one choice is active at a time; each puts the other back
+// to its prompt.
 class GameLists
 {
 public:
@@ -18,8 +20,14 @@ public:
     // A system picked in Combo10: lists the games of that emulator type, or of any home system.
     void chooseSystem(const QString &system);
 
+    // An entry of the user's own lists whose title no category lists any more: shown greyed, it
+    // cannot be launched and shows no game, but stays in the user's file.
+    static bool isGone(const QListWidgetItem *item);
+
 private:
     bool listCategory(const QString &category, QStringList &titles);
+    // "Favourites" (alphabetical) or "Recently Played" (the last launched first).
+    void listCollection(bool favourites);
 
     FrontendHub &m_hub;
     GamesPage &m_page;

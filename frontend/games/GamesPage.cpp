@@ -5,7 +5,9 @@
 #include "ChoiceBox.h"
 #include "Controls.h"
 #include "EntryPicks.h"
+#include "FavouriteMarks.h"
 #include "FrontendHub.h"
+#include "GameCollection.h"
 #include "GameDetails.h"
 #include "GameLists.h"
 #include "GamePicsWindow.h"
@@ -15,10 +17,13 @@
 #include "VideoView.h"
 #include "WindowState.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QShortcut>
 
 GamesPage::GamesPage(FrontendHub &hub, QWidget *parent)
     : QWidget(parent), m_hub(hub), m_lists(std::make_unique<GameLists>(hub, *this)),
@@ -67,6 +72,16 @@ void GamesPage::createLayout()
     m_morePicsButton = controls::button(this, QStringLiteral("Command27"), QStringLiteral("More Pics"), 3240,
                                         4800, 1335, 375);
     m_morePicsButton->hide();
+    m_favouriteButton = controls::button(this, QStringLiteral("FavouriteButton"), QStringLiteral("Favourite"),
+                                         1320, 4800, 1100, 375);
+    // The star tells a favourite; the skins' buttons look the same pressed or not.
+    m_favouriteButton->setIconSize(QSize(12, 12));
+    m_favouriteButton->setCheckable(true);
+    m_favouriteButton->setEnabled(false);
+    m_favouriteButton->setToolTip(QStringLiteral("Mark the game as a favourite (Ctrl+D)"));
+    m_randomButton = controls::button(this, QStringLiteral("RandomButton"), QStringLiteral("Random"), 2480,
+                                      4800, 700, 375);
+    m_randomButton->setToolTip(QStringLiteral("Show a game of the list picked at random (Ctrl+R)"));
 
     m_fightersCaption =
         controls::pageLabel(this, QStringLiteral("Label6"), QStringLiteral("Fighters:"), 240, 5280);
@@ -76,6 +91,7 @@ void GamesPage::createLayout()
         controls::pageLabel(this, QStringLiteral("Label19"), QStringLiteral("Rom Name:"), 240, 6720);
     m_romNameBox = controls::textBox(this, QStringLiteral("Text4"), 1200, 6720, 1335, 285);
     m_emptyLabel = controls::pageLabel(this, QStringLiteral("Label18"), QString(), 2640, 6720);
+    m_playedLabel = controls::pageLabel(this, QStringLiteral("PlayedLabel"), QString(), 2640, 6720);
     m_parentRomCaption =
         controls::pageLabel(this, QStringLiteral("Label20"), QStringLiteral("Parent Rom:"), 240, 7080);
     // The values stand a little right of and left of their designed places, so that "Parent Rom:"
@@ -94,16 +110,24 @@ void GamesPage::createLayout()
 
 void GamesPage::connectLayout()
 {
-    connect(m_categoryChoice, &ChoiceBox::picked, this,
-            [this](const QString &category) { m_lists->chooseCategory(category); });
-    connect(m_systemChoice, &ChoiceBox::picked, this,
-            [this](const QString &system) { m_lists->chooseSystem(system); });
+    connect(m_categoryChoice, &ChoiceBox::picked, this, [this](const QString &category) {
+        m_lists->chooseCategory(category);
+        showCollectionState();
+    });
+    connect(m_systemChoice, &ChoiceBox::picked, this, [this](const QString &system) {
+        m_lists->chooseSystem(system);
+        showCollectionState();
+    });
     ListFind::attach(m_gameList);
-    EntryPicks::onPicked(m_gameList, this,
-                         [this](const QListWidgetItem *item) { m_details->showGame(item->text()); });
+    EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) {
+        m_details->showGame(item->text());
+        showCollectionState();
+    });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
-    EntryPicks::onActivated(m_gameList, this,
-                            [this](const QListWidgetItem *) { m_hub.launchGame(typedRomName()); });
+    EntryPicks::onActivated(m_gameList, this, [this](const QListWidgetItem *item) {
+        if (!GameLists::isGone(item))
+            m_hub.launchGame(typedRomName());
+    });
     connect(m_launchButton, &QPushButton::clicked, this, [this] { m_hub.launchGame(typedRomName()); });
     connect(m_homeVersions, &ChoiceBox::picked, this,
             [this](const QString &system) { m_hub.startHomeVersion(system); });
@@ -114,6 +138,97 @@ void GamesPage::connectLayout()
     // The name is taken at once: the change of tab that follows refills this list.
     EntryPicks::onActivated(m_fighterList, this,
                             [this](const QListWidgetItem *item) { m_hub.openFighter(item->text()); });
+
+    connect(m_favouriteButton, &QPushButton::clicked, this, &GamesPage::toggleFavourite);
+    connect(m_randomButton, &QPushButton::clicked, this, &GamesPage::pickRandomGame);
+    // Keys of this page only: a shortcut works while its parent is shown. A plain letter would be
+    // taken by typing to find an entry.
+    // A text box, also a drop-down's, claims Ctrl+D and Ctrl+R for its own editing keys; on this page
+    // they belong to the buttons, wherever the focus is.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child))
+            child->installEventFilter(this);
+    }
+    for (const auto &[key, button] :
+         {std::pair{Qt::Key_D, m_favouriteButton}, std::pair{Qt::Key_R, m_randomButton}}) {
+        auto *shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)), this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->animateClick();
+        });
+    }
+    connect(&m_hub.collection(), &GameCollection::favouriteChanged, this, &GamesPage::showCollectionState);
+    connect(&m_hub.collection(), &GameCollection::launchRecorded, this, &GamesPage::showCollectionState);
+}
+
+bool GamesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_D || key->key() == Qt::Key_R))
+            return true; // left unaccepted: the shortcut takes the key
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GamesPage::showCollectionState()
+{
+    const std::optional<QString> title = selectedTitle();
+    const GameCollection &collection = m_hub.collection();
+    const bool favourite = title && collection.isFavourite(*title);
+    m_favouriteButton->setEnabled(title.has_value());
+    m_favouriteButton->setChecked(favourite);
+    m_favouriteButton->setIcon(favourite ? favouriteMarks::star() : QIcon());
+    const catalogue::PlayedGame *played = title ? collection.played(*title) : nullptr;
+    m_playedLabel->setText(played ? GameCollection::playedText(*played) : QString());
+    m_playedLabel->adjustSize();
+    m_launchButton->setEnabled(!selectedEntryIsGone());
+}
+
+void GamesPage::toggleFavourite(bool favourite)
+{
+    const std::optional<QString> title = selectedTitle();
+    if (!title)
+        return;
+    // The rom name the title stands for now; a game no category lists keeps the one it had.
+    const ShownGame &shown = m_hub.shownGame();
+    QString romName = shown.title == *title ? shown.romName : QString();
+    if (const catalogue::PlayedGame *played = m_hub.collection().played(*title); romName.isEmpty() && played)
+        romName = played->romName;
+    // A failed write keeps the mark all the same; the main window says which file did not take it.
+    m_hub.collection().setFavourite(*title, romName, favourite);
+    showCollectionState();
+}
+
+void GamesPage::pickRandomGame()
+{
+    const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
+    const QListWidgetItem *current = selected.isEmpty() ? nullptr : selected.constFirst();
+    QList<QListWidgetItem *> others;
+    others.reserve(m_gameList->count());
+    for (int row = 0; row < m_gameList->count(); ++row) {
+        QListWidgetItem *item = m_gameList->item(row);
+        if (item != current && !GameLists::isGone(item))
+            others.append(item);
+    }
+    if (others.isEmpty())
+        return;
+    QListWidgetItem *item = others.at(QRandomGenerator::global()->bounded(int(others.size())));
+    m_hub.state().keepNextShowSilent = false;
+    // Selecting the entry is the pick: the list shows the game as a click would.
+    m_gameList->setCurrentItem(item);
+    m_gameList->scrollToItem(item);
+}
+
+bool GamesPage::selectedEntryIsGone() const
+{
+    const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
+    return !selected.isEmpty() && GameLists::isGone(selected.constFirst());
+}
+
+catalogue::CategoryIndex &GamesPage::catalogueIndex()
+{
+    return m_details->index();
 }
 
 std::optional<QString> GamesPage::selectedTitle() const
@@ -150,6 +265,7 @@ bool GamesPage::hasListChoice() const
 void GamesPage::showSelectedGame()
 {
     m_details->showSelectedGame();
+    showCollectionState();
 }
 
 void GamesPage::applyVideoSnaps()

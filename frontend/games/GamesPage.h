@@ -17,6 +17,9 @@ class QListWidget;
 class QPushButton;
 class RichTextView;
 class VideoView;
+namespace catalogue {
+class CategoryIndex;
+}
 
 // Tab 1: the game lists, the details of the selected game and its launch.
 //
@@ -26,7 +29,8 @@ class VideoView;
 // fightersCaption, List5 fighterList, Label19 romNameCaption, Text4 romNameBox, Label18 emptyLabel,
 // Label20 parentRomCaption, Label7 parentRomLabel, Label37 emuTypeCaption, Label38 emuTypeLabel,
 // Combo6 emulatorChoice, Command3 launchButton. The game's video plays inside Image2 (inGameVideo),
-// over its picture.
+// over its picture. Added to the design: FavouriteButton favouriteButton, RandomButton
+// randomButton, PlayedLabel playedLabel.
 class GamesPage : public QWidget
 {
     Q_OBJECT
@@ -55,6 +59,10 @@ public:
     // The rom name box: the rom name of the game shown here, or another one the user typed. Launch
     // and the extra pictures take it as it stands.
     QString typedRomName() const;
+    // True while the entry selected is a game of the user's own lists that no category lists.
+    bool selectedEntryIsGone() const;
+    // The look-ups through every category that the lists and the details share.
+    catalogue::CategoryIndex &catalogueIndex();
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
     ChoiceBox *systemChoice() const { return m_systemChoice; }
@@ -71,6 +79,9 @@ public:
     QPushButton *playGuideButton() const { return m_playGuideButton; }
     QPushButton *morePicsButton() const { return m_morePicsButton; }
     QPushButton *launchButton() const { return m_launchButton; }
+    QPushButton *favouriteButton() const { return m_favouriteButton; }
+    QPushButton *randomButton() const { return m_randomButton; }
+    QLabel *playedLabel() const { return m_playedLabel; }
     QListWidget *fighterList() const { return m_fighterList; }
 
     // Shows the emulator type of the game shown, with the default emulator chosen for it.
@@ -85,9 +96,17 @@ public:
     // Hides and destroys the extra pictures window, as the main window does when it closes.
     void closePictures();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createLayout();
     void connectLayout();
+    // The favourite mark, the play count and whether Launch can start the entry selected.
+    void showCollectionState();
+    void toggleFavourite(bool favourite);
+    // Selects another entry of the list, at random, as a pick does: shown with its sound.
+    void pickRandomGame();
 
     FrontendHub &m_hub;
     std::unique_ptr<GameLists> m_lists;
@@ -116,4 +135,7 @@ private:
     QLabel *m_emuTypeLabel = nullptr;
     ChoiceBox *m_emulatorChoice = nullptr;
     QPushButton *m_launchButton = nullptr;
+    QPushButton *m_favouriteButton = nullptr;
+    QPushButton *m_randomButton = nullptr;
+    QLabel *m_playedLabel = nullptr;
 };

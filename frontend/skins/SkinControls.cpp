@@ -40,6 +40,7 @@ const SkinnedControl table[] = {
     {"Label22", Role::Caption, nullptr},
     {"Label23", Role::Caption, nullptr},
     {"Label5", Role::Caption, nullptr},
+    {"PlayedLabel", Role::Caption, nullptr},
 
     // The page backgrounds and the navigation bar.
     {"Image9", Role::Picture, "tovra.gif"},

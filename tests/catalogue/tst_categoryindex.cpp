@@ -121,6 +121,7 @@ private Q_SLOTS:
         // Built before the change, as a running program would have it.
         QCOMPARE(indexGames(index, app, title), scanGames(app, title));
         QCOMPARE(index.fightersOf(app, Parent), fightersOf(app, Parent));
+        QCOMPARE(index.listsTitles(app, {title}), QList<bool>{!scanGames(app, title).isEmpty()});
         // Read ahead before the change, as the front end does while its window stands idle: one file
         // a step, the games and the roster of each of the three categories.
         CategoryIndex warmed;
@@ -161,6 +162,13 @@ private Q_SLOTS:
         QCOMPARE(indexGames(index, app, title), expected);
         QCOMPARE(index.fightersOf(app, Parent), fightersOf(app, Parent));
         QCOMPARE(index.fightersOf(app, "ruinp"), fightersOf(app, "ruinp"));
+        // Whether a title is listed anywhere follows the same changes.
+        const QStringList asked{title, QStringLiteral("Ruin Pact"), QStringLiteral("Other Vale")};
+        QList<bool> listed;
+        for (const QString &name : asked)
+            listed.append(!scanGames(app, name).isEmpty());
+        QCOMPARE(index.listsTitles(app, asked), listed);
+        QCOMPARE(warmed.listsTitles(app, asked), listed);
         QCOMPARE(indexGames(warmed, app, title), expected);
         QCOMPARE(warmed.fightersOf(app, Parent), fightersOf(app, Parent));
         QCOMPARE(warmed.fightersOf(app, "ruinp"), fightersOf(app, "ruinp"));

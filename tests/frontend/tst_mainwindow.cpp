@@ -50,8 +50,9 @@ private Q_SLOTS:
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
 
-        QCOMPARE(entries(w, "Combo1"),
-                 (QStringList{"All", "Alpha", "Available", "beta", "gamma, the third"}));
+        // The user's own lists stand right after "Available", wherever the categories sort.
+        QCOMPARE(entries(w, "Combo1"), (QStringList{"All", "Alpha", "Available", "Favourites",
+                                                    "Recently Played", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All", "Alpha", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo3"), (QStringList{"Alpha", "beta", "gamma, the third"}));
         QCOMPARE(entries(w, "Combo4"), (QStringList{"Alpha", "beta", "gamma, the third"}));
@@ -87,7 +88,7 @@ private Q_SLOTS:
         app.writeMinimal();
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
-        QCOMPARE(entries(w, "Combo1"), (QStringList{"All", "Available"}));
+        QCOMPARE(entries(w, "Combo1"), (QStringList{"All", "Available", "Favourites", "Recently Played"}));
         QCOMPARE(entries(w, "Combo2"), (QStringList{"(N.P.C.)", "All"}));
         QVERIFY(entries(w, "Combo3").isEmpty());
         QCOMPARE(entries(w, "Combo10"), (QStringList{"Home Systems"}));
@@ -202,7 +203,7 @@ private Q_SLOTS:
         ACT(user::press(&w, key));
 
         QCOMPARE(picked.count(), 0);
-        QCOMPARE(categoryBox->entries(), (QStringList{"All", "Available"}));
+        QCOMPARE(categoryBox->entries(), (QStringList{"All", "Available", "Favourites", "Recently Played"}));
         QCOMPARE(w.gamesPage().gameList()->count(), 0);
     }
 

@@ -1,5 +1,6 @@
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
+#include "FavouriteMarks.h"
 #include "GamepadInput.h"
 #include "ListFill.h"
 #include "MainWindow.h"
@@ -277,6 +278,49 @@ private Q_SLOTS:
         QVERIFY(pad.press(button.toLatin1().constData()));
         // A key that presses a navigation button through its shortcut shows the press first.
         QTRY_COMPARE(w.page(), page);
+    }
+
+    // On a game of the Games list the Back button marks it as a favourite and again unmarks it; a
+    // click of the right stick shows another game of the list, picked at random.
+    void backMarksAFavouriteAndTheRightStickPicksAGame()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        PadHub w(app);
+        VirtualPad pad;
+        PLUG_IN(pad);
+        ACT(user::showWindow(&w));
+        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        QVERIFY(pad.press("rightshoulder"));
+        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Brawlers")));
+
+        QListWidget *games = w.gamesPage().gameList();
+        for (int guard = 0; QApplication::focusWidget() != games && guard < 40; ++guard)
+            QVERIFY(pad.press("x"));
+        for (int guard = 0; currentEntry(games) != QStringLiteral("Moon Fist") && guard < 5; ++guard)
+            QVERIFY(pad.press("dpdown"));
+        QCOMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
+
+        QPushButton *favourite = w.gamesPage().favouriteButton();
+        QVERIFY(pad.press("back"));
+        QTRY_VERIFY(favourite->isChecked());
+        QVERIFY(
+            favouriteMarks::isMarked(games->findItems(QStringLiteral("Moon Fist"), Qt::MatchExactly).at(0)));
+        QCOMPARE(QString::fromUtf8(app.read(QStringLiteral("cfg/favourites.txt"))),
+                 QStringLiteral("\"Moon Fist\",\"moonf\"\r\n"));
+        QVERIFY(pad.press("back"));
+        QTRY_VERIFY(!favourite->isChecked());
+        QVERIFY(app.read(QStringLiteral("cfg/favourites.txt")).isEmpty());
+
+        for (int i = 0; i < 4; ++i) {
+            const QString before = currentEntry(games);
+            QVERIFY(pad.press("rightstick"));
+            QTRY_VERIFY(currentEntry(games) != before);
+            QCOMPARE(games->selectedItems().size(), 1);
+            QCOMPARE(w.shownGame().title, currentEntry(games));
+        }
+        QVERIFY(w.launches.isEmpty());
     }
 };
 

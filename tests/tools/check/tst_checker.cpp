@@ -43,6 +43,8 @@ private Q_SLOTS:
     void folderThatIsNoApplicationFolder_data();
     void folderThatIsNoApplicationFolder();
     void aShiftedLineDoesNotHideTheLinesAfterIt();
+    void aCategoryNamedLikeAChoiceOfTovraIsFlagged_data();
+    void aCategoryNamedLikeAChoiceOfTovraIsFlagged();
 };
 
 void TestChecker::cleanCatalogueHasNoFindings()
@@ -247,6 +249,40 @@ void TestChecker::aShiftedLineDoesNotHideTheLinesAfterIt()
                           "unknown-emulator-type data/Alpha.txt:6"}));
     QVERIFY(checker.findings().at(0).message.contains(QLatin1String("17 fields")));
     QCOMPARE(checker.errorCount(), 3);
+}
+
+void TestChecker::aCategoryNamedLikeAChoiceOfTovraIsFlagged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("flagged");
+    for (const char *reserved : {"All", "Available", "Favourites", "Recently Played", "(N.P.C.)"})
+        QTest::newRow(reserved) << QString::fromLatin1(reserved) << true;
+    // Names are compared exactly, as every category name is.
+    QTest::newRow("another case") << "favourites" << false;
+    QTest::newRow("a longer name") << "Recently Played Games" << false;
+}
+
+void TestChecker::aCategoryNamedLikeAChoiceOfTovraIsFlagged()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, flagged);
+    QTemporaryDir dir;
+    writeCleanCatalogue(dir.path());
+    writeFixture(dir.path(), QStringLiteral("data/cats.txt"), record({"Alpha"}, 1) + record({name}, 1));
+    writeFixture(dir.path(), QStringLiteral("data/") + name + QStringLiteral(".txt"), QByteArray());
+    writeFixture(dir.path(), QStringLiteral("data/characters/") + name + QStringLiteral(".txt"),
+                 QByteArray());
+
+    Checker checker(dir.path());
+    QVERIFY(checker.run());
+    QStringList reserved;
+    for (const Finding &finding : checker.findings()) {
+        if (finding.kind == QLatin1String("reserved-category")) {
+            reserved.append(QStringLiteral("%1:%2").arg(finding.file).arg(finding.line));
+            QVERIFY2(finding.message.contains(name), qPrintable(finding.message));
+        }
+    }
+    QCOMPARE(reserved, flagged ? QStringList{"data/cats.txt:2"} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestChecker)

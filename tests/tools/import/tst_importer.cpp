@@ -107,6 +107,8 @@ private Q_SLOTS:
     void writesTheChosenGames();
     void addsTheCategoryOnceAndARoster();
     void refusesToOverwrite();
+    void refusesAChoiceOfTovraAsCategory_data();
+    void refusesAChoiceOfTovraAsCategory();
     void damagedListingWritesNothing();
     void largeListingWithFlatMemory();
 };
@@ -197,6 +199,28 @@ void TestImporter::refusesToOverwrite()
     QVERIFY(importCategory(plain).ok);
     QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")).size(), 1);
     QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")).at(0).at(1), QStringLiteral("brawlk"));
+}
+
+void TestImporter::refusesAChoiceOfTovraAsCategory_data()
+{
+    QTest::addColumn<QString>("category");
+    for (const char *reserved : {"All", "Available", "Favourites", "Recently Played", "(N.P.C.)"})
+        QTest::newRow(reserved) << QString::fromLatin1(reserved);
+}
+
+void TestImporter::refusesAChoiceOfTovraAsCategory()
+{
+    QFETCH(QString, category);
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    ImportRequest named = request(dir, {QStringLiteral("brawlk")});
+    named.category = category;
+    named.force = true; // not even when told to replace
+    const ImportResult refused = importCategory(named);
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.error.contains(category), qPrintable(refused.error));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data/") + category + QStringLiteral(".txt"))));
+    QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
 }
 
 void TestImporter::damagedListingWritesNothing()
