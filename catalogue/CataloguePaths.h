@@ -20,6 +20,7 @@ inline constexpr QStringView SkinListPath = u"skins\\skinlist.txt";
 inline constexpr QStringView RomDirsPath = u"cfg\\romdirs.txt";
 inline constexpr QStringView PicDirPath = u"cfg\\picdir.txt";
 inline constexpr QStringView SkinChoicePath = u"cfg\\skin.txt";
+inline constexpr QStringView LaunchRulesPath = u"cfg\\launchrules.txt";
 
 // The folders of files named after a category, a character, a game or a skin.
 inline constexpr QStringView DataFolder = u"data\\";
