@@ -394,12 +394,20 @@ void MainWindow::showGameTitle(const QString &title)
 
 void MainWindow::launchGame(const QString &romName)
 {
-    Launcher(m_app, m_audio).launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
+    const catalogue::Result launched =
+        Launcher(m_app, m_audio).launchGame(romName, m_shownGame.emuType, m_gamesPage->chosenEmulator());
+    m_gamesPage->showLaunchProblem(launched.message());
 }
 
 void MainWindow::startHomeVersion(const QString &system)
 {
-    Launcher(m_app, m_audio).startHomeVersion(system);
+    const catalogue::Result started = Launcher(m_app, m_audio).startHomeVersion(system);
+    m_gamesPage->showLaunchProblem(started.message());
+}
+
+void MainWindow::availableGamesWritten()
+{
+    m_gamesPage->refreshAvailable();
 }
 
 void MainWindow::openPlayGuide()
@@ -407,9 +415,9 @@ void MainWindow::openPlayGuide()
     m_playGuidesPage->openGuideOfSelectedGame();
 }
 
-void MainWindow::openFighter(const QString &name)
+void MainWindow::openFighter(const QString &name, const QString &category)
 {
-    m_playGuidesPage->openFighter(name);
+    m_playGuidesPage->openFighter(name, category);
 }
 
 void MainWindow::applySkin()

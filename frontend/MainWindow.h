@@ -63,8 +63,9 @@ public:
     void showGameTitle(const QString &title) override;
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
+    void availableGamesWritten() override;
     void openPlayGuide() override;
-    void openFighter(const QString &name) override;
+    void openFighter(const QString &name, const QString &category) override;
     void applySkin() override;
     // The pages, for the tests and the walkthroughs; the pages themselves only ask the hub.
     HomePage &homePage() { return *m_homePage; }

@@ -23,6 +23,8 @@ public:
     void showGame(const std::optional<QString> &title);
     // The change of tab shows again whatever the game list has selected.
     void showSelectedGame();
+    // The parent rom of the game this tab found last, whose fighters it lists.
+    const QString &parentRom() const { return m_parentRom; }
 
 private:
     void clearDisplay();

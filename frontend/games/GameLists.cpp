@@ -8,9 +8,13 @@
 #include "LogCategories.h"
 #include "WindowState.h"
 
+#include <QListWidget>
+#include <QSignalBlocker>
+
 namespace {
 
 const QString AllCategories = QStringLiteral("All");
+const QString AvailableGames = QStringLiteral("Available");
 const QString HomeSystems = QStringLiteral("Home Systems");
 
 // The catalogue has logged the damage itself; this says what it means for the list.
@@ -42,6 +46,9 @@ void GameLists::chooseCategory(const QString &category)
 {
     m_hub.state().keepNextShowSilent = false;
     m_page.systemChoice()->showPrompt();
+    m_listsAvailable = category == AvailableGames;
+    if (m_listsAvailable)
+        m_availableStamp = catalogue::fileStamp(m_hub.app(), catalogue::AvailableGamesPath);
 
     // The first failure ends the choice quietly: what was listed so far stays, and no later
     // category or hand-over runs.
@@ -64,8 +71,31 @@ void GameLists::chooseCategory(const QString &category)
         m_hub.handOverCategory(category);
 }
 
+void GameLists::refreshAvailable()
+{
+    if (!m_listsAvailable)
+        return;
+    const catalogue::FileStamp now = catalogue::fileStamp(m_hub.app(), catalogue::AvailableGamesPath);
+    if (now == m_availableStamp)
+        return;
+    m_availableStamp = now;
+    const std::optional<QString> selected = m_page.selectedTitle();
+    QStringList titles;
+    listCategory(AvailableGames, titles);
+    QListWidget *list = m_page.gameList();
+    setSortedEntries(list, titles);
+    const QList<QListWidgetItem *> found =
+        selected ? list->findItems(*selected, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                 : QList<QListWidgetItem *>();
+    if (!found.isEmpty()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentItem(found.constFirst());
+    }
+}
+
 void GameLists::chooseSystem(const QString &system)
 {
+    m_listsAvailable = false;
     // A system list visits every category; one whose file is missing or damaged gives what it can
     // and the others are still listed.
     QStringList titles;

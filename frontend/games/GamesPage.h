@@ -73,6 +73,13 @@ public:
     // The emulator the next launch uses: "Default" or the name of an emulator of the game's type.
     QString chosenEmulator() const;
 
+    // Shows why a launch or a home version did not start, over the foot of the in-game screen, until
+    // the next pick on this tab; an empty text (a start that worked) hides it.
+    void showLaunchProblem(const QString &text);
+    QLabel *launchNote() const { return m_launchNote; }
+    // Lists "Available" again if it is the list shown and its file has changed since.
+    void refreshAvailable();
+
     // The extra pictures window, created hidden the first time it is needed.
     GamePicsWindow &pictures();
     // The window if it exists yet, else null.
@@ -80,9 +87,14 @@ public:
     // Hides and destroys the extra pictures window, as the main window does when it closes.
     void closePictures();
 
+protected:
+    // Coming back to the tab, "Available" catches up with a file written meanwhile.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createLayout();
     void connectLayout();
+    void openFighter(const QString &name);
 
     FrontendHub &m_hub;
     std::unique_ptr<GameLists> m_lists;
@@ -110,4 +122,5 @@ private:
     QLabel *m_emuTypeLabel = nullptr;
     ChoiceBox *m_emulatorChoice = nullptr;
     QPushButton *m_launchButton = nullptr;
+    QLabel *m_launchNote = nullptr; // not of the design: why the last launch did not start
 };
