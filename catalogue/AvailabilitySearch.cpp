@@ -211,7 +211,7 @@ AvailabilitySearch::Summary AvailabilitySearch::run(RomLayout layout, const Prog
         }
     }
     summary.found = int(available.size());
-    summary.written = bool(writeRecords(m_app, AvailableGamesPath, available));
+    summary.written = writeRecords(m_app, AvailableGamesPath, available);
     return summary;
 }
 

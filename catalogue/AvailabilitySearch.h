@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,9 +36,9 @@ public:
 
     struct Summary
     {
-        int games = 0; // game records searched
-        int found = 0; // records written
-        bool written = false;
+        int games = 0;  // game records searched
+        int found = 0;  // records written
+        Result written; // how the write of data\Available.txt ended, with the reason it failed
     };
 
     explicit AvailabilitySearch(const AppFolder &app);

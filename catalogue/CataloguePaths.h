@@ -26,6 +26,7 @@ inline constexpr QStringView GamepadMappingPath = u"cfg\\pad.txt";
 inline constexpr QStringView ControllerDatabasePath = u"cfg\\gamecontrollerdb.txt";
 inline constexpr QStringView FavouritesPath = u"cfg\\favourites.txt";
 inline constexpr QStringView PlayedGamesPath = u"cfg\\played.txt";
+inline constexpr QStringView LaunchRulesPath = u"cfg\\launchrules.txt";
 
 // The folders of files named after a category, a character, a game or a skin.
 inline constexpr QStringView DataFolder = u"data\\";

@@ -7,12 +7,14 @@ QStringList splitCommandLine(QStringView text)
     QStringList arguments;
     QString current;
     bool inWord = false; // a word has begun, even if it is still empty ("")
-    bool inQuotes = false;
+    QChar quote;         // the quote that opened the group the text is in; null outside quotes
     for (const QChar c : text) {
-        if (c == u'"') {
-            inQuotes = !inQuotes;
+        if (quote.isNull() && (c == u'"' || c == u'\'')) {
+            quote = c;
             inWord = true;
-        } else if (!inQuotes && (c == u' ' || c == u'\t')) {
+        } else if (c == quote) {
+            quote = QChar();
+        } else if (quote.isNull() && (c == u' ' || c == u'\t')) {
             if (inWord) {
                 arguments.append(current);
                 current.clear();

@@ -13,11 +13,12 @@ namespace {
 constexpr QStringView SettingsExtension = u".txt";
 
 // The other files of the cfg folder. A game whose rom name is "skin" would otherwise have its
-// settings saved over the skin choice, and "romdirs" over the ROM folder list.
+// settings saved over the skin choice, "romdirs" over the ROM folder list, and "launchrules" over
+// the launch rules.
 bool isUserFile(const QString &path)
 {
     const QStringView name = QStringView(path).sliced(SettingsFolder.size());
-    for (const QStringView reserved : {u"romdirs.txt", u"picdir.txt", u"skin.txt"}) {
+    for (const QStringView reserved : {u"romdirs.txt", u"picdir.txt", u"skin.txt", u"launchrules.txt"}) {
         if (name.compare(reserved, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -38,4 +38,33 @@ QStringList fightersOf(const AppFolder &app, const QString &parentRom)
     return names;
 }
 
+QString fighterCategory(const AppFolder &app, const QString &name, const QString &parentRom,
+                        const QStringList &preferred)
+{
+    QStringList ofTheGame;
+    QStringList named;
+    for (const QString &category : readCategoryList(app).records) {
+        bool hasName = false;
+        bool namesGame = false;
+        scanRecords(app, rosterPath(category), RosterRecord::FieldCount, [&](const QStringView *fields) {
+            if (fields[0] != name)
+                return;
+            hasName = true;
+            const auto games = gamesNamed(fields);
+            namesGame = namesGame || (!parentRom.isEmpty() &&
+                                      std::find(games.cbegin(), games.cend(), parentRom) != games.cend());
+        });
+        if (namesGame)
+            ofTheGame.append(category);
+        if (hasName)
+            named.append(category);
+    }
+    const QStringList &candidates = ofTheGame.isEmpty() ? named : ofTheGame;
+    for (const QString &category : preferred) {
+        if (!category.isEmpty() && candidates.contains(category))
+            return category;
+    }
+    return candidates.value(0);
+}
+
 } // namespace catalogue

@@ -25,4 +25,13 @@ QVarLengthArray<QStringView, RosterRecord::SlotCount> gamesNamed(const QStringVi
 // damage; the scan goes on with the next category. Nothing for an empty name, which no slot names.
 QStringList fightersOf(const AppFolder &app, const QString &parentRom);
 
+// The category whose character list shows the fighter `name` of the game `parentRom`, for a jump to
+// that fighter: a game listed in two categories has the fighters of both rosters, and only the
+// fighter's own roster lists them. The candidates are the categories with a roster record of that
+// name naming the game, else (a roster changed since) those with a record of that name at all. Of
+// several, the first entry of `preferred` that is a candidate wins, else the first candidate in the
+// category list's order. Empty when no roster lists the name (a stage name, say).
+QString fighterCategory(const AppFolder &app, const QString &name, const QString &parentRom,
+                        const QStringList &preferred);
+
 } // namespace catalogue

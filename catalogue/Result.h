@@ -18,8 +18,9 @@ struct ReadProblem
 };
 
 // How an operation on the catalogue ended: done, or failed with a message a person can act on. A
-// failure met while reading keeps the file and line it was found at.
-class Result
+// failure met while reading keeps the file and line it was found at. A failure dropped unread is how
+// a write that failed passes for done, so the compiler insists that every result is looked at.
+class [[nodiscard]] Result
 {
 public:
     Result() = default; // done

@@ -83,11 +83,13 @@ void EditorWindow::createControls()
     m_biographySourceBox->setMaxLength(500);
     m_biographyCaption =
         controls::label(this, QStringLiteral("Label6"), QStringLiteral("Biography"), 8160, 1080, 2295, 255);
-    m_pasteBiographyButton = new SidewaysButton(QStringLiteral("Command5"), this);
+    m_pasteBiographyButton = new SidewaysButton(QStringLiteral("Paste Biog"), this);
     m_pasteBiographyButton->setObjectName(QStringLiteral("Command5"));
     m_pasteBiographyButton->setAutoDefault(false);
     placeTwips(m_pasteBiographyButton, 10920, 840, 255, 975);
-    m_pasteBiographyButton->setToolTip(QStringLiteral("Copy the text above into the biography"));
+    m_pasteBiographyButton->setToolTip(
+        QStringLiteral("Put the text beside this button into the biography box, "
+                       "in place of what it holds"));
     m_biographyBox = new RichTextView(this);
     m_biographyBox->setObjectName(QStringLiteral("RichTextBox1"));
     m_biographyBox->setReadOnly(false);
@@ -172,6 +174,7 @@ void EditorWindow::categoryPicked(const QString &)
 void EditorWindow::characterPicked(const QString &name)
 {
     m_biographyBox->setText(QString());
+    clearGameTicks();
     // The category is whatever the category box shows now, also a name typed into it after the last pick.
     const QString category = m_categoryChoice->currentText();
     const auto roster = catalogue::readRoster(m_app, category);
@@ -359,6 +362,17 @@ void EditorWindow::done()
     // No character is being edited any more: "Save Biog" would write the emptied box over the last
     // character's biography.
     m_saveBiographyButton->setEnabled(false);
+}
+
+// The boxes name the games by their slots; ticks kept from the character before would put the next
+// move into games of this character that the author never chose, and "All" into every one.
+void EditorWindow::clearGameTicks()
+{
+    for (QCheckBox *box : m_gameBoxes) {
+        box->setEnabled(true);
+        box->setChecked(false);
+    }
+    m_allGamesButton->setText(QStringLiteral("All"));
 }
 
 void EditorWindow::setGameBoxCaption(int index, const QString &caption)

@@ -60,6 +60,7 @@ private:
     void toggleAllGames();
     void saveBiography();
     void pasteIntoBiography();
+    void clearGameTicks();
     void done();
 
     bool openMoveFile(const QString &fileStem);

@@ -60,16 +60,22 @@ public:
     virtual void showGameTitle(const QString &title) = 0;
 
     // Starts the game with this rom name in the emulator of the shown game's type. A start counts
-    // as a launch of the game shown.
+    // as a launch of the game shown; a launch that cannot start tells why on the Games tab, whichever
+    // tab it came from.
     virtual void launchGame(const QString &romName) = 0;
     // Starts the emulator of a home system (a home version of the game shown), without a rom name.
     // A start counts as a launch of the game shown.
     virtual void startHomeVersion(const QString &system) = 0;
+    // The availability search has written data\Available.txt anew: the Games tab lists "Available"
+    // again if it shows it.
+    virtual void availableGamesWritten() = 0;
 
     // Goes to the Play Guides tab and shows the guide of the game selected on the Games tab.
     virtual void openPlayGuide() = 0;
-    // Goes to the Characters tab and selects the fighter with this name, when it lists one.
-    virtual void openFighter(const QString &name) = 0;
+    // Goes to the Characters tab and selects the fighter with this name there: in `category` when
+    // it is given (the category whose roster lists the fighter), else in the list the change of tab
+    // leaves.
+    virtual void openFighter(const QString &name, const QString &category) = 0;
 
     // Applies the stored skin choice (start-up's last step, and Apply).
     virtual void applySkin() = 0;

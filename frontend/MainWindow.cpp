@@ -238,14 +238,24 @@ void MainWindow::stepPage(int step)
 
 void MainWindow::launchGame(const QString &romName)
 {
-    if (Launcher(m_app, m_audio).launchGame(romName, shownGame().emuType, m_gamesPage->chosenEmulator()))
+    const catalogue::Result launched =
+        Launcher(m_app, m_audio).launchGame(romName, shownGame().emuType, m_gamesPage->chosenEmulator());
+    m_gamesPage->showLaunchProblem(launched.message());
+    if (launched)
         countLaunch(romName);
 }
 
 void MainWindow::startHomeVersion(const QString &system)
 {
-    if (Launcher(m_app, m_audio).startHomeVersion(system))
+    const catalogue::Result started = Launcher(m_app, m_audio).startHomeVersion(system);
+    m_gamesPage->showLaunchProblem(started.message());
+    if (started)
         countLaunch(shownGame().romName);
+}
+
+void MainWindow::availableGamesWritten()
+{
+    m_gamesPage->refreshAvailable();
 }
 
 void MainWindow::countLaunch(const QString &romName)

@@ -64,8 +64,9 @@ public:
     void showGameTitle(const QString &title) override { m_flow->showGameTitle(title); }
     void launchGame(const QString &romName) override;
     void startHomeVersion(const QString &system) override;
+    void availableGamesWritten() override;
     void openPlayGuide() override { m_flow->openPlayGuide(); }
-    void openFighter(const QString &name) override { m_flow->openFighter(name); }
+    void openFighter(const QString &name, const QString &category) override { m_flow->openFighter(name, category); }
     void applySkin() override;
     // The pages, for the tests and the walkthroughs; the pages themselves only ask the hub.
     HomePage &homePage() { return *m_homePage; }

@@ -64,9 +64,9 @@ void TabFlow::openPlayGuide()
     m_pages.playGuides->openGuideOfSelectedGame();
 }
 
-void TabFlow::openFighter(const QString &name)
+void TabFlow::openFighter(const QString &name, const QString &category)
 {
-    m_pages.playGuides->openFighter(name);
+    m_pages.playGuides->openFighter(name, category);
 }
 
 void TabFlow::openCharacter(const QString &category, const QString &name)

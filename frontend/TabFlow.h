@@ -51,7 +51,7 @@ public:
     std::optional<QString> selectedGameTitle() const;
 
     void openPlayGuide();
-    void openFighter(const QString &name);
+    void openFighter(const QString &name, const QString &category);
     void openCharacter(const QString &category, const QString &name);
     void openListedCharacter(const QString &name);
 

@@ -4,6 +4,7 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "ChoiceBox.h"
+#include "CommandLine.h"
 #include "Controls.h"
 #include "EmulatorSettings.h"
 #include "EntryPicks.h"
@@ -79,6 +80,9 @@ void EmuSetupPage::createEmulatorSettings()
     m_commandLineCaption =
         controls::pageLabel(this, QStringLiteral("Label34"), QStringLiteral("Command Line:"), 3000, 1920);
     m_commandLineBox = controls::textBox(this, QStringLiteral("Text1"), 4320, 1860, 4215, 315);
+    // The options as the emulator will receive them, one argument in each pair of marks: a folder
+    // with a blank shows at once whether its quotes hold it together.
+    m_argumentsLabel = controls::pageLabel(this, QStringLiteral("ArgumentsPreview"), QString(), 3000, 2190);
     m_saveButton =
         controls::button(this, QStringLiteral("Command2"), QStringLiteral("Save"), 3000, 2400, 1095, 495);
     m_saveAsDefaultButton = controls::button(this, QStringLiteral("Command6"),
@@ -86,6 +90,10 @@ void EmuSetupPage::createEmulatorSettings()
     m_saveForGameButton = controls::button(this, QStringLiteral("Command32"),
                                            QStringLiteral("Save For This Game"), 5880, 2400, 1935, 495);
     m_gameTitleBox = controls::textBox(this, QStringLiteral("Text3"), 5880, 3000, 2655, 315);
+    m_saveNote = controls::pageLabel(this, QStringLiteral("SaveNote"), QString(), 3000, 3000);
+    m_saveNote->setWordWrap(true);
+    m_saveNote->setFixedWidth(twips(2760));
+    showArguments();
 }
 
 void EmuSetupPage::createRomFolders()
@@ -136,6 +144,7 @@ void EmuSetupPage::connectLayout()
     connect(m_saveButton, &QPushButton::clicked, this, [this] { save(SaveKind::ForEmulator); });
     connect(m_saveAsDefaultButton, &QPushButton::clicked, this, [this] { save(SaveKind::AsDefault); });
     connect(m_saveForGameButton, &QPushButton::clicked, this, [this] { save(SaveKind::ForThisGame); });
+    connect(m_commandLineBox, &QLineEdit::textChanged, this, &EmuSetupPage::showArguments);
     connect(m_addDirButton, &QPushButton::clicked, this, &EmuSetupPage::addDir);
     connect(m_clearListButton, &QPushButton::clicked, this, &EmuSetupPage::clearList);
     connect(m_searchButton, &QPushButton::clicked, this, &EmuSetupPage::search);
@@ -143,6 +152,7 @@ void EmuSetupPage::connectLayout()
 
 void EmuSetupPage::chooseType(const QString &type)
 {
+    showSaveNote(QString());
     // The launch note of the emulator chosen before stays: only choosing an emulator changes it.
     QStringList emulators;
     bool complete = true;
@@ -176,6 +186,18 @@ void EmuSetupPage::chooseEmulator(const QString &emulator)
     }
     // A long note is shortened to the window's edge; the whole of it is in the tooltip.
     controls::setFittedText(m_launchNoteLabel, note, width() - m_launchNoteLabel->x() - twips(120));
+
+    // What is saved for the emulator is shown, and a Save keeps it unless the user changes it. With
+    // nothing saved the boxes keep what they hold, so a program browsed for one emulator can be
+    // saved for the next.
+    showSaveNote(QString());
+    const QString saved = emulator.isEmpty() ? QString() : perEmulatorSettingsPath(type, emulator);
+    if (const std::optional<EmulatorSettings> settings = readEmulatorSettings(m_hub.app(), saved)) {
+        showProgram(settings->programFolder, settings->programFile);
+        // The options field begins with the blank that a save puts before the box's text.
+        const QString &options = settings->options;
+        m_commandLineBox->setText(options.startsWith(u' ') ? options.mid(1) : options);
+    }
 }
 
 QString EmuSetupPage::selectedEmulator() const
@@ -191,16 +213,48 @@ void EmuSetupPage::browse()
     // A cancelled dialog gives back the file chosen before, as if it had been chosen again.
     if (!chosen.isEmpty())
         m_browsed = QDir::toNativeSeparators(chosen);
-    m_programBox->setText(m_browsed);
-    m_browsedProgram = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
+    const QString file = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
     // The folder is what is left of the full path without the name: it keeps its final separator.
-    m_browsedProgramFolder = m_browsed.left(m_browsed.size() - m_browsedProgram.size());
+    showProgram(m_browsed.left(m_browsed.size() - file.size()), file);
+}
+
+void EmuSetupPage::showProgram(const QString &folder, const QString &file)
+{
+    m_browsedProgramFolder = folder;
+    m_browsedProgram = file;
+    m_browsed = folder + file;
+    m_programBox->setText(m_browsed);
+}
+
+QString EmuSetupPage::argumentsPreview(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return QStringLiteral("Arguments: none");
+    return QStringLiteral("Arguments: \u00ab%1\u00bb").arg(arguments.join(QStringLiteral("\u00bb \u00ab")));
+}
+
+void EmuSetupPage::showArguments()
+{
+    // Split as the launcher splits, from the options field a save stores. The room is one line; a
+    // longer preview is shortened, and whole in the tooltip.
+    const QStringList arguments = splitCommandLine(QString(u' ' + m_commandLineBox->text()));
+    const QString preview = argumentsPreview(arguments);
+    controls::setFittedText(m_argumentsLabel, preview, twips(8535) - m_argumentsLabel->x());
+    m_argumentsLabel->setToolTip(QStringLiteral("What the emulator receives after the rom name: ") + preview);
+}
+
+void EmuSetupPage::showSaveNote(const QString &text)
+{
+    m_saveNote->setText(text);
+    m_saveNote->setFixedHeight(text.isEmpty() ? 0 : m_saveNote->heightForWidth(m_saveNote->width()));
+    m_saveNote->setVisible(!text.isEmpty());
 }
 
 void EmuSetupPage::save(SaveKind kind)
 {
     if (kind == SaveKind::ForThisGame && m_hub.shownGame().romName.isEmpty())
         return;
+    showSaveNote(QString());
     const QString emulator = selectedEmulator();
     if (emulator.isEmpty()) {
         showMessage(QStringLiteral("Please Select Emu First"));
@@ -211,6 +265,8 @@ void EmuSetupPage::save(SaveKind kind)
         return;
     }
     const SettingsFile file = settingsFile(kind, emulator);
+    // The settings files hold no double quote; the one the user typed is stored as a single quote,
+    // which the launcher reads as the same grouping mark.
     const EmulatorSettings settings{m_browsedProgramFolder, m_browsedProgram,
                                     u' ' + m_commandLineBox->text()};
     // A file that cannot be written (no cfg folder, a name the file system refuses) must not pass for
@@ -219,9 +275,12 @@ void EmuSetupPage::save(SaveKind kind)
         qCWarning(lcEmulators).noquote()
             << QStringLiteral("The emulator settings could not be saved to \"%1\": %2")
                    .arg(file.path, written.message());
+        showSaveNote(QString());
         showMessage(QStringLiteral("The emulator settings could not be saved to \"%1%2.txt\": %3.")
                         .arg(SettingsFolder, file.name, written.message()));
+        return;
     }
+    showSaveNote(QStringLiteral("Saved to cfg\\%1.txt.").arg(file.name));
 }
 
 EmuSetupPage::SettingsFile EmuSetupPage::settingsFile(SaveKind kind, const QString &emulator) const
@@ -289,6 +348,11 @@ void EmuSetupPage::search()
     const RomLayout layout = m_splitOption->isChecked()    ? RomLayout::Split
                              : m_mergedOption->isChecked() ? RomLayout::Merged
                                                            : RomLayout::None;
+    // A failure shown by the last search gives its room back to the progress bar.
+    m_searchedRomLabel->setWordWrap(false);
+    m_searchedRomLabel->setMinimumHeight(0);
+    m_searchedRomLabel->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_searchProgress->show();
     m_searchProgress->setRange(0, 1);
     m_searchProgress->setValue(0);
     QElapsedTimer sinceRepaint;
@@ -304,9 +368,28 @@ void EmuSetupPage::search()
             sinceRepaint.restart();
         }
     };
-    AvailabilitySearch(m_hub.app()).run(layout, showProgress);
+    const AvailabilitySearch::Summary summary = AvailabilitySearch(m_hub.app()).run(layout, showProgress);
     m_searchProgress->setValue(m_searchProgress->maximum());
-    m_searchedRomLabel->setText(QStringLiteral("Done"));
+    showSearchEnd(summary.written);
+    if (summary.written)
+        m_hub.availableGamesWritten();
+}
+
+// "Done" only when the list of available games was written; else what failed, in as many lines as
+// it takes, over the progress bar, which would claim a finished search.
+void EmuSetupPage::showSearchEnd(const Result &written)
+{
+    if (written) {
+        m_searchedRomLabel->setText(QStringLiteral("Done"));
+        m_searchedRomLabel->adjustSize();
+        return;
+    }
+    const QString text = QStringLiteral("Could not write %1: %2").arg(AvailableGamesPath, written.message());
+    qCWarning(lcEmulators).noquote() << text;
+    m_searchProgress->hide();
+    m_searchedRomLabel->setWordWrap(true);
+    m_searchedRomLabel->setText(text);
+    m_searchedRomLabel->setFixedHeight(m_searchedRomLabel->heightForWidth(m_searchedRomLabel->width()));
 }
 
 void EmuSetupPage::showGameTitle(const QString &title)

@@ -14,6 +14,9 @@ class QPushButton;
 class QRadioButton;
 class QTreeView;
 class SkinPanel;
+namespace catalogue {
+class Result;
+}
 
 // Tab 6: emulator settings, ROM folders and the availability search, and the skin selection.
 class EmuSetupPage : public QWidget
@@ -27,6 +30,9 @@ public:
     QLineEdit *gameTitleBox() const { return m_gameTitleBox; }
     // The title of the game whose settings "Save For This Game" writes.
     void showGameTitle(const QString &title);
+    // The preview under the Command Line box: each argument the options give the emulator after the
+    // rom name, in guillemets.
+    static QString argumentsPreview(const QStringList &arguments);
     SkinPanel *skinPanel() const { return m_skinPanel; }
 
 private:
@@ -57,6 +63,11 @@ private:
     SettingsFile settingsFile(SaveKind kind, const QString &emulator) const;
     QString selectedEmulator() const;
     void showMessage(const QString &text);
+    // Puts a program (folder and name as a settings file holds them) in the Emu box, as Browse does.
+    void showProgram(const QString &folder, const QString &file);
+    void showArguments();
+    void showSaveNote(const QString &text);
+    void showSearchEnd(const catalogue::Result &written);
 
     void addDir();
     bool isListedRomDir(const QString &folder) const;
@@ -80,6 +91,8 @@ private:
     QPushButton *m_browseButton = nullptr;        // Command31
     QLabel *m_commandLineCaption = nullptr;       // Label34
     QLineEdit *m_commandLineBox = nullptr;        // Text1
+    QLabel *m_argumentsLabel = nullptr;           // ArgumentsPreview: what the emulator will be given
+    QLabel *m_saveNote = nullptr;                 // SaveNote: where the last save went
     QPushButton *m_saveButton = nullptr;          // Command2
     QPushButton *m_saveAsDefaultButton = nullptr; // Command6
     QPushButton *m_saveForGameButton = nullptr;   // Command32

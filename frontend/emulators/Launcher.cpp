@@ -14,11 +14,11 @@ using namespace catalogue;
 
 namespace {
 
-// A launch that cannot start shows no message box, by design: its reason goes to the log.
+// The caller shows the reason on its page; the log keeps it for later.
 Result logged(Result result)
 {
     if (!result)
-        qCWarning(lcEmulators).noquote() << "Nothing started:" << result.message();
+        qCWarning(lcEmulators).noquote() << result.message();
     return result;
 }
 
@@ -34,12 +34,12 @@ Result Launcher::launchGame(const QString &romName, const QString &emuType, cons
     if (!settings)
         settings = readEmulatorSettings(m_app, perEmulatorSettingsPath(emuType, choice));
     if (!settings) {
-        return logged(
-            Result::failure(QStringLiteral("no emulator settings for the rom \"%1\" of type \"%2\" with "
-                                           "\"%3\"")
-                                .arg(romName, emuType, choice)));
+        return logged(Result::failure(
+            QStringLiteral("Could not start %1: no emulator settings for the rom \"%2\", nor for the type "
+                           "\"%3\" with \"%4\"")
+                .arg(romName.isEmpty() ? QStringLiteral("the game") : romName, romName, emuType, choice)));
     }
-    return logged(start(*settings, gameArguments(romName, settings->options)));
+    return logged(start(*settings, gameArguments(romName, settings->options, readLaunchRules(m_app))));
 }
 
 Result Launcher::startHomeVersion(const QString &system) const
@@ -48,15 +48,16 @@ Result Launcher::startHomeVersion(const QString &system) const
     const std::optional<EmulatorSettings> settings =
         readEmulatorSettings(m_app, homeSystemSettingsPath(system));
     if (!settings)
-        return logged(
-            Result::failure(QStringLiteral("no emulator settings for the home system \"%1\"").arg(system)));
+        return logged(Result::failure(
+            QStringLiteral("Could not start %1: no emulator settings for that home system").arg(system)));
     return logged(start(*settings, splitCommandLine(settings->options)));
 }
 
-QStringList Launcher::gameArguments(const QString &romName, const QString &options)
+QStringList Launcher::gameArguments(const QString &romName, const QString &options,
+                                    const QList<LaunchRule> &rules)
 {
-    if (romName == u"ki" || romName == u"ki2")
-        return {QStringLiteral("-auto")};
+    if (std::optional<QStringList> ruled = launchRuleArguments(rules, romName))
+        return *ruled;
     QStringList arguments;
     // The rom name is one argument whatever it holds; an empty one is no argument at all, as it
     // would be nothing on a command line.
@@ -72,13 +73,20 @@ Result Launcher::start(const EmulatorSettings &settings, const QStringList &argu
     const QString program = m_app.find(settings.programPath());
     const QFileInfo info(program);
     if (program.isEmpty() || !info.isFile()) {
-        return Result::failure(QStringLiteral("the emulator program \"%1\" is not there")
+        return Result::failure(QStringLiteral("Could not start %1: there is no such program")
                                    .arg(QDir::toNativeSeparators(settings.programPath())));
     }
     // Started by its full path with an argument list: no shell ever sees the rom name or the options.
-    if (!QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath())) {
-        return Result::failure(QStringLiteral("the emulator program \"%1\" could not be started")
-                                   .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+    QProcess process;
+    process.setProgram(info.absoluteFilePath());
+    process.setArguments(arguments);
+    process.setWorkingDirectory(info.absolutePath());
+    if (!process.startDetached()) {
+        const QString reason = process.error() == QProcess::UnknownError
+                                   ? QStringLiteral("the system refused to start it")
+                                   : process.errorString();
+        return Result::failure(QStringLiteral("Could not start %1: %2")
+                                   .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason));
     }
     qCInfo(lcEmulators) << "Started" << info.absoluteFilePath() << arguments << "in" << info.absolutePath();
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LaunchRules.h"
 #include "Result.h"
 
 #include <QString>
@@ -11,10 +12,11 @@ class AppFolder;
 struct EmulatorSettings;
 } // namespace catalogue
 
-// Starts emulators: a game with its rom name, or a home system's emulator on its own. It never
-// shows a message and never waits: when something is missing nothing starts and the reason goes to
-// the log (tovra.emulators) and into the result; a started emulator runs on as an independent
-// process of which nothing is kept.
+// Starts emulators: a game with its rom name, or a home system's emulator on its own. It shows no
+// message itself and never waits: when something is missing nothing starts and the reason goes to
+// the log (tovra.emulators) and into the result, worded "Could not start <program>: <reason>" for
+// the Games tab to show; a started emulator runs on as an independent process of which nothing is
+// kept.
 //
 // The emulator gets its own folder as working folder; the front end's working folder is never
 // touched. Every path of ours is resolved against the application folder, so the front end is
@@ -25,17 +27,18 @@ public:
     Launcher(const catalogue::AppFolder &app, AudioPlayer *audio);
 
     // Halts the sound, then starts the game's emulator chosen by the game's own settings file, else
-    // by the settings of `emuType` joined with `choice` (an emulator name, or "Default"). Done
-    // when an emulator process was started; else failed with the reason: no settings, the program
-    // missing, or a start the system refused.
+    // by the settings of `emuType` joined with `choice` (an emulator name, or "Default"), with the
+    // arguments of cfg\launchrules.txt. Done when an emulator process was started; else failed with
+    // the reason: no settings, the program missing, or a start the system refused.
     catalogue::Result launchGame(const QString &romName, const QString &emuType, const QString &choice) const;
 
     // Halts the sound, then starts the emulator saved for the home system `system`, without a game.
     catalogue::Result startHomeVersion(const QString &system) const;
 
     // The arguments given to a game's emulator: the rom name, then the options split like a command
-    // line; for "ki" and "ki2" only "-auto", which is how those two games are started.
-    static QStringList gameArguments(const QString &romName, const QString &options);
+    // line; for a rom name that a launch rule names, that rule's command line alone.
+    static QStringList gameArguments(const QString &romName, const QString &options,
+                                     const QList<catalogue::LaunchRule> &rules);
 
 private:
     catalogue::Result start(const catalogue::EmulatorSettings &settings, const QStringList &arguments) const;

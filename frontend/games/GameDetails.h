@@ -30,6 +30,8 @@ public:
 
     // The look-ups through every category, which the game lists share.
     catalogue::CategoryIndex &index() { return m_index; }
+    // The parent rom of the game this tab found last, whose fighters it lists.
+    const QString &parentRom() const { return m_parentRom; }
 
 private:
     void clearDisplay();

@@ -18,6 +18,7 @@ namespace {
 
 const QString AllCategories = catalogue::AllGamesEntry.toString();
 constexpr int GoneRole = Qt::UserRole + 1;
+const QString AvailableGames = catalogue::AvailableGamesEntry.toString();
 const QString HomeSystems = QStringLiteral("Home Systems");
 
 // The catalogue has logged the damage itself; this says what it means for the list.
@@ -49,6 +50,9 @@ void GameLists::chooseCategory(const QString &category)
 {
     m_hub.state().keepNextShowSilent = false;
     m_page.systemChoice()->showPrompt();
+    m_listsAvailable = category == AvailableGames;
+    if (m_listsAvailable)
+        m_availableStamp = catalogue::fileStamp(m_hub.app(), catalogue::AvailableGamesPath);
     // The user's own lists are no category of the catalogue: like "All", they hand nothing over.
     if (category == catalogue::FavouritesEntry || category == catalogue::RecentlyPlayedEntry) {
         listCollection(category == catalogue::FavouritesEntry);
@@ -76,8 +80,31 @@ void GameLists::chooseCategory(const QString &category)
         m_hub.handOverCategory(category);
 }
 
+void GameLists::refreshAvailable()
+{
+    if (!m_listsAvailable)
+        return;
+    const catalogue::FileStamp now = catalogue::fileStamp(m_hub.app(), catalogue::AvailableGamesPath);
+    if (now == m_availableStamp)
+        return;
+    m_availableStamp = now;
+    const std::optional<QString> selected = m_page.selectedTitle();
+    QStringList titles;
+    listCategory(AvailableGames, titles);
+    QListWidget *list = m_page.gameList();
+    setSortedEntries(list, titles);
+    const QList<QListWidgetItem *> found =
+        selected ? list->findItems(*selected, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                 : QList<QListWidgetItem *>();
+    if (!found.isEmpty()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentItem(found.constFirst());
+    }
+}
+
 void GameLists::chooseSystem(const QString &system)
 {
+    m_listsAvailable = false;
     // A system list visits every category; one whose file is missing or damaged gives what it can
     // and the others are still listed.
     QStringList titles;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QString>
 
 class FrontendHub;
@@ -19,6 +21,10 @@ public:
     void chooseCategory(const QString &category);
     // A system picked in Combo10: lists the games of that emulator type, or of any home system.
     void chooseSystem(const QString &system);
+    // Lists "Available" again when it is the list shown and data\Available.txt has changed since it
+    // was listed, keeping the title selected selected while it is still listed. Nothing is picked
+    // and nothing handed over: the list only catches up with the file.
+    void refreshAvailable();
 
     // An entry of the user's own lists whose title no category lists any more: shown greyed, it
     // cannot be launched and shows no game, but stays in the user's file.
@@ -31,4 +37,7 @@ private:
 
     FrontendHub &m_hub;
     GamesPage &m_page;
+    // Whether the list shows "Available", and the file as it was when listed.
+    bool m_listsAvailable = false;
+    catalogue::FileStamp m_availableStamp;
 };

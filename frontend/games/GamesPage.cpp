@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FavouriteMarks.h"
+#include "Fighters.h"
 #include "FrontendHub.h"
 #include "GameCollection.h"
 #include "GameDetails.h"
@@ -13,6 +14,7 @@
 #include "GamePicsWindow.h"
 #include "ListFind.h"
 #include "RichTextView.h"
+#include "ShownGame.h"
 #include "Twips.h"
 #include "VideoView.h"
 #include "WindowState.h"
@@ -106,23 +108,39 @@ void GamesPage::createLayout()
     placeTwips(m_emulatorChoice, 4440, 6960, 1455, 315);
     m_launchButton =
         controls::button(this, QStringLiteral("Command3"), QStringLiteral("Launch"), 6000, 6840, 1095, 495);
+
+    // The design has no room left for a message; the note covers the foot of the in-game screen
+    // while there is something to tell, and wraps to as many lines as the reason needs.
+    m_launchNote = new QLabel(this);
+    m_launchNote->setObjectName(QStringLiteral("LaunchNote"));
+    m_launchNote->setWordWrap(true);
+    m_launchNote->setFrameShape(QFrame::Box);
+    m_launchNote->setMargin(3);
+    m_launchNote->setTextFormat(Qt::PlainText);
+    m_launchNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_launchNote->setStyleSheet(QStringLiteral("QLabel { background: #fff4c8; color: #7a0000; }"));
+    m_launchNote->hide();
 }
 
 void GamesPage::connectLayout()
 {
     connect(m_categoryChoice, &ChoiceBox::picked, this, [this](const QString &category) {
+        showLaunchProblem(QString());
         m_lists->chooseCategory(category);
         showCollectionState();
     });
     connect(m_systemChoice, &ChoiceBox::picked, this, [this](const QString &system) {
+        showLaunchProblem(QString());
         m_lists->chooseSystem(system);
         showCollectionState();
     });
     ListFind::attach(m_gameList);
     EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) {
+        showLaunchProblem(QString());
         m_details->showGame(item->text());
         showCollectionState();
     });
+    connect(m_emulatorChoice, &ChoiceBox::picked, this, [this] { showLaunchProblem(QString()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
     EntryPicks::onActivated(m_gameList, this, [this](const QListWidgetItem *item) {
         if (!GameLists::isGone(item))
@@ -137,7 +155,7 @@ void GamesPage::connectLayout()
     connect(m_playGuideButton, &QPushButton::clicked, this, [this] { m_hub.openPlayGuide(); });
     // The name is taken at once: the change of tab that follows refills this list.
     EntryPicks::onActivated(m_fighterList, this,
-                            [this](const QListWidgetItem *item) { m_hub.openFighter(item->text()); });
+                            [this](const QListWidgetItem *item) { openFighter(item->text()); });
 
     connect(m_favouriteButton, &QPushButton::clicked, this, &GamesPage::toggleFavourite);
     connect(m_randomButton, &QPushButton::clicked, this, &GamesPage::pickRandomGame);
@@ -229,6 +247,43 @@ bool GamesPage::selectedEntryIsGone() const
 catalogue::CategoryIndex &GamesPage::catalogueIndex()
 {
     return m_details->index();
+}
+
+// The fighters listed come from every roster that names the game, and a game listed in two
+// categories hands the last one over; the fighter opens in a category whose roster lists it, the one
+// picked here when several do, else the game's own.
+void GamesPage::openFighter(const QString &name)
+{
+    const QString category = catalogue::fighterCategory(m_hub.app(), name, m_details->parentRom(),
+                                                        {chosenCategory(), m_hub.shownGame().category});
+    m_hub.openFighter(name, category);
+}
+
+void GamesPage::showLaunchProblem(const QString &text)
+{
+    if (text.isEmpty()) {
+        m_launchNote->hide();
+        m_launchNote->clear();
+        return;
+    }
+    m_launchNote->setText(text);
+    m_launchNote->setToolTip(text);
+    const QRect screen = m_inGameScreen->geometry();
+    const int height = m_launchNote->heightForWidth(screen.width());
+    m_launchNote->setGeometry(screen.left(), screen.bottom() + 1 - height, screen.width(), height);
+    m_launchNote->raise();
+    m_launchNote->show();
+}
+
+void GamesPage::refreshAvailable()
+{
+    m_lists->refreshAvailable();
+}
+
+void GamesPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_lists->refreshAvailable();
 }
 
 std::optional<QString> GamesPage::selectedTitle() const

@@ -89,6 +89,13 @@ public:
     // The emulator the next launch uses: "Default" or the name of an emulator of the game's type.
     QString chosenEmulator() const;
 
+    // Shows why a launch or a home version did not start, over the foot of the in-game screen, until
+    // the next pick on this tab; an empty text (a start that worked) hides it.
+    void showLaunchProblem(const QString &text);
+    QLabel *launchNote() const { return m_launchNote; }
+    // Lists "Available" again if it is the list shown and its file has changed since.
+    void refreshAvailable();
+
     // The extra pictures window, created hidden the first time it is needed.
     GamePicsWindow &pictures();
     // The window if it exists yet, else null.
@@ -98,6 +105,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Coming back to the tab, "Available" catches up with a file written meanwhile.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createLayout();
@@ -107,6 +116,7 @@ private:
     void toggleFavourite(bool favourite);
     // Selects another entry of the list, at random, as a pick does: shown with its sound.
     void pickRandomGame();
+    void openFighter(const QString &name);
 
     FrontendHub &m_hub;
     std::unique_ptr<GameLists> m_lists;
@@ -138,4 +148,5 @@ private:
     QPushButton *m_favouriteButton = nullptr;
     QPushButton *m_randomButton = nullptr;
     QLabel *m_playedLabel = nullptr;
+    QLabel *m_launchNote = nullptr; // not of the design: why the last launch did not start
 };

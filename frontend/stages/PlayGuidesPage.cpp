@@ -185,8 +185,12 @@ void PlayGuidesPage::openGuide(const QString &title)
     chooseGame(title);
 }
 
-void PlayGuidesPage::openFighter(const QString &name)
+void PlayGuidesPage::openFighter(const QString &name, const QString &category)
 {
-    // The change of tab refills the character list; the name is selected in the list it leaves.
-    m_hub.openListedCharacter(name);
+    // The change of tab refills the character list with the game's last category, whose roster
+    // need not list the fighter; a category that does is listed after it.
+    if (category.isEmpty())
+        m_hub.openListedCharacter(name);
+    else
+        m_hub.openCharacter(category, name);
 }

@@ -29,8 +29,9 @@ public:
 
     // "Play Guide" on the Games tab: this tab, with the Games tab's selected game chosen here.
     void openGuideOfSelectedGame();
-    // A fighter double-clicked on the Games tab: the Characters tab, with that character selected.
-    void openFighter(const QString &name);
+    // A fighter double-clicked on the Games tab: the Characters tab, with that character selected in
+    // `category`, or in the list the change of tab leaves when it is empty.
+    void openFighter(const QString &name, const QString &category);
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
     QListWidget *gameList() const { return m_gameList; }

@@ -215,7 +215,11 @@ void StagesPage::launchGame(const QString &title)
 void StagesPage::openCharacter(const QString &name)
 {
     // The change of tab shows the Games tab's game again, which hands its category to this tab and
-    // empties these lists; the category browsed here is taken before that. A stage name
-    // double-clicked selects nothing there: the tab shows the category's list only.
-    m_hub.openCharacter(m_categoryChoice->currentText(), name);
+    // empties these lists; the category is taken before that. The entries are the fighters of every
+    // roster, so the category is the one whose roster lists the fighter, this tab's own when several
+    // do. A stage name double-clicked selects nothing there: the tab shows this tab's category only.
+    const QString browsed = m_categoryChoice->currentText();
+    const QString category =
+        catalogue::fighterCategory(m_hub.app(), name, m_hub.state().stageGameParentRom, {browsed});
+    m_hub.openCharacter(category.isEmpty() ? browsed : category, name);
 }

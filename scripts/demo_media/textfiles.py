@@ -94,6 +94,9 @@ def write_catalogue(root):
     write_text(root, "skins/skinlist.txt", "".join(record(s) for s in SKINS))
     write_text(root, "skins/Neon Night/logo.txt", record("off"))
 
+    # The launch rules tovra applies when the file is missing, written out for a user to see and edit.
+    write_text(root, "cfg/launchrules.txt", record("ki", "-auto") + record("ki2", "-auto"))
+
 
 def read_records(path, nfields):
     """Reads a catalogue file the way the programs do: quoted or bare fields, commas and line ends."""

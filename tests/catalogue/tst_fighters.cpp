@@ -77,6 +77,51 @@ private Q_SLOTS:
         QCOMPARE(fightersOf(AppFolder(dir.path()), parentRom), fighters);
     }
 
+    // The category a double-click on a fighter opens: the roster that lists the fighter for the game,
+    // the preferred one of several.
+    void categoryOfAFighter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parentRom");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("category");
+
+        QTest::newRow("in two rosters: the first in list order") << "Kessa"
+                                                                 << "vanta" << QStringList{} << "Alpha";
+        QTest::newRow("in two rosters: the preferred one") << "Kessa"
+                                                           << "vanta" << QStringList{"Beta"} << "Beta";
+        QTest::newRow("in two rosters: the first preference that lists her")
+            << "Kessa"
+            << "vanta" << QStringList{"All", "Delta", "Beta", "Alpha"} << "Beta";
+        QTest::newRow("in one roster: a preference that does not list him is passed over")
+            << "Ilven"
+            << "vanta" << QStringList{"Alpha"} << "Beta";
+        QTest::newRow("only the record naming the game counts") << "Kessa"
+                                                                << "ruinp" << QStringList{"Alpha"} << "Beta";
+        QTest::newRow("after a damaged roster") << "Zeph"
+                                                << "vanta" << QStringList{"Alpha"} << "Delta";
+        QTest::newRow("no record names the game: any roster with the name")
+            << "Doran"
+            << "vanta" << QStringList{"Beta"} << "Alpha";
+        QTest::newRow("a stage name is in no roster") << "Harbour"
+                                                      << "vanta" << QStringList{"Alpha"} << "";
+        QTest::newRow("a record after the damage is not read") << "Tarn"
+                                                               << "vanta" << QStringList{} << "";
+        QTest::newRow("names are compared exactly") << "kessa"
+                                                    << "vanta" << QStringList{} << "";
+    }
+
+    void categoryOfAFighter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parentRom);
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, category);
+        QTemporaryDir dir;
+        writeCatalogue(dir.path());
+        QCOMPARE(fighterCategory(AppFolder(dir.path()), name, parentRom, preferred), category);
+    }
+
     void withoutACategoryListThereAreNoFighters()
     {
         QTemporaryDir dir;

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void keyboardPicksCharacter();
     void allToggle();
     void doneEndsEditingAndKeepsTheBoxes();
+    void pickingACharacterClearsTheTicks_data();
+    void pickingACharacterClearsTheTicks();
     void unsafeFileStemNamesNoFile_data();
     void unsafeFileStemNamesNoFile();
     void failedMoveWriteKeepsTheText();
@@ -77,9 +79,8 @@ void TestEditor::captionNamesTheProgram()
     QVERIFY(e.messages.isEmpty());
 }
 
-// A control's design name means nothing to a catalogue author; no box or label may show it,
+// A control's design name means nothing to a catalogue author; no box, button or label may show it,
 // neither at start nor once a character without games or a biography is picked, nor after "Done".
-// The narrow paste button keeps the design's own caption, "Command5".
 void TestEditor::noControlShowsItsOwnName()
 {
     const auto namesShown = [](const EditorWindow *window) {
@@ -88,7 +89,7 @@ void TestEditor::noControlShowsItsOwnName()
             shown.append(QStringLiteral("Form1"));
         for (const QWidget *child : window->findChildren<QWidget *>()) {
             const QString name = child->objectName();
-            if (name.isEmpty() || name == QLatin1String("Command5"))
+            if (name.isEmpty())
                 continue;
             QString text;
             if (const auto *label = qobject_cast<const QLabel *>(child))
@@ -111,6 +112,10 @@ void TestEditor::noControlShowsItsOwnName()
                            {CatalogueFixture::character("Nobody", "nobody")});
     ACT(e.start());
     QCOMPARE(namesShown(e.window.get()), QStringList());
+    // The narrow paste button says what it does, read sideways along its height, which holds it.
+    QPushButton *paste = e.command(5);
+    QCOMPARE(paste->text(), QStringLiteral("Paste Biog"));
+    QVERIFY(paste->fontMetrics().horizontalAdvance(paste->text()) <= paste->height());
     ACT(e.pickCategory(QStringLiteral("Cat")));
     ACT(e.pickCharacter(QStringLiteral("Nobody")));
     QCOMPARE(namesShown(e.window.get()), QStringList());
@@ -237,8 +242,8 @@ void TestEditor::characterPickShowsRosterRecord()
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(e.box(k)->text(), captions.at(k - 1));
     QCOMPARE(e.stemLabel()->text(), stem);
-    // Ticks belong to the boxes, not to the character.
-    QVERIFY(e.box(3)->isChecked());
+    // A pick clears the ticks: a box ticked before named no game of this character.
+    QVERIFY(!e.box(3)->isChecked());
     QVERIFY(!e.categoryChoice()->isEnabled());
     QVERIFY(!e.characterList()->isEnabled());
     QVERIFY(e.window->isEditing());
@@ -505,6 +510,49 @@ void TestEditor::doneEndsEditingAndKeepsTheBoxes()
     ACT(e.pickCharacter(QStringLiteral("Tav")));
     QVERIFY(e.window->isEditing());
     QVERIFY(e.command(4)->isEnabled());
+}
+
+// The boxes name the games of the character picked; ticks left from the one before would send the
+// next move to games the author never chose for this character.
+void TestEditor::pickingACharacterClearsTheTicks_data()
+{
+    QTest::addColumn<bool>("allGames"); // "All" pressed instead of one box ticked
+    QTest::newRow("one game ticked") << false;
+    QTest::newRow("all games") << true;
+}
+
+void TestEditor::pickingACharacterClearsTheTicks()
+{
+    QFETCH(bool, allGames);
+    Editor e;
+    e.fixture.write(QStringLiteral("data/cats.txt"), QStringLiteral("\"Shotokan\"\n"));
+    e.fixture.writeRecords(
+        QStringLiteral("data/characters/Shotokan.txt"),
+        {CatalogueFixture::character(QStringLiteral("Tav"), QStringLiteral("tav"), tavSlots()),
+         CatalogueFixture::character(QStringLiteral("Oda"), QStringLiteral("oda"),
+                                     {QStringLiteral("ki"), QStringLiteral("rk")})});
+    ACT(e.start());
+    ACT(e.pickCategory(QStringLiteral("Shotokan")));
+    ACT(e.pickCharacter(QStringLiteral("Tav")));
+    ACT(allGames ? e.click(1) : e.tick(2));
+    ACT(user::type(e.text(1), QStringLiteral("Palm")));
+    ACT(e.click(2)); // "Save Move"
+    ACT(e.click(3)); // "Done"
+
+    ACT(e.pickCharacter(QStringLiteral("Oda")));
+
+    QCOMPARE(e.box(2)->text(), QStringLiteral("rk"));
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY2(!e.box(k)->isChecked(), qPrintable(QString::number(k)));
+        QVERIFY(e.box(k)->isEnabled());
+    }
+    QCOMPARE(e.command(1)->text(), QStringLiteral("All"));
+    // The next move goes to no game until the author ticks one.
+    ACT(user::type(e.text(1), QStringLiteral("Sweep")));
+    ACT(e.click(2));
+    QVERIFY2(e.messages.isEmpty(), qPrintable(e.messages.join('\n')));
+    QCOMPARE(e.fixture.read(QStringLiteral("data/moves/oda.txt")),
+             QByteArray("\"Sweep\",\"\"" + QByteArray(",\"\"").repeated(20) + "\r\n"));
 }
 
 void TestEditor::unsafeFileStemNamesNoFile_data()

@@ -84,6 +84,9 @@ void TestInstall::portableFolderWithoutDemo()
         QVERIFY2(QFileInfo(m_app + u'/' + QLatin1String(folder)).isDir(), folder);
     QCOMPARE(contents(m_app + QStringLiteral("/data/cats.txt")), QByteArray());
     QCOMPARE(contents(m_app + QStringLiteral("/skins/skinlist.txt")), QByteArray("\"(Default)\"\r\n"));
+    // The launch rules that hold without the file, written out for the user to see and change.
+    QCOMPARE(contents(m_app + QStringLiteral("/cfg/launchrules.txt")),
+             QByteArray("\"ki\",\"-auto\"\r\n\"ki2\",\"-auto\"\r\n"));
     QVERIFY(!QFileInfo::exists(m_app + QStringLiteral("/emulators")));
     // An empty catalogue is a sound one.
     const Run check = run(m_app + QStringLiteral("/tovra-check"), {});
@@ -102,8 +105,12 @@ void TestInstall::demoOnlyWhenAsked()
     // own emulator starts, also once the folder is moved.
     QVERIFY(contents(app + QStringLiteral("/cfg/Arcade BoardDefault.txt"))
                 .startsWith("\"emulators\\demoemu\\\""));
+    QCOMPARE(contents(app + QStringLiteral("/cfg/launchrules.txt")),
+             QByteArray("\"ki\",\"-auto\"\r\n\"ki2\",\"-auto\"\r\n"));
+    // The one warning is the demo's crossover, which it lists in two categories on purpose.
     const Run check = run(app + QStringLiteral("/tovra-check"), {});
-    QVERIFY2(check.exitCode == 0 && check.output.contains(QLatin1String("0 errors, 0 warnings")),
+    QVERIFY2(check.exitCode == 0 && check.output.contains(QLatin1String("0 errors, 1 warnings")) &&
+                 check.output.contains(QLatin1String("\"Fury vs Saga: Crossover\" is also listed in")),
              qPrintable(check.output));
 }
 

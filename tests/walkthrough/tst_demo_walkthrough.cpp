@@ -423,6 +423,34 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(emulatorLog(), QStringList{launchedWith(arguments)}, 15000);
     }
 
+    // ""Fury vs Saga: Crossover" stands in two categories; a double-click on one of its fighters opens
+    // the category whose roster lists that fighter."
+    void aCrossoverFighterOpensInTheirOwnCategory_data()
+    {
+        QTest::addColumn<QString>("fighter");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("from the category picked") << "Axel Brandt" << StreetFury;
+        QTest::newRow("from the other category") << "Sora Tsubaki" << BladeSaga;
+    }
+
+    void aCrossoverFighterOpensInTheirOwnCategory()
+    {
+        QFETCH(QString, fighter);
+        QFETCH(QString, category);
+        STEP(startTovra());
+        STEP(showGame(StreetFury, QStringLiteral("Fury vs Saga: Crossover")));
+        QCOMPARE(listEntries(m_window->gamesPage().fighterList()),
+                 (QStringList{"Axel Brandt", "Lotus Vey", "Sora Tsubaki"}));
+
+        ACT(user::doubleClickEntry(m_window->gamesPage().fighterList(), fighter));
+
+        CharactersPage &characters = m_window->charactersPage();
+        QCOMPARE(m_window->currentTab(), FrontendHub::CharactersTab);
+        QCOMPARE(characters.categoryChoice()->currentText(), category);
+        QVERIFY(characters.characterList()->currentItem());
+        QCOMPARE(characters.characterList()->currentItem()->text(), fighter);
+    }
+
     // "Characters: Axel Brandt has all eight outfits and twelve animations ... Some moves belong to
     // every game, others to one."
     void aFighterOpensOnTheCharactersTab()

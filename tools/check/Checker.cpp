@@ -103,6 +103,7 @@ bool Checker::readLists()
         add(Severity::Error, "missing-list", catalogue::shownPath(catalogue::EmulatorTypesPath), 0,
             QStringLiteral("missing: tovra does not start without the emulator types"));
     } else {
+        m_haveEmuTypes = true;
         for (qsizetype r = 0; r < m_files.at(types).size(); ++r)
             m_emuTypes.insert(m_files.at(types).field(r, 0));
     }
@@ -221,6 +222,21 @@ void Checker::readCategories()
 
 void Checker::checkGames()
 {
+    QHash<QStringView, int> titleGames; // title -> the first game of that title
+    for (const Game &game : std::as_const(m_games)) {
+        // Within one file the last record of a title decides; across categories tovra shows the game
+        // with the last category's record, and a jump to one of its fighters has to choose a roster.
+        const auto firstTitled = titleGames.constFind(game.title);
+        if (firstTitled == titleGames.constEnd()) {
+            titleGames.insert(game.title, int(&game - m_games.constData()));
+        } else if (const Game &other = m_games.at(*firstTitled); other.file != game.file) {
+            add(Severity::Warning, "title-in-two-categories", pathOf(game.file), game.line,
+                QStringLiteral("the title %1 is also listed in %2:%3: tovra takes both for one game and "
+                               "shows the record of the category listed last")
+                    .arg(quoted(game.title), pathOf(other.file))
+                    .arg(other.line));
+        }
+    }
     for (const Game &game : std::as_const(m_games)) {
         m_parents.insert(game.parent);
         const auto first = m_romGames.constFind(game.rom);
@@ -241,7 +257,7 @@ void Checker::checkGames()
     QSet<QStringView> parentsDone;
     for (const Game &game : std::as_const(m_games)) {
         const QString &file = pathOf(game.file);
-        if (!m_emuTypes.isEmpty() && !m_emuTypes.contains(game.emuType)) {
+        if (m_haveEmuTypes && !m_emuTypes.contains(game.emuType)) {
             add(Severity::Error, "unknown-emulator-type", file, game.line,
                 QStringLiteral("%1 is of emulator type %2, which %3 does not list: it is in no system's list "
                                "and no emulator is offered for it")

@@ -96,6 +96,7 @@ private:
     CheckCounts m_counts;
     QList<RecordFile> m_files;
 
+    bool m_haveEmuTypes = false; // data\emutype.txt was read; an empty list makes every type unknown
     QSet<QStringView> m_emuTypes;
     QSet<QStringView> m_homeSystems;
     QList<QStringView> m_categories;

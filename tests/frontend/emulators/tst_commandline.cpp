@@ -29,7 +29,20 @@ private Q_SLOTS:
         QTest::newRow("unclosed quote runs to the end") << " -t \"a b" << QStringList{"-t", "a b"};
         QTest::newRow("shell characters are plain text")
             << " ;rm -rf x|$(id) `id` &" << QStringList{";rm", "-rf", "x|$(id)", "`id`", "&"};
-        QTest::newRow("single quotes do not group") << " 'a b'" << QStringList{"'a", "b'"};
+        // A settings file stores the double quotes typed on the Emu Setup tab as single ones.
+        QTest::newRow("single quotes group as double quotes do")
+            << " -rompath '/home/me/my roms' -window"
+            << QStringList{"-rompath", "/home/me/my roms", "-window"};
+        QTest::newRow("single quotes in the middle join the word")
+            << " -rompath='C:\\My Roms'\\sub" << QStringList{"-rompath=C:\\My Roms\\sub"};
+        QTest::newRow("empty single quotes are an empty argument")
+            << " -name '' -x" << QStringList{"-name", "", "-x"};
+        QTest::newRow("unclosed single quote runs to the end") << " -t 'a b" << QStringList{"-t", "a b"};
+        QTest::newRow("a single quote inside double quotes is text")
+            << " -title \"Jo's roms\" -x" << QStringList{"-title", "Jo's roms", "-x"};
+        QTest::newRow("a double quote inside single quotes is text")
+            << " -say 'a \"b\" c'" << QStringList{"-say", "a \"b\" c"};
+        QTest::newRow("quotes of both kinds in one word") << " a'b c'\"d e\"f" << QStringList{"ab cd ef"};
     }
 
     void split()

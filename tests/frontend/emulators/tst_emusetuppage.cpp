@@ -350,6 +350,10 @@ private Q_SLOTS:
         QCOMPARE(answerer.messages, messages);
         QVERIFY(!answerer.anyIcon);
         QCOMPARE(cfgFiles(), file.isEmpty() ? QStringList{} : QStringList{file});
+        // A save that wrote says so on the page, without a box.
+        auto *note = child<QLabel>("SaveNote");
+        QCOMPARE(note->isVisible(), !file.isEmpty());
+        QCOMPARE(note->text(), file.isEmpty() ? QString() : QStringLiteral("Saved to cfg\\%1.").arg(file));
         if (!file.isEmpty()) {
             const QString folder =
                 QDir::toNativeSeparators(QFileInfo(program).absolutePath()) + QDir::separator();
@@ -444,6 +448,7 @@ private Q_SLOTS:
                 QVERIFY(QFileInfo(m_app->path(QStringLiteral("cfg/") + files.at(i))).isDir());
         }
         QCOMPARE(m_app->exists(QStringLiteral("cfg")), folderInPlace);
+        QVERIFY(!child<QLabel>("SaveNote")->isVisible());
         QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("-x"));
         QCOMPARE(child<QListWidget>("List9")->currentItem()->text(), QStringLiteral("mirage"));
     }
@@ -559,6 +564,168 @@ private Q_SLOTS:
 #endif
     }
 
+    // Picking an emulator shows what is saved for it; with nothing saved the boxes keep what they
+    // hold, and a Save stores that for the emulator picked.
+    void pickingAnEmulatorShowsItsSavedSettings()
+    {
+        const QString folder =
+            QDir::toNativeSeparators(m_app->path(QStringLiteral("emus/My Emu"))) + QDir::separator();
+        m_app->write(QStringLiteral("cfg/Arcademirage.txt"),
+                     QString::fromUtf8(formatRecord(
+                         {folder, QStringLiteral("mirage.exe"), QStringLiteral(" -cfg 'my file.ini'")})));
+        m_app->write(QStringLiteral("cfg/Home SystemsOrbit 16.txt"),
+                     QString::fromUtf8(formatRecord({folder, QStringLiteral("orbit"), QStringLiteral(" ")})));
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        ModalAnswerer answerer;
+        auto *programBox = child<QLineEdit>("Text2");
+        auto *commandLine = child<QLineEdit>("Text1");
+        auto *preview = child<QLabel>("ArgumentsPreview");
+
+        ACT(chooseType(QStringLiteral("Arcade")));
+        ACT(chooseEmulator(QStringLiteral("mirage")));
+        QCOMPARE(programBox->text(), folder + QStringLiteral("mirage.exe"));
+        QCOMPARE(commandLine->text(), QStringLiteral("-cfg 'my file.ini'"));
+        QCOMPARE(preview->text(), QStringLiteral("Arguments: \u00ab-cfg\u00bb \u00abmy file.ini\u00bb"));
+
+        ACT(chooseEmulator(QStringLiteral("Zed")));
+        QCOMPARE(programBox->text(), folder + QStringLiteral("mirage.exe"));
+        QCOMPARE(commandLine->text(), QStringLiteral("-cfg 'my file.ini'"));
+        ACT(user::click(child<QPushButton>("Command2"))); // "Save"
+        QCOMPARE(m_app->read(QStringLiteral("cfg/ArcadeZed.txt")),
+                 formatRecord({folder, QStringLiteral("mirage.exe"), QStringLiteral(" -cfg 'my file.ini'")}));
+        QCOMPARE(child<QLabel>("SaveNote")->text(), QStringLiteral("Saved to cfg\\ArcadeZed.txt."));
+
+        // A home system's settings, with an empty Command Line box; another pick takes the note away.
+        ACT(chooseType(QStringLiteral("Home Systems")));
+        QVERIFY(!child<QLabel>("SaveNote")->isVisible());
+        ACT(chooseEmulator(QStringLiteral("Orbit 16")));
+        QCOMPARE(programBox->text(), folder + QStringLiteral("orbit"));
+        QCOMPARE(commandLine->text(), QString());
+        QCOMPARE(preview->text(), QStringLiteral("Arguments: none"));
+        QVERIFY(answerer.messages.isEmpty());
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    }
+
+    // The preview under the Command Line box follows every key, split as the launcher splits.
+    void argumentsPreviewFollowsTheTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("nothing") << ""
+                                 << "Arguments: none";
+        QTest::newRow("a folder in double quotes")
+            << "-rompath \"/home/me/my roms\" -window"
+            << "Arguments: \u00ab-rompath\u00bb \u00ab/home/me/my roms\u00bb \u00ab-window\u00bb";
+        QTest::newRow("a folder in single quotes")
+            << "-rompath '/home/me/my roms'"
+            << "Arguments: \u00ab-rompath\u00bb \u00ab/home/me/my roms\u00bb";
+        QTest::newRow("no quotes: the folder in two")
+            << "-rompath /home/me/my roms"
+            << "Arguments: \u00ab-rompath\u00bb \u00ab/home/me/my\u00bb \u00abroms\u00bb";
+        QTest::newRow("an empty argument") << "-name \"\""
+                                           << "Arguments: \u00ab-name\u00bb \u00ab\u00bb";
+    }
+
+    void argumentsPreviewFollowsTheTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        auto *preview = child<QLabel>("ArgumentsPreview");
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->text(), QStringLiteral("Arguments: none"));
+
+        if (!typed.isEmpty())
+            ACT(user::type(child<QLineEdit>("Text1"), typed));
+
+        QCOMPARE(preview->text(), shown);
+        QVERIFY(preview->width() >= preview->fontMetrics().horizontalAdvance(preview->text()));
+        // It stays clear of the buttons below it.
+        QVERIFY(preview->geometry().bottom() < child<QPushButton>("Command2")->geometry().top());
+    }
+
+    // "Available" on the Games tab follows each search, and any other rewrite of its file once the
+    // tab is shown again; the game selected stays selected while it is listed.
+    void availableFollowsTheFile()
+    {
+        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Fury"}});
+        m_app->writeRecords(QStringLiteral("data/Fury.txt"),
+                            {CatalogueFixture::game("Fury", "sfury", "sfury", "Arcade"),
+                             CatalogueFixture::game("Fury Turbo", "sfuryt", "sfury", "Arcade")});
+        m_app->touch(QStringLiteral("data/characters/Fury.txt"));
+        // set-up: what an earlier search found
+        m_app->writeRecords(QStringLiteral("data/Available.txt"),
+                            {CatalogueFixture::game("Fury", "sfury", "sfury", "Arcade")});
+        m_app->touch(QStringLiteral("roms/sfury.zip"));
+        m_app->touch(QStringLiteral("roms/sfuryt.zip"));
+        m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms/"))}});
+        ACT(startWindow());
+        GamesPage &games = m_window->gamesPage();
+        ACT(user::click(navigationButton("Command14")));
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Available")));
+        QCOMPARE(listEntries(games.gameList()), QStringList{"Fury"});
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Fury")));
+
+        ACT(openEmuSetup());
+        ACT(user::click(child<QRadioButton>("Option14"))); // Split
+        ACT(user::click(child<QPushButton>("Command21"))); // "Search"
+        QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
+        ACT(user::click(navigationButton("Command14")));
+        QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
+        QCOMPARE(games.selectedTitle(), std::optional<QString>(QStringLiteral("Fury")));
+        QCOMPARE(games.romNameBox()->text(), QStringLiteral("sfury"));
+
+        ACT(openEmuSetup());
+        // set-up: another program rewrites the file while the tab is hidden
+        m_app->writeRecords(QStringLiteral("data/Available.txt"),
+                            {CatalogueFixture::game("Fury Turbo", "sfuryt", "sfury", "Arcade")});
+        QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
+        ACT(user::click(navigationButton("Command14")));
+        QCOMPARE(listEntries(games.gameList()), QStringList{"Fury Turbo"});
+        QCOMPARE(games.selectedTitle(), std::nullopt);
+
+        // Another list chosen: a search leaves it alone.
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fury")));
+        ACT(openEmuSetup());
+        ACT(user::click(child<QPushButton>("Command21")));
+        ACT(user::click(navigationButton("Command14")));
+        QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
+        QCOMPARE(games.categoryChoice()->currentText(), QStringLiteral("Fury"));
+    }
+
+    // A search whose list cannot be written says what failed where "Done" would stand.
+    void aSearchThatCannotWriteSaysWhat()
+    {
+        m_app->touch(QStringLiteral("roms/storm2.zip"));
+        m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms/"))}});
+        QVERIFY(QDir().mkpath(
+            m_app->path(QStringLiteral("data/Available.txt")))); // set-up: a folder in its place
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        auto *searched = child<QLabel>("Label57");
+        auto *progress = child<QProgressBar>("SearchProgress");
+        ACT(user::click(child<QRadioButton>("Option14")));
+
+        LogCapture log;
+        ACT(user::click(child<QPushButton>("Command21")));
+
+        const QString start = QStringLiteral("Could not write data\\Available.txt: ");
+        QVERIFY2(searched->text().startsWith(start) && searched->text().size() > start.size(),
+                 qPrintable(searched->text()));
+        QVERIFY(searched->height() >= searched->heightForWidth(searched->width()));
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(log.messages("tovra.emulators", QtWarningMsg), QStringList{searched->text()});
+
+        QVERIFY(QDir(m_app->path(QStringLiteral("data/Available.txt"))).removeRecursively());
+        ACT(user::click(child<QPushButton>("Command21")));
+        QCOMPARE(searched->text(), QStringLiteral("Done"));
+        QVERIFY(progress->isVisible());
+        QCOMPARE(availableRomNames(), QStringList{"storm2"});
+    }
+
     void searchFromTheTab_data()
     {
         QTest::addColumn<QString>("option");
@@ -588,7 +755,7 @@ private Q_SLOTS:
         if (!option.isEmpty())
             ACT(user::click(child<QRadioButton>(option.toLatin1().constData())));
         // The folder list is read when the search runs, not when the window started.
-        appendRomDir(m_window->app(), m_app->path(QStringLiteral("roms2/")));
+        QVERIFY(appendRomDir(m_window->app(), m_app->path(QStringLiteral("roms2/"))));
 
         ACT(user::click(child<QPushButton>("Command21")));
 

@@ -5,9 +5,11 @@
 #include "EmulatorSettings.h"
 #include "MainWindow.h"
 #include "UserInput.h"
+#include "emulators/EmuSetupPage.h"
 #include "emulators/Launcher.h"
 #include "games/GamesPage.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,7 +171,7 @@ private Q_SLOTS:
             << "Default" << QStringList{"storm"};
         QTest::newRow("options split like a command line")
             << QStringList{"ArcadeDefault", " -cfg 'my file.ini'  -x\t-y"} << "storm"
-            << "Default" << QStringList{"storm", "-cfg", "'my", "file.ini'", "-x", "-y"};
+            << "Default" << QStringList{"storm", "-cfg", "my file.ini", "-x", "-y"};
         QTest::newRow("shell characters in the rom name and options reach the emulator as text")
             << QStringList{"ArcadeDefault", " -a;touch pwned |cat $(id) `id`"} << "storm; touch pwned | $(id)"
             << "Default"
@@ -209,19 +211,79 @@ private Q_SLOTS:
         QCOMPARE(waitForRecord(), expectedRecord({"storm", "-cfg", "my file.ini", "-rompath=a b/c", ""}));
     }
 
+    // cfg\launchrules.txt: a rom name and the command line that replaces its rom name and options.
+    void launchRules_data()
+    {
+        QTest::addColumn<bool>("haveFile");
+        QTest::addColumn<QString>("rules"); // the file's text
+        QTest::addColumn<QString>("romName");
+        QTest::addColumn<QStringList>("arguments");
+
+        const QString kiRules = QStringLiteral("\"ki\",\"-auto\"\n\"ki2\",\"-auto\"\n");
+        QTest::newRow("no file: ki as always") << false << ""
+                                               << "ki" << QStringList{"-auto"};
+        QTest::newRow("no file: ki2 as always") << false << ""
+                                                << "ki2" << QStringList{"-auto"};
+        QTest::newRow("no file: any other rom name") << false << ""
+                                                     << "kin" << QStringList{"kin", "-default"};
+        QTest::newRow("the shipped file") << true << kiRules << "ki2" << QStringList{"-auto"};
+        QTest::newRow("an emptied file: no rules") << true << ""
+                                                   << "ki" << QStringList{"ki", "-default"};
+        QTest::newRow("a rule of the file, split like the options")
+            << true << "\"sfury\",\"-auto -path 'my roms'\"\n"
+            << "sfury" << QStringList{"-auto", "-path", "my roms"};
+        QTest::newRow("the file's rules replace the built-in ones") << true << "\"sfury\",\"-auto\"\n"
+                                                                    << "ki" << QStringList{"ki", "-default"};
+        QTest::newRow("the last rule of a rom name wins") << true << "\"ki\",\"-a\"\n\"ki\",\"-b\"\n"
+                                                          << "ki" << QStringList{"-b"};
+        QTest::newRow("an empty command line: no arguments at all") << true << "\"ki\",\"\"\n"
+                                                                    << "ki" << QStringList{};
+        QTest::newRow("rom names are compared exactly")
+            << true << kiRules << "KI" << QStringList{"KI", "-default"};
+        QTest::newRow("a damaged file keeps the rules before the damage")
+            << true << "\"ki\",\"-auto\"\n\"ki2\""
+            << "ki" << QStringList{"-auto"};
+        QTest::newRow("a damaged file drops the record it ends in")
+            << true << "\"ki\",\"-auto\"\n\"ki2\""
+            << "ki2" << QStringList{"ki2", "-default"};
+    }
+
+    void launchRules()
+    {
+        QFETCH(bool, haveFile);
+        QFETCH(QString, rules);
+        QFETCH(QString, romName);
+        QFETCH(QStringList, arguments);
+        writeSettings(*m_app, QStringLiteral("ArcadeDefault"), QStringLiteral(" -default"));
+        if (haveFile)
+            m_app->write(QStringLiteral("cfg/launchrules.txt"), rules);
+        if (QTest::currentDataTag() == QLatin1String("a damaged file keeps the rules before the damage") ||
+            QTest::currentDataTag() == QLatin1String("a damaged file drops the record it ends in"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("launchrules.txt:2: ")));
+
+        QVERIFY(Launcher(AppFolder(m_app->root()), nullptr)
+                    .launchGame(romName, QStringLiteral("Arcade"), QStringLiteral("Default")));
+
+        QCOMPARE(waitForRecord(), expectedRecord(arguments));
+    }
+
     void nothingStarts_data()
     {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("reason"); // the start of the result's message, which is also logged
+        QTest::addColumn<QString>("reason"); // the result's message, which is also logged
 
-        const QString noSettings = QStringLiteral("no emulator settings for the rom \"storm\"");
+        const QString noSettings = QStringLiteral("Could not start storm: no emulator settings for the rom "
+                                                  "\"storm\", nor for the type \"Arcade\" with \"Mirage\"");
+        const QString folder = QStringLiteral("%1"); // the emulators' folder, known once the test runs
         QTest::newRow("no settings for the game, type or choice")
             << QStringList{"ArcadeOther", " -x"} << "fakeemu" << noSettings;
-        QTest::newRow("program missing") << QStringList{"ArcadeMirage", " -x"} << "nosuchemu"
-                                         << "the emulator program";
-        QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMirage", " -x"} << ""
-                                                           << "the emulator program";
+        QTest::newRow("program missing")
+            << QStringList{"ArcadeMirage", " -x"} << "nosuchemu"
+            << "Could not start " + folder + "nosuchemu: there is no such program";
+        QTest::newRow("no program name: the folder alone")
+            << QStringList{"ArcadeMirage", " -x"} << ""
+            << "Could not start " + folder + ": there is no such program";
         QTest::newRow("settings file cut short") << QStringList{} << "" << noSettings;
     }
 
@@ -230,6 +292,8 @@ private Q_SLOTS:
         QFETCH(QStringList, settings);
         QFETCH(QString, program);
         QFETCH(QString, reason);
+        if (reason.contains(QLatin1String("%1")))
+            reason = reason.arg(QDir::toNativeSeparators(m_app->path(EmulatorFolder)));
         for (int i = 0; i + 1 < settings.size(); i += 2)
             writeSettings(*m_app, settings.at(i), settings.at(i + 1), program);
         if (settings.isEmpty())
@@ -239,14 +303,12 @@ private Q_SLOTS:
         // The cut-short settings file is logged where it is read; the launch logs why nothing started.
         if (settings.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ArcadeMirage.txt:1: ")));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(u'^' + QRegularExpression::escape(
-                                                           QStringLiteral("Nothing started: ") + reason)));
+        QTest::ignoreMessage(QtWarningMsg, reason.toUtf8().constData());
         const Result launched =
             Launcher(AppFolder(m_app->root()), nullptr)
                 .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Mirage"));
         QVERIFY(!launched);
-        QVERIFY2(launched.message().startsWith(reason), qPrintable(launched.message()));
+        QCOMPARE(launched.message(), reason);
     }
 
     void homeVersion()
@@ -322,6 +384,138 @@ private Q_SLOTS:
         QCOMPARE(record.value(0),
                  QFileInfo(copy.filePath(QStringLiteral("emulators/fake"))).canonicalFilePath());
         QCOMPARE(record.mid(1), (QStringList{"[sclash]", "[-x]"}));
+    }
+
+    // A launch that cannot start says why on the Games tab, without a message box, until the next pick.
+    void aLaunchThatCannotStartSaysWhy_data()
+    {
+        QTest::addColumn<QString>("program"); // in the settings; empty: no settings at all
+        // Empty: "Could not start <the program>: " and the system's reason.
+        QTest::addColumn<QString>("message");
+
+        const QString folder = QStringLiteral("%1"); // the emulators' folder, known once the test runs
+        QTest::newRow("no settings")
+            << ""
+            << "Could not start sclash: no emulator settings for the rom \"sclash\", "
+               "nor for the type \"Arcade\" with \"Default\"";
+        QTest::newRow("no such program")
+            << "nosuchemu"
+            << "Could not start " + folder + "nosuchemu: there is no such program";
+        QTest::newRow("a program the system will not run") << "notrunnable"
+                                                           << "";
+    }
+
+    void aLaunchThatCannotStartSaysWhy()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, message);
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(QDir::toNativeSeparators(m_app->path(EmulatorFolder)));
+        writeCatalogue(*m_app, QStringLiteral("Arcade"));
+        if (!program.isEmpty())
+            writeSettings(*m_app, QStringLiteral("ArcadeDefault"), QStringLiteral(" -x"), program);
+        // A file without the permission to run it.
+        m_app->write(EmulatorFolder + QStringLiteral("notrunnable"), QStringLiteral("#!/bin/sh\n"));
+        const QString notRunnable =
+            QFileInfo(m_app->path(EmulatorFolder + QStringLiteral("notrunnable"))).absoluteFilePath();
+        MainWindow w(m_app->root());
+        QVERIFY(w.missingFile().isEmpty());
+        ACT(showGame(w));
+        GamesPage &games = w.gamesPage();
+        QVERIFY(!games.launchNote()->isVisible());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not start ")));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3")))); // "Launch"
+
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(games.launchNote()->isVisible());
+        const QString shown = games.launchNote()->text();
+        if (message.isEmpty()) {
+            const QString start =
+                QStringLiteral("Could not start %1: ").arg(QDir::toNativeSeparators(notRunnable));
+            QVERIFY2(shown.startsWith(start) && shown.size() > start.size(), qPrintable(shown));
+        } else {
+            QCOMPARE(shown, message);
+        }
+        // The note stands over the in-game screen, whole.
+        QVERIFY(games.inGameScreen()->geometry().contains(games.launchNote()->geometry()));
+        QVERIFY(games.launchNote()->height() >=
+                games.launchNote()->heightForWidth(games.launchNote()->width()));
+
+        // Another tab and back: still there. The next pick of a game takes it away.
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command9"))));  // "Stages"
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command14")))); // "Games"
+        QVERIFY(games.launchNote()->isVisible());
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Sky Clash")));
+        QVERIFY(!games.launchNote()->isVisible());
+
+        // So does a pick of a category; and a launch that starts.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not start ")));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3"))));
+        QVERIFY(games.launchNote()->isVisible());
+        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
+        QVERIFY(!games.launchNote()->isVisible());
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Sky Clash")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not start ")));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3"))));
+        QVERIFY(games.launchNote()->isVisible());
+        writeSettings(*m_app, QStringLiteral("ArcadeDefault"), QStringLiteral(" -x"));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3"))));
+        QCOMPARE(waitForRecord(), expectedRecord({"sclash", "-x"}));
+        QVERIFY(!games.launchNote()->isVisible());
+    }
+
+    // Options typed on the Emu Setup tab with a quoted folder are saved with single quotes; the demo
+    // emulator, started from the Games tab, receives the folder as one argument.
+    void aQuotedFolderReachesTheDemoEmulatorWhole()
+    {
+        const QFileInfo demoEmulator(QStringLiteral(TOVRA_APP_DIR "/emulators/demoemu/demoemu"));
+        if (!demoEmulator.isExecutable())
+            QSKIP("the demo emulator has not been built");
+        // set-up: the demo emulator installed in a folder whose name holds a blank
+        const QString folder = QStringLiteral("emus/demo emu/");
+        QVERIFY(QDir().mkpath(m_app->path(folder)));
+        const QString copied = m_app->path(folder + QStringLiteral("demoemu"));
+        QVERIFY(QFile::copy(demoEmulator.filePath(), copied));
+        QVERIFY(QFile::setPermissions(copied, demoEmulator.permissions()));
+        writeCatalogue(*m_app, QStringLiteral("Arcade"));
+        m_app->writeRecords(QStringLiteral("data/emus.txt"), {{"Arcade", "DemoEmu", ""}});
+        const QString nativeFolder = QDir::toNativeSeparators(m_app->path(folder));
+        m_app->write(
+            QStringLiteral("cfg/ArcadeDemoEmu.txt"),
+            QString::fromUtf8(formatRecord({nativeFolder, QStringLiteral("demoemu"), QStringLiteral(" ")})));
+        MainWindow w(m_app->root());
+        QVERIFY(w.missingFile().isEmpty());
+        ACT(showGame(w));
+
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command12")))); // "Emu Setup"
+        EmuSetupPage &setup = w.emuSetupPage();
+        ACT(user::pick(setup.findChild<ChoiceBox *>(QStringLiteral("Combo5")), QStringLiteral("Arcade")));
+        ACT(user::clickEntry(setup.findChild<QListWidget *>(QStringLiteral("List9")),
+                             QStringLiteral("DemoEmu")));
+        QCOMPARE(setup.findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
+                 nativeFolder + QStringLiteral("demoemu"));
+        ACT(user::type(setup.findChild<QLineEdit *>(QStringLiteral("Text1")),
+                       QStringLiteral("-rompath \"/home/me/my roms\" -window")));
+        QCOMPARE(setup.findChild<QLabel *>(QStringLiteral("ArgumentsPreview"))->text(),
+                 QStringLiteral("Arguments: \u00ab-rompath\u00bb \u00ab/home/me/my roms\u00bb "
+                                "\u00ab-window\u00bb"));
+        ACT(user::click(setup.findChild<QPushButton *>(QStringLiteral("Command2")))); // "Save"
+        QCOMPARE(setup.findChild<QLabel *>(QStringLiteral("SaveNote"))->text(),
+                 QStringLiteral("Saved to cfg\\ArcadeDemoEmu.txt."));
+        QVERIFY(m_app->read(QStringLiteral("cfg/ArcadeDemoEmu.txt"))
+                    .contains("\" -rompath '/home/me/my roms' -window\""));
+
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command14")))); // "Games"
+        ACT(user::pick(w.gamesPage().emulatorChoice(), QStringLiteral("DemoEmu")));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3")))); // "Launch"
+
+        QFile log(m_app->path(folder + QStringLiteral("demoemu.log")));
+        QTRY_VERIFY_WITH_TIMEOUT(log.exists() && log.size() > 0, 10000);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(log.readAll()).trimmed(),
+                 QStringLiteral("cwd=\"%1\" args=\"sclash\" \"-rompath\" \"/home/me/my roms\" \"-window\"")
+                     .arg(QFileInfo(m_app->path(folder)).canonicalFilePath()));
     }
 
     void launchOnTheDemoStartsTheDemoEmulator()

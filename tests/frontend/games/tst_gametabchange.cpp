@@ -197,6 +197,65 @@ private Q_SLOTS:
         QCOMPARE(characters.commandLabel()->text(), QStringLiteral("F, D, DF + K"));
     }
 
+    // A game listed in two categories lists the fighters of both rosters and hands the last category
+    // over; a fighter double-clicked opens in the category whose roster lists them, the one picked
+    // on the Games tab when both do, else the game's own.
+    void aFighterOfAGameInTwoCategoriesOpensInTheirRoster_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("fighter");
+        QTest::addColumn<QString>("category");
+
+        QTest::newRow("only in the category not picked") << "Other"
+                                                         << "Ann"
+                                                         << "Fighters";
+        QTest::newRow("only in the category picked") << "Fighters"
+                                                     << "Ann"
+                                                     << "Fighters";
+        QTest::newRow("only in the last category") << "Fighters"
+                                                   << "Vel"
+                                                   << "Other";
+        QTest::newRow("in both: the one picked") << "Fighters"
+                                                 << "Rix"
+                                                 << "Fighters";
+        QTest::newRow("in both: the one picked, the last") << "Other"
+                                                           << "Rix"
+                                                           << "Other";
+        QTest::newRow("in both, picked from All: the game's last category") << "All"
+                                                                            << "Rix"
+                                                                            << "Other";
+    }
+
+    void aFighterOfAGameInTwoCategoriesOpensInTheirRoster()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, fighter);
+        QFETCH(QString, category);
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Other"}});
+        app.writeRecords(QStringLiteral("data/Other.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade")});
+        app.writeRecords(QStringLiteral("data/characters/Other.txt"),
+                         {CatalogueFixture::character("Vel", "vel", {"storm"}),
+                          CatalogueFixture::character("Rix", "rix", {"storm"})});
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, "Command14")));
+        GamesPage &games = w.gamesPage();
+        ACT(user::pick(games.categoryChoice(), picked));
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
+        QCOMPARE(listEntries(games.fighterList()), (QStringList{"Ann", "Boss", "Rix", "Rix", "Vel"}));
+
+        ACT(user::doubleClickEntry(games.fighterList(), fighter));
+
+        CharactersPage &characters = w.charactersPage();
+        QVERIFY(characters.isVisible());
+        QCOMPARE(characters.categoryChoice()->currentText(), category);
+        QCOMPARE(selectedEntries(characters.characterList()), QStringList{fighter});
+        QCOMPARE(w.state().fighterToOpen, fighter);
+    }
+
     // Escape closes the open category list of the Characters or the Stages tab without a pick:
     // neither the Escape nor leaving the box afterwards chooses the category again.
     void escapeOnAnOpenCategoryListKeepsTheLists_data()

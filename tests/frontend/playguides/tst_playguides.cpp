@@ -391,18 +391,19 @@ private Q_SLOTS:
     void doubleClickOnAFighterJumpsToTheCharacter_data()
     {
         QTest::addColumn<QString>("fighter");
-        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("category"); // the Characters tab's afterwards
 
         QTest::newRow("in the game's category") << "Rix"
-                                                << "Rix";
+                                                << "Fighters";
+        // The fighter opens in the category whose roster lists them.
         QTest::newRow("from another category's roster") << "Guest"
-                                                        << "";
+                                                        << "Other";
     }
 
     void doubleClickOnAFighterJumpsToTheCharacter()
     {
         QFETCH(QString, fighter);
-        QFETCH(QString, selected);
+        QFETCH(QString, category);
         CatalogueFixture app;
         writeCatalogue(app);
         MainWindow w(app.root());
@@ -418,7 +419,8 @@ private Q_SLOTS:
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
 
         QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
-        QCOMPARE(currentEntry(w.charactersPage().characterList()), selected);
+        QCOMPARE(w.charactersPage().categoryChoice()->currentText(), category);
+        QCOMPARE(currentEntry(w.charactersPage().characterList()), fighter);
     }
 };
 

@@ -395,17 +395,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("category"); // the Characters tab's category afterwards
 
         QTest::newRow("character") << false << "Blaze"
                                    << "Rix"
-                                   << "Rix";
+                                   << "Rix"
+                                   << "Fighters";
         QTest::newRow("stage name selects nothing") << false << "Storm"
                                                     << "Harbour"
-                                                    << "";
+                                                    << ""
+                                                    << "Fighters";
         // The change of tab hands the Games tab's category (Legends) to this tab first.
         QTest::newRow("after the tab's refresh") << true << "Blaze"
                                                  << "Rix Alt"
-                                                 << "Rix Alt";
+                                                 << "Rix Alt"
+                                                 << "Fighters";
+        // The list holds the fighters of every roster naming the game; each opens in its own.
+        QTest::newRow("a fighter of another category's roster") << false << "Blaze"
+                                                                << "Zed"
+                                                                << "Zed"
+                                                                << "Legends";
+        QTest::newRow("a fighter of two rosters: this tab's category") << true << "Blaze"
+                                                                       << "Rix"
+                                                                       << "Rix"
+                                                                       << "Fighters";
     }
 
     void doubleClickOpensCharacter()
@@ -414,6 +427,7 @@ private Q_SLOTS:
         QFETCH(QString, game);
         QFETCH(QString, clicked);
         QFETCH(QString, selected);
+        QFETCH(QString, category);
         CatalogueFixture app;
         writeCatalogue(app);
         StagesHub w(app);
@@ -430,7 +444,7 @@ private Q_SLOTS:
         ACT(user::doubleClickEntry(page.stageList(), clicked));
 
         QCOMPARE(w.currentTab(), FrontendHub::CharactersTab);
-        QCOMPARE(w.charactersPage().categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(w.charactersPage().categoryChoice()->currentText(), category);
         QCOMPARE(selectedEntry(w.charactersPage().characterList()), selected);
         if (gameOnGamesTab) {
             QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Legends"));

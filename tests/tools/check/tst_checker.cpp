@@ -171,6 +171,22 @@ void TestChecker::eachFaultIsFound_data()
         << QStringList() << QStringList{"unknown-home-system data/Alpha.txt:1"};
     QTest::newRow("no emulator type list")
         << Writes() << QStringList{"data/emutype.txt"} << QStringList{"missing-list data/emutype.txt:0"};
+    QTest::newRow("an empty emulator type list: every type is unknown")
+        << Writes{{"data/emutype.txt", ""}} << QStringList()
+        << QStringList{"unknown-emulator-type data/Alpha.txt:1", "unknown-emulator-type data/Alpha.txt:2",
+                       "unknown-emulator-type data/emus.txt:1"};
+    const Writes secondCategory{{"data/cats.txt", record({"Alpha"}, 1) + record({"Beta"}, 1)},
+                                {"data/characters/Beta.txt", ""}};
+    Writes twoCategories = secondCategory;
+    twoCategories.insert("data/Beta.txt", record({"Beta Game", "beta", "one", "Board"}, 19) +
+                                              record({"Game One Turbo", "onet", "one", "Board"}, 19));
+    QTest::newRow("a title listed in two categories")
+        << twoCategories << QStringList() << QStringList{"title-in-two-categories data/Beta.txt:2"};
+    Writes twiceInOneFile = secondCategory;
+    twiceInOneFile.insert("data/Beta.txt", record({"Beta Game", "beta", "one", "Board"}, 19) +
+                                               record({"Beta Game", "beta", "one", "Board"}, 19));
+    QTest::newRow("a title twice in one category is no such warning")
+        << twiceInOneFile << QStringList() << QStringList();
 }
 
 void TestChecker::eachFaultIsFound()
@@ -207,9 +223,12 @@ void TestChecker::aMoveForOneCloneIsNoFault()
 
 void TestChecker::demoCatalogueHasNoFindings()
 {
+    // The demo lists its crossover game in two categories on purpose, to show that case; the warning
+    // about it is its only finding.
     Checker checker(QStringLiteral(TOVRA_SOURCE_DIR "/demo"));
     QVERIFY(checker.run());
-    QVERIFY2(checker.findings().isEmpty(), qPrintable(failureText(checker.findings())));
+    QVERIFY2(summarise(checker.findings()) == QStringList{"title-in-two-categories data/Blade Saga.txt:5"},
+             qPrintable(failureText(checker.findings())));
     QCOMPARE(checker.counts().categories, 3);
 }
 

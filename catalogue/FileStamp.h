@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AppFolder.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace catalogue {
+
+// A catalogue file as seen at one moment: what tells, with one look at the disk, that it was
+// written, replaced or removed since. A missing file has an empty `real` path.
+struct FileStamp
+{
+    QString real;
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since the epoch where the system gives them, else milliseconds
+    qint64 changed = 0;  // the same for the last change of the file's entry (a replacing write moves it)
+    qint64 node = 0;     // the file's number in its file system; 0 where unknown
+
+    bool operator==(const FileStamp &other) const = default;
+};
+
+FileStamp fileStamp(const AppFolder &app, QStringView path);
+
+} // namespace catalogue
