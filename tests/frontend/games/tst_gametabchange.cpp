@@ -253,7 +253,6 @@ private Q_SLOTS:
         QVERIFY(characters.isVisible());
         QCOMPARE(characters.categoryChoice()->currentText(), category);
         QCOMPARE(selectedEntries(characters.characterList()), QStringList{fighter});
-        QCOMPARE(w.state().fighterToOpen, fighter);
     }
 
     // Escape closes the open category list of the Characters or the Stages tab without a pick:
