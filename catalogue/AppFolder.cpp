@@ -43,6 +43,14 @@ QString matchIgnoringCase(const QString &folder, QStringView name)
         const char *entryName = entry->d_name;
         if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0)))
             continue;
+        // A name of plain ASCII has as many characters as bytes, so most names of a large folder
+        // are passed over by their length without being decoded.
+        qsizetype length = 0;
+        bool ascii = true;
+        for (const char *c = entryName; *c; ++c, ++length)
+            ascii = ascii && static_cast<unsigned char>(*c) < 0x80;
+        if (ascii && length != name.size())
+            continue;
         consider(QFile::decodeName(entryName));
     }
     ::closedir(dir);
@@ -164,6 +172,11 @@ QString AppFolder::find(QStringView path) const
     // Only a miss pays for reading folders; nothing is remembered for the next call.
     const Resolution r = resolve(walk.base, walk.components);
     return r.rest.isEmpty() ? QDir::cleanPath(r.path) : QString();
+}
+
+QString AppFolder::spelledAsGiven(QStringView path) const
+{
+    return startWalk(m_root, path).direct;
 }
 
 QString AppFolder::target(QStringView path) const

@@ -24,6 +24,10 @@ public:
     // The real path of an existing file or folder, or an empty string when there is none.
     QString find(QStringView path) const;
     bool exists(QStringView path) const { return !find(path).isEmpty(); }
+    // The real path find() gives when the path exists spelled exactly as given, without asking the
+    // file system: a reader that opens it straight away learns from the open whether it is there,
+    // and calls find() only when it is not.
+    QString spelledAsGiven(QStringView path) const;
     // Where a file of this name is to be written: the existing part resolved as find() does, the
     // rest spelled as given. Parent folders are not created.
     QString target(QStringView path) const;
