@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "FocusSelects.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,7 @@ QListWidget *list(QWidget *parent, const QString &name, int left, int top, int w
     list->setObjectName(name);
     placeTwips(list, left, top, width, height);
     list->setUniformItemSizes(true);
+    FocusSelects::attach(list);
     return list;
 }
 

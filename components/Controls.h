@@ -29,6 +29,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
                     int width, int height);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                      int width, int height);
+// A list that selects its current entry when the keyboard moves the focus to it (FocusSelects).
 QListWidget *list(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 

@@ -179,9 +179,14 @@ void MainWindow::createNavigation()
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(nav.caption),
                                                          key.toString(QKeySequence::NativeText)));
         auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled())
-                button->animateClick();
+        connect(shortcut, &QShortcut::activated, button, [this, button] {
+            if (!button->isVisible() || !button->isEnabled())
+                return;
+            // As with the controller's shoulder buttons, the keys would otherwise stay with a control
+            // of the page just hidden; the new page's first control takes them once the press shows.
+            connect(button, &QPushButton::clicked, this, &MainWindow::focusFirstControl,
+                    Qt::SingleShotConnection);
+            button->animateClick();
         });
         const Tab tab = nav.tab;
         connect(button, &QPushButton::clicked, this, [this, tab] { openPage(tab); });
@@ -209,6 +214,9 @@ void MainWindow::connectLayout()
         close();
         QCoreApplication::exit(0);
     });
+    // Ctrl+Q is what quits a desktop program; it does what Exit does.
+    auto *quit = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)), this);
+    connect(quit, &QShortcut::activated, m_exitButton, &QPushButton::click);
     connect(m_navigationBar, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_navigationMenu->popup(m_navigationBar->mapToGlobal(at)); });
     // Ctrl+, whatever the platform's own preferences key is.
@@ -352,6 +360,11 @@ void MainWindow::stepPage(int step)
     button->click();
     // The focus would stay on a control of the page just hidden, where the pad's keys do nothing
     // that can be seen; the new page's first control takes it instead.
+    focusFirstControl();
+}
+
+void MainWindow::focusFirstControl()
+{
     QWidget *page = m_pages->currentWidget();
     for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
