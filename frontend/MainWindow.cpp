@@ -170,8 +170,9 @@ void MainWindow::createNavigation()
         builtInArt::navigationBar(m_navigationArt->width(), m_navigationArt->height()));
 
     for (const NavigationButton &nav : navigationButtons) {
+        // Wider than the design's 1000 twips, which cut "Flash Player" off in the window's bold face.
         QPushButton *button = controls::button(m_navigationBar, QString::fromLatin1(nav.name),
-                                               QString::fromLatin1(nav.caption), nav.left, 120, 1000, 615);
+                                               QString::fromLatin1(nav.caption), nav.left, 120, 1110, 615);
         button->setProperty("navigation", true);
         // Ctrl+1 to Ctrl+7 press the buttons from the keyboard; the captions stay the design's.
         const QKeySequence key(
