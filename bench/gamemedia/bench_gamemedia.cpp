@@ -8,6 +8,7 @@
 // silent output is started in a scratch folder, and ended afterwards.
 //
 // Usage: bench_gamemedia [catalogue folder] [--repeat N]
+// A catalogue folder given is only read: its games are picked with whatever media it has.
 // Targets: pick to drawn <= 16 ms; pick to playing <= 60 ms; peak memory <= 100 MB.
 
 #include "AudioPlayer.h"
@@ -221,7 +222,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the demo's sound is missing\n");
         return 1;
     }
+    // A catalogue named on the command line is someone's own and is only read, with its own media.
+    const bool givesMedia = args.value(0).isEmpty();
     for (const int row : rows) {
+        if (!givesMedia)
+            break;
         list->setCurrentRow(row);
         const QString rom = page.romNameBox()->text();
         const QString parent = page.parentRomLabel()->text();
