@@ -9,6 +9,12 @@ void FocusSelects::attach(QAbstractItemView *view)
     new FocusSelects(view);
 }
 
+void FocusSelects::detach(QAbstractItemView *view)
+{
+    for (FocusSelects *watcher : view->findChildren<FocusSelects *>(QString(), Qt::FindDirectChildrenOnly))
+        delete watcher;
+}
+
 FocusSelects::FocusSelects(QAbstractItemView *view) : QObject(view), m_view(view)
 {
     view->installEventFilter(this);

@@ -9,8 +9,12 @@ class QAbstractItemView;
 // entry after it. A click gives the focus without this: the click itself picks the entry under it.
 class FocusSelects : public QObject
 {
+    Q_OBJECT
 public:
     static void attach(QAbstractItemView *view);
+    // For a list whose pick commits to something the user must undo (karnoz's character list
+    // opens the character for editing and locks the list): reaching it must not pick.
+    static void detach(QAbstractItemView *view);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
