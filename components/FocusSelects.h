@@ -4,9 +4,10 @@
 
 class QAbstractItemView;
 
-// A list reached from the keyboard with nothing selected selects its current entry (the first, when
-// it has none), so that what the cursor is on is also what is shown, and the first Down moves to the
-// entry after it. A click gives the focus without this: the click itself picks the entry under it.
+// A list reached from the keyboard (Tab, Shift+Tab, or a shortcut that focuses it) with nothing
+// selected selects its current entry (the first, when it has none), so that what the cursor is on is
+// also what is shown, and the first Down moves to the entry after it. A click gives the focus without
+// this (the click itself picks the entry under it), and so does a focus moved by the program.
 class FocusSelects : public QObject
 {
     Q_OBJECT
@@ -22,5 +23,6 @@ protected:
 private:
     explicit FocusSelects(QAbstractItemView *view);
 
+    // Null for the one watcher of the program's keys.
     QAbstractItemView *m_view;
 };
