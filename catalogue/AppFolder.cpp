@@ -35,6 +35,14 @@ void forEachEntry(const QString &folder, Consider consider)
         const char *entryName = entry->d_name;
         if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0)))
             continue;
+        // A name of plain ASCII has as many characters as bytes, so most names of a large folder
+        // are passed over by their length without being decoded.
+        qsizetype length = 0;
+        bool ascii = true;
+        for (const char *c = entryName; *c; ++c, ++length)
+            ascii = ascii && static_cast<unsigned char>(*c) < 0x80;
+        if (ascii && length != name.size())
+            continue;
         consider(QFile::decodeName(entryName));
     }
     ::closedir(dir);
@@ -203,6 +211,11 @@ QString AppFolder::findFirstFile(QStringView folder, const QStringList &names) c
         }
     }
     return exactHit < names.size() ? joinPath(base, names.at(exactHit)) : QString();
+}
+
+QString AppFolder::spelledAsGiven(QStringView path) const
+{
+    return startWalk(m_root, path).direct;
 }
 
 QString AppFolder::target(QStringView path) const

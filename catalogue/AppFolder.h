@@ -29,6 +29,11 @@ public:
     // each name matched as find() does; empty when there is none. The folder is read at most once,
     // however many names miss, so trying several spellings costs little in a large folder.
     QString findFirstFile(QStringView folder, const QStringList &names) const;
+
+    // The real path find() gives when the path exists spelled exactly as given, without asking the
+    // file system: a reader that opens it straight away learns from the open whether it is there,
+    // and calls find() only when it is not.
+    QString spelledAsGiven(QStringView path) const;
     // Where a file of this name is to be written: the existing part resolved as find() does, the
     // rest spelled as given. Parent folders are not created.
     QString target(QStringView path) const;

@@ -34,11 +34,13 @@ void logProblem(const std::optional<ReadProblem> &problem)
 // Reads a whole file, refusing anything but a regular file: a folder, device or pipe in its place
 // could block or be read for ever. Whole-catalogue scans open hundreds of files per action, so on
 // Unix this costs one open, one fstat and the reads, and nothing more.
-bool readRegularFile(const QString &path, QByteArray &bytes, QString &error)
+bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, bool *missing = nullptr)
 {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        if (missing)
+            *missing = errno == ENOENT || errno == ENOTDIR;
         error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
@@ -68,6 +70,8 @@ bool readRegularFile(const QString &path, QByteArray &bytes, QString &error)
     }
 #else
     if (!QFileInfo(path).isFile()) {
+        if (missing)
+            *missing = !QFileInfo::exists(path);
         error = QStringLiteral("not a regular file");
         return false;
     }
@@ -85,19 +89,30 @@ bool readRegularFile(const QString &path, QByteArray &bytes, QString &error)
 template<typename Result>
 std::optional<FieldReader> openReader(const AppFolder &app, QStringView path, Result &out)
 {
-    const QString real = path.isEmpty() ? QString() : app.find(path);
-    if (real.isEmpty()) {
+    if (path.isEmpty()) {
         out.found = false;
         return std::nullopt;
     }
+    // Nearly every file is spelled as the catalogue names it: opening it is the test that it exists,
+    // and only a miss pays for the look-up without regard to case.
+    QString real = app.spelledAsGiven(path);
     QByteArray bytes;
     QString error;
-    if (!readRegularFile(real, bytes, error)) {
-        out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, error};
-        logProblem(out.problem);
-        return std::nullopt;
+    bool missing = false;
+    if (!real.isEmpty() && readRegularFile(real, bytes, error, &missing))
+        return FieldReader(decodeText(bytes), QDir::toNativeSeparators(real));
+    if (real.isEmpty() || missing) {
+        real = app.find(path);
+        if (real.isEmpty()) {
+            out.found = false;
+            return std::nullopt;
+        }
+        if (readRegularFile(real, bytes, error))
+            return FieldReader(decodeText(bytes), QDir::toNativeSeparators(real));
     }
-    return FieldReader(decodeText(bytes), QDir::toNativeSeparators(real));
+    out.problem = ReadProblem{QDir::toNativeSeparators(real), 0, error};
+    logProblem(out.problem);
+    return std::nullopt;
 }
 
 // Every complete record of the file. `bind` gives the addresses of a record's `fieldCount` strings,
@@ -109,18 +124,22 @@ Records<T> readTyped(const AppFolder &app, QStringView path, int fieldCount, Bin
     std::optional<FieldReader> reader = openReader(app, path, out);
     if (!reader)
         return out;
+    // A record a line, nearly always: room for every line spares the list its copies as it grows,
+    // and each record is read where it stays.
+    out.records.reserve(reader->lineCount());
     QVarLengthArray<QString *, 32> targets(fieldCount);
     QVarLengthArray<QString *, 32> previous(fieldCount);
-    bool havePrevious = false;
     while (!reader->atEnd()) {
-        T record;
+        T &record = out.records.emplaceBack();
+        const qsizetype count = out.records.size();
+        // Bound afresh each time: a list that grows past its room moves its records.
+        if (count > 1)
+            bind(out.records[count - 2], previous.data());
         bind(record, targets.data());
-        if (!reader->readRecord(fieldCount, targets.data(), havePrevious ? previous.data() : nullptr))
+        if (!reader->readRecord(fieldCount, targets.data(), count > 1 ? previous.data() : nullptr)) {
+            out.records.removeLast();
             break;
-        out.records.append(std::move(record));
-        // Valid until the next append moves the records.
-        bind(out.records.last(), previous.data());
-        havePrevious = true;
+        }
     }
     out.problem = reader->problem();
     logProblem(out.problem);

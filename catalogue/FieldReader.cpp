@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -78,11 +79,48 @@ inline qsizetype findAnyOf(const QChar *text, qsizetype i, qsizetype size, char1
     return size;
 }
 
+// How often `c` occurs in the text, eight characters at a time where SSE2 exists.
+qsizetype countOf(const QChar *text, qsizetype size, char16_t c)
+{
+    const auto *chars = reinterpret_cast<const char16_t *>(text);
+    qsizetype count = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Each lane counts its matches (a match compares as -1); the lanes are added up before any of
+    // them could overflow.
+    const __m128i wanted = _mm_set1_epi16(short(c));
+    while (i + 8 <= size) {
+        __m128i lanes = _mm_setzero_si128();
+        const qsizetype blockEnd = std::min(size - 7, i + 8 * 0x7fff);
+        for (; i < blockEnd; i += 8) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(block, wanted));
+        }
+        alignas(16) quint16 sums[8];
+        _mm_store_si128(reinterpret_cast<__m128i *>(sums), lanes);
+        for (const quint16 sum : sums)
+            count += sum;
+    }
+#endif
+    for (; i < size; ++i)
+        count += chars[i] == c ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 FieldReader::FieldReader(QString text, QString fileName)
     : m_text(std::move(text)), m_fileName(std::move(fileName))
 {
+}
+
+qsizetype FieldReader::lineCount() const
+{
+    // Files that end their lines with CR alone have no LF at all.
+    qsizetype ends = countOf(m_text.constData(), m_text.size(), u'\n');
+    if (ends == 0)
+        ends = countOf(m_text.constData(), m_text.size(), u'\r');
+    return ends + 1;
 }
 
 bool FieldReader::atEnd()
@@ -119,38 +157,54 @@ bool FieldReader::atEnd()
     return true;
 }
 
-Q_ALWAYS_INLINE bool FieldReader::nextFieldView(QStringView &value)
+// Where the reader stands in its text. The field loop keeps it in locals, not in the reader: a
+// store through the field views handed back could otherwise alias the reader's members and make
+// every character's test reload them.
+struct FieldCursor
 {
-    const QChar *text = m_text.constData();
-    const qsizetype size = m_text.size();
+    const QChar *text;
+    qsizetype size;
+    qsizetype pos;
+    int line;
+};
 
-    qsizetype i = m_pos;
+namespace {
+
+enum class FieldEnd
+{
+    Read,
+    FileEnded,
+    QuoteNeverClosed
+};
+
+Q_ALWAYS_INLINE FieldEnd scanField(FieldCursor &at, QStringView &value)
+{
+    const QChar *text = at.text;
+    const qsizetype size = at.size;
+    qsizetype i = at.pos;
     while (i < size && isBlank(text[i]))
         ++i;
     if (i >= size) {
-        m_pos = size;
-        return false;
+        at.pos = size;
+        return FieldEnd::FileEnded;
     }
 
     if (text[i] == u'"') {
-        const int openLine = m_line;
         const qsizetype start = ++i;
-        for (;;) {
-            i = findAnyOf(text, i, size, u'"', u'\r', u'\n');
-            if (i >= size || text[i] == u'"')
-                break;
-            if (text[i] == u'\n' || i + 1 >= size || text[i + 1] != u'\n')
-                ++m_line;
-            ++i;
+        // Most fields of a roster or a game's home versions are empty: "" needs no search.
+        if (i < size && text[i] != u'"') {
+            for (;;) {
+                i = findAnyOf(text, i, size, u'"', u'\r', u'\n');
+                if (i >= size || text[i] == u'"')
+                    break;
+                if (text[i] == u'\n' || i + 1 >= size || text[i + 1] != u'\n')
+                    ++at.line;
+                ++i;
+            }
         }
         if (i >= size) {
-            // An unclosed quote would swallow the rest of the file; the record is damaged, and is
-            // reported where the quote opened.
-            if (!m_problem)
-                m_problem =
-                    ReadProblem{m_fileName, openLine, QStringLiteral("a quoted field is never closed")};
-            m_pos = size;
-            return false;
+            at.pos = size;
+            return FieldEnd::QuoteNeverClosed;
         }
         value = QStringView(text + start, i - start);
         // What follows a closing quote is nearly always the comma or line end itself.
@@ -168,19 +222,49 @@ Q_ALWAYS_INLINE bool FieldReader::nextFieldView(QStringView &value)
 
     // Pass the comma or line end that closes the field.
     if (i < size) {
-        if (text[i] == u'\r') {
-            ++m_line;
+        if (text[i] == u',') {
+            ++i;
+        } else if (text[i] == u'\r') {
+            ++at.line;
             ++i;
             if (i < size && text[i] == u'\n')
                 ++i;
         } else {
-            if (text[i] == u'\n')
-                ++m_line;
+            ++at.line;
             ++i;
         }
     }
-    m_pos = i;
-    return true;
+    at.pos = i;
+    return FieldEnd::Read;
+}
+
+} // namespace
+
+Q_ALWAYS_INLINE bool FieldReader::readFieldAt(FieldCursor &at, QStringView &value)
+{
+    const int openLine = at.line;
+    switch (scanField(at, value)) {
+    case FieldEnd::Read:
+        return true;
+    case FieldEnd::FileEnded:
+        return false;
+    case FieldEnd::QuoteNeverClosed:
+        break;
+    }
+    // An unclosed quote would swallow the rest of the file; the record is damaged, and is reported
+    // where the quote opened.
+    if (!m_problem)
+        m_problem = ReadProblem{m_fileName, openLine, QStringLiteral("a quoted field is never closed")};
+    return false;
+}
+
+Q_ALWAYS_INLINE bool FieldReader::nextFieldView(QStringView &value)
+{
+    FieldCursor at{m_text.constData(), m_text.size(), m_pos, m_line};
+    const bool read = readFieldAt(at, value);
+    m_pos = at.pos;
+    m_line = at.line;
+    return read;
 }
 
 Q_ALWAYS_INLINE bool FieldReader::nextField(QString &value, const QString *previous)
@@ -214,20 +298,34 @@ bool FieldReader::readRecord(int count, QStringList &fields)
 bool FieldReader::readRecord(int count, QString *const *fields, const QString *const *previous)
 {
     const int startLine = m_line;
+    FieldCursor at{m_text.constData(), m_text.size(), m_pos, m_line};
     for (int i = 0; i < count; ++i) {
-        if (!nextField(*fields[i], previous ? previous[i] : nullptr))
+        QStringView view;
+        if (!readFieldAt(at, view)) {
+            m_pos = at.pos;
+            m_line = at.line;
             return cutShort(startLine, i, count);
+        }
+        assign(*fields[i], view.data(), view.size(), previous ? previous[i] : nullptr);
     }
+    m_pos = at.pos;
+    m_line = at.line;
     return true;
 }
 
 bool FieldReader::readRecordViews(int count, QStringView *fields)
 {
     const int startLine = m_line;
+    FieldCursor at{m_text.constData(), m_text.size(), m_pos, m_line};
     for (int i = 0; i < count; ++i) {
-        if (!nextFieldView(fields[i]))
+        if (!readFieldAt(at, fields[i])) {
+            m_pos = at.pos;
+            m_line = at.line;
             return cutShort(startLine, i, count);
+        }
     }
+    m_pos = at.pos;
+    m_line = at.line;
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace catalogue {
 
+struct FieldCursor;
+
 // The comma-and-quote field syntax shared by every catalogue text file. Knows nothing of what the
 // fields mean; the typed readers give them meaning.
 class FieldReader
@@ -32,11 +34,14 @@ public:
     bool readRecordViews(int count, QStringView *fields);
 
     int line() const { return m_line; }
+    // The number of lines of the whole text, counted quickly, to size a list of its records.
+    qsizetype lineCount() const;
     const QString &fileName() const { return m_fileName; }
     const std::optional<ReadProblem> &problem() const { return m_problem; }
 
 private:
     bool nextFieldView(QStringView &value);
+    bool readFieldAt(FieldCursor &at, QStringView &value);
     bool nextField(QString &value, const QString *previous);
     bool cutShort(int startLine, int fieldsRead, int count);
 

@@ -1,14 +1,18 @@
 #include "Controls.h"
 
+#include "FocusSelects.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -79,6 +83,7 @@ QListWidget *list(QWidget *parent, const QString &name, int left, int top, int w
     list->setObjectName(name);
     placeTwips(list, left, top, width, height);
     list->setUniformItemSizes(true);
+    FocusSelects::attach(list);
     return list;
 }
 
@@ -102,14 +107,35 @@ bool loadPicture(QLabel *label, const QString &file, LogArea area)
 {
     if (file.isEmpty())
         return false;
-    QImageReader reader(file);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        qCWarning(area).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
-                                         .arg(QDir::toNativeSeparators(file), reader.errorString());
-        return false;
+    // A stretched picture is decoded at the size it is shown at: a screen shot of a few hundred
+    // pixels a side decodes in a fraction of the time, a JPEG above all. Pictures shown lately are
+    // kept (the file's time and size tell a changed file), so walking back through a list decodes
+    // nothing again.
+    const QSize shown =
+        label->hasScaledContents() ? label->contentsRect().size() * label->devicePixelRatioF() : QSize();
+    const QFileInfo info(file);
+    const QString key = QStringLiteral("tovra-picture|%1|%2|%3|%4x%5")
+                            .arg(file)
+                            .arg(info.lastModified().toMSecsSinceEpoch())
+                            .arg(info.size())
+                            .arg(shown.width())
+                            .arg(shown.height());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImageReader reader(file);
+        const QSize natural = reader.size();
+        if (!shown.isEmpty() && natural.width() > shown.width() && natural.height() > shown.height())
+            reader.setScaledSize(shown);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            qCWarning(area).noquote() << QStringLiteral("The picture \"%1\" cannot be shown: %2")
+                                             .arg(QDir::toNativeSeparators(file), reader.errorString());
+            return false;
+        }
+        pixmap = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, pixmap);
     }
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(pixmap);
     return true;
 }
 

@@ -29,6 +29,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
                     int width, int height);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                      int width, int height);
+// A list that selects its current entry when the keyboard moves the focus to it (FocusSelects).
 QListWidget *list(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
@@ -38,6 +39,8 @@ void setFittedText(QLabel *label, const QString &text, int maxWidth);
 
 // Shows the picture file `file` (a real path) in `label`; false, leaving the label as it was, when
 // there is no file or it does not load. An existing file that does not load is logged under `area`.
+// A label that stretches its picture gets it decoded at the label's size; pictures shown lately
+// are kept, so showing one again does not decode it again.
 bool loadPicture(QLabel *label, const QString &file, LogArea area);
 
 // Draws an option button or check box as a toggle button, as the design's graphical options are.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -65,6 +66,22 @@ FlashView::FlashView(QWidget *parent) : QWidget(parent)
     prepareEngineEnvironment();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void FlashView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Starting the web engine takes longer than everything else the window does to appear, so it
+    // starts once the area has been drawn: the intro movie on the home page must not hold back the
+    // program's first picture. Movies given before then wait, as they wait for the page to load.
+    if (!m_view && !m_viewRequested) {
+        m_viewRequested = true;
+        QTimer::singleShot(0, this, &FlashView::createView);
+    }
+}
+
+void FlashView::createView()
+{
     m_view = new QWebEngineView(this);
     QWebEngineSettings *settings = m_view->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -75,7 +92,7 @@ FlashView::FlashView(QWidget *parent) : QWidget(parent)
     m_view->page()->setBackgroundColor(Qt::transparent);
     // The browser's own menu (reload, view source) means nothing here; the player shows its own.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    layout->addWidget(m_view);
+    layout()->addWidget(m_view);
 
     connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
         m_pageReady = ok;

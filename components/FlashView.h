@@ -6,7 +6,8 @@
 class QWebEngineView;
 
 // Plays a Flash movie in the Ruffle player inside a web view. The web engine starts with the first
-// instance, so nothing creates one until a movie is to be shown.
+// web view, so nothing creates a FlashView until a movie is to be shown, and a FlashView creates its
+// web view only once it has been drawn.
 class FlashView : public QWidget
 {
     Q_OBJECT
@@ -35,11 +36,16 @@ Q_SIGNALS:
     // The player page has loaded (ok) or could not be loaded (for example, the player files are missing).
     void pageLoaded(bool ok);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void createView();
     void sendMovie();
     void runScript(const QString &script);
 
     QWebEngineView *m_view = nullptr;
+    bool m_viewRequested = false;
     QString m_movie;
     bool m_pageReady = false;
     bool m_playing = true;

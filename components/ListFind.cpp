@@ -36,7 +36,12 @@ ListFind::ListFind(QListWidget *list) : QLineEdit(list), m_list(list)
 
 void ListFind::open()
 {
-    place();
+    if (const QListWidgetItem *current = m_list->currentItem()) {
+        keepClear(current);
+    } else {
+        m_atTop = false;
+        place();
+    }
     show();
     raise();
     setFocus(Qt::ShortcutFocusReason);
@@ -66,7 +71,7 @@ bool ListFind::find(int from, int step, bool includeFrom)
         if (m_list->item(row)->text().contains(wanted, Qt::CaseInsensitive)) {
             if (m_list->currentRow() != row || !m_list->item(row)->isSelected())
                 m_list->setCurrentRow(row);
-            m_list->scrollToItem(m_list->item(row));
+            keepClear(m_list->item(row));
             return true;
         }
     }
@@ -82,7 +87,33 @@ void ListFind::showFound(bool found)
 void ListFind::place()
 {
     const int height = sizeHint().height();
-    setGeometry(1, m_list->height() - height - 1, m_list->width() - 2, height);
+    const int top = m_atTop ? 1 : m_list->height() - height - 1;
+    setGeometry(1, top, m_list->width() - 2, height);
+}
+
+QRect ListFind::entryRect(const QListWidgetItem *item) const
+{
+    const QRect inViewport = m_list->visualItemRect(item);
+    return QRect(m_list->viewport()->mapTo(m_list, inViewport.topLeft()), inViewport.size());
+}
+
+void ListFind::keepClear(const QListWidgetItem *item)
+{
+    // The field lies over the list's last rows, where the entry found would be hidden under it. The
+    // entry is scrolled up to the middle; the last entries of a list cannot move up that far, and
+    // for them the field goes to the top of the list instead.
+    m_list->scrollToItem(item);
+    m_atTop = false;
+    place();
+    if (!entryRect(item).intersects(geometry()))
+        return;
+    m_list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    if (!entryRect(item).intersects(geometry()))
+        return;
+    m_atTop = true;
+    place();
+    if (entryRect(item).intersects(geometry()))
+        m_list->scrollToItem(item, QAbstractItemView::PositionAtBottom);
 }
 
 void ListFind::keyPressEvent(QKeyEvent *event)

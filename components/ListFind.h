@@ -3,11 +3,13 @@
 #include <QLineEdit>
 
 class QListWidget;
+class QListWidgetItem;
 
 // Find in a long list without scrolling: Ctrl+F in the list opens a small field at its foot, and
-// each letter typed moves to the next entry containing the text, without regard to case; F3 and
-// Shift+F3 move to the next and the previous such entry, Escape closes the field. Moving selects
-// the entry, so it is picked as a click on it would be. The list's entries never change.
+// each letter typed moves to the next entry containing the text, without regard to case; Return and
+// F3 move to the next such entry, Shift+F3 to the previous, Escape closes the field. The field never
+// covers the entry found. Moving selects the entry, so it is picked as a click on it would be. The
+// list's entries never change.
 class ListFind : public QLineEdit
 {
     Q_OBJECT
@@ -28,7 +30,13 @@ private:
     explicit ListFind(QListWidget *list);
     bool find(int from, int step, bool includeFrom);
     void place();
+    // Scrolls to the entry found and puts the field where it does not cover it.
+    void keepClear(const QListWidgetItem *item);
+    // Where the entry stands in the list's own coordinates, as the field's geometry is given.
+    QRect entryRect(const QListWidgetItem *item) const;
     void showFound(bool found);
 
     QListWidget *m_list;
+    // The field stands at the top of the list while an entry found near its end would be under it.
+    bool m_atTop = false;
 };

@@ -5,6 +5,7 @@
 #include "ChoiceBox.h"
 #include "Controls.h"
 #include "EntryPicks.h"
+#include "FocusSelects.h"
 #include "ListFill.h"
 #include "LogCategories.h"
 #include "RichTextView.h"
@@ -66,6 +67,8 @@ void EditorWindow::createControls()
     m_characterCaption =
         controls::label(this, QStringLiteral("Label2"), QStringLiteral("Character:"), 240, 960, 975, 255);
     m_characterList = controls::list(this, QStringLiteral("List1"), 240, 1320, 2535, 1620);
+    // A pick opens the character for editing and locks the list until Done: Tab must only reach it.
+    FocusSelects::detach(m_characterList);
     m_moveNameCaption =
         controls::label(this, QStringLiteral("Label3"), QStringLiteral("Move Name:"), 240, 3120, 1215, 255);
     m_moveNameBox = controls::textBox(this, QStringLiteral("Text1"), 240, 3360, 3495, 375);

@@ -145,6 +145,7 @@ void MainWindow::createNavigation()
     m_navigationBar = new NavigationBar(this);
     connect(m_navigationBar, &NavigationBar::pageChosen, this, &MainWindow::openPage);
     connect(m_navigationBar, &NavigationBar::preferencesRequested, this, &MainWindow::openPreferences);
+    connect(m_navigationBar, &NavigationBar::pageKeyUsed, this, &MainWindow::focusFirstControl);
 }
 
 void MainWindow::openPage(Tab tab)
@@ -165,6 +166,9 @@ void MainWindow::connectLayout()
         close();
         QCoreApplication::exit(0);
     });
+    // Ctrl+Q is what quits a desktop program; it does what Exit does.
+    auto *quit = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)), this);
+    connect(quit, &QShortcut::activated, m_exitButton, &QPushButton::click);
     // Ctrl+, whatever the platform's own preferences key is.
     auto *preferences =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)), this);
@@ -226,11 +230,16 @@ void MainWindow::stepPage(int step)
     button->click();
     // The focus would stay on a control of the page just hidden, where the pad's keys do nothing
     // that can be seen; the new page's first control takes it instead.
+    focusFirstControl();
+}
+
+void MainWindow::focusFirstControl()
+{
     QWidget *page = m_pages->currentWidget();
     for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
+            w->setFocus(Qt::ShortcutFocusReason);
             break;
         }
     }

@@ -106,6 +106,9 @@ private:
     void toggleFullScreen();
     // A game controller's shoulder button: presses the navigation button `step` places along.
     void stepPage(int step);
+    // Puts the focus on the first control of the page shown, as a page opened from the keyboard or
+    // a controller does.
+    void focusFirstControl();
 
     catalogue::AppFolder m_app;
     WindowState m_state;

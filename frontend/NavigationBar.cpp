@@ -46,8 +46,9 @@ NavigationBar::NavigationBar(QWidget *window) : QFrame(window)
     m_art->setPixmap(builtInArt::navigationBar(m_art->width(), m_art->height()));
 
     for (const NavigationButton &nav : navigationButtons) {
+        // Wider than the design's 1000 twips, which cut "Flash Player" off in the window's bold face.
         QPushButton *button = controls::button(this, QString::fromLatin1(nav.name),
-                                               QString::fromLatin1(nav.caption), nav.left, 120, 1000, 615);
+                                               QString::fromLatin1(nav.caption), nav.left, 120, 1110, 615);
         button->setProperty("navigation", true);
         // Ctrl+1 to Ctrl+7 press the buttons from the keyboard; the captions stay the design's.
         const QKeySequence key(
@@ -55,12 +56,16 @@ NavigationBar::NavigationBar(QWidget *window) : QFrame(window)
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(nav.caption),
                                                          key.toString(QKeySequence::NativeText)));
         auto *shortcut = new QShortcut(key, window);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled())
-                button->animateClick();
-        });
         const FrontendHub::Tab tab = nav.tab;
         connect(button, &QPushButton::clicked, this, [this, tab] { Q_EMIT pageChosen(tab); });
+        connect(shortcut, &QShortcut::activated, button, [this, button] {
+            if (!button->isVisible() || !button->isEnabled())
+                return;
+            // As with the controller's shoulder buttons, the keys would otherwise stay with a control
+            // of the page just hidden; the new page's first control takes them once the press shows it.
+            connect(button, &QPushButton::clicked, this, &NavigationBar::pageKeyUsed, Qt::SingleShotConnection);
+            button->animateClick();
+        });
     }
 
     // Held by the window, not the bar, so the bar's style sheet does not restyle it.

@@ -30,6 +30,8 @@ public:
 Q_SIGNALS:
     // A button was pressed: the page it stands for is to be shown.
     void pageChosen(FrontendHub::Tab tab);
+    // Ctrl+1 to Ctrl+7 showed a page, after pageChosen: its first control is to take the keys.
+    void pageKeyUsed();
     // "Preferences…" was chosen from the bar's context menu.
     void preferencesRequested();
 

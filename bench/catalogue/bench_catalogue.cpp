@@ -1,5 +1,6 @@
 // Reads every category and roster file of a catalogue through the catalogue layer and, in the same
-// run, the same files as raw bytes, and prints both times. The layer should stay within 3x of raw.
+// run, the same files as raw bytes, and prints both times. Targets: the scan of every record within
+// 2x of raw, records kept until the end within 4x.
 //
 // Usage: bench_catalogue [catalogue folder] [--repeat N]
 
@@ -200,6 +201,7 @@ int main(int argc, char **argv)
         std::free(block);
     }
     measure(app, categories.records, files, repeat);
-    std::printf("target: the layer within 3x of raw (the scan is what whole-catalogue look-ups use)\n");
+    std::printf("targets: the scan of every record (what whole-catalogue look-ups use) within 2x of raw, "
+                "records kept until the end within 4x\n");
     return 0;
 }

@@ -107,12 +107,14 @@ void EmuSetupPage::createRomFolders()
     m_folderTree->setObjectName(QStringLiteral("Dir2"));
     placeTwips(m_folderTree, 3720, 4920, 2295, 1695);
     m_romDirList = controls::list(this, QStringLiteral("List11"), 6120, 4560, 2415, 1215);
+    // The three share the list's width by the length of their captions; three equal ones cut
+    // "Clear List" off.
     m_addDirButton =
-        controls::button(this, QStringLiteral("Command19"), QStringLiteral("Add Dir"), 6120, 5880, 795, 375);
+        controls::button(this, QStringLiteral("Command19"), QStringLiteral("Add Dir"), 6120, 5880, 765, 375);
     m_clearListButton = controls::button(this, QStringLiteral("Command20"), QStringLiteral("Clear List"),
-                                         6930, 5880, 795, 375);
+                                         6900, 5880, 885, 375);
     m_searchButton =
-        controls::button(this, QStringLiteral("Command21"), QStringLiteral("Search"), 7740, 5880, 795, 375);
+        controls::button(this, QStringLiteral("Command21"), QStringLiteral("Search"), 7800, 5880, 735, 375);
     m_mergedOption =
         controls::option(this, QStringLiteral("Option13"), QStringLiteral("Merged"), 6120, 6360, 1155, 315);
     m_splitOption =

@@ -45,10 +45,12 @@ void GamesPage::createLayout()
     m_background = controls::picture(this, QStringLiteral("Image10"), 0, 840, 9480, 7110, false, false);
     m_background->setPixmap(builtInArt::pageBackground(1, tr("Games")));
 
+    // The boxes stand just below the navigation bar (855 twips high), not under its edge as the
+    // design's 840 put them.
     m_categoryChoice = new ChoiceBox(QStringLiteral("Combo1"), QStringLiteral("By Category"), true, this);
-    placeTwips(m_categoryChoice, 240, 840, 2055, 315);
+    placeTwips(m_categoryChoice, 240, 870, 2055, 315);
     m_systemChoice = new ChoiceBox(QStringLiteral("Combo10"), QStringLiteral("By System"), true, this);
-    placeTwips(m_systemChoice, 2520, 840, 2055, 315);
+    placeTwips(m_systemChoice, 2520, 870, 2055, 315);
     m_gameListCaption =
         controls::pageLabel(this, QStringLiteral("Label2"), QStringLiteral("Game List:"), 240, 1200);
     m_gameList = controls::list(this, QStringLiteral("List1"), 240, 1440, 4335, 1230);

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void lineOfMillionCommas();
     void garbageEnds();
     void unterminatedQuoteInLargeFile();
+    void lineCount_data();
+    void lineCount();
 };
 
 void TestFieldReader::records_data()
@@ -173,6 +175,28 @@ void TestFieldReader::unterminatedQuoteInLargeFile()
     const Result result = readAll(text, 2);
     QCOMPARE(result.records.size(), 1);
     QCOMPARE(result.problemLine, 2);
+}
+
+// The count sizes the list of a file's records; it looks at eight characters at a time, so the cases
+// put line ends on both sides of an eight-character block and in the tail after the last one.
+void TestFieldReader::lineCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("lines");
+    QTest::newRow("empty") << QString() << qsizetype(1);
+    QTest::newRow("no line end") << QStringLiteral("\"a\",\"b\"") << qsizetype(1);
+    QTest::newRow("CR LF") << QStringLiteral("\"a\"\r\n\"b\"\r\n") << qsizetype(3);
+    QTest::newRow("CR only") << QStringLiteral("\"a\"\r\"b\"\r\"c\"") << qsizetype(3);
+    QTest::newRow("LF in the tail") << QStringLiteral("1234567\n12\n") << qsizetype(3);
+    QTest::newRow("LF at block edges") << QStringLiteral("\n234567\n\n234567\n1") << qsizetype(5);
+    QTest::newRow("long") << QStringLiteral("\"x\",\"y\"\r\n").repeated(70000) << qsizetype(70001);
+}
+
+void TestFieldReader::lineCount()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, lines);
+    QCOMPARE(catalogue::FieldReader(text).lineCount(), lines);
 }
 
 QTEST_APPLESS_MAIN(TestFieldReader)

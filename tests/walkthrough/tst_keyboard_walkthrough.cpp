@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +73,23 @@ private:
         QTRY_COMPARE(m_window->currentTab(), tab);
     }
 
+    // One key press of a counted path; a list that opens is waited for, as a person looks at it.
+    void countedPress(int &presses, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ACT(user::press(m_window.get(), key, modifiers));
+        ++presses;
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+    }
+
+    void startWindow()
+    {
+        m_window = std::make_unique<MainWindow>(m_app);
+        QVERIFY2(m_window->missingFile().isEmpty(), qPrintable(m_window->missingFile()));
+        ACT(user::showWindow(m_window.get()));
+        QCOMPARE(m_window->currentTab(), FrontendHub::HomeTab);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -100,14 +118,65 @@ private Q_SLOTS:
         QVERIFY2(quitAlone, "a demo emulator started by a launch did not quit on its own");
     }
 
+    // The shortest way a person finds: the page's first control has the focus after Ctrl+2, the
+    // category's list opens with Down and ends on Street Fury, and the game list, reached with Tab,
+    // shows its first game at once, so three Downs reach the fourth.
+    void fromStartToALaunchedGameInTenPresses()
+    {
+        STEP(startWindow());
+        GamesPage &games = m_window->gamesPage();
+        int presses = 0;
+
+        STEP(countedPress(presses, Qt::Key_2, Qt::ControlModifier));
+        QTRY_VERIFY(games.categoryChoice()->hasFocus());
+        QCOMPARE(m_window->currentTab(), FrontendHub::GamesTab);
+        STEP(countedPress(presses, Qt::Key_Down));
+        STEP(countedPress(presses, Qt::Key_End));
+        STEP(countedPress(presses, Qt::Key_Return));
+        QCOMPARE(games.categoryChoice()->currentText(), StreetFury);
+
+        STEP(countedPress(presses, Qt::Key_Tab));
+        STEP(countedPress(presses, Qt::Key_Tab));
+        QVERIFY(games.gameList()->hasFocus());
+        QCOMPARE(games.selectedTitle(), std::optional<QString>(QStringLiteral("Fury vs Saga: Crossover")));
+        for (int i = 0; i < 3; ++i)
+            STEP(countedPress(presses, Qt::Key_Down));
+        QCOMPARE(games.selectedTitle(), std::optional<QString>(FistsFeetAndFire));
+        STEP(countedPress(presses, Qt::Key_Return));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            demoCopy::emulatorLog(emulatorFolder()),
+            QStringList{demoCopy::launchedWith(emulatorFolder(), {"sfury2", "-board", "arcade"})}, 15000);
+        QVERIFY2(presses <= 10, qPrintable(QStringLiteral("%1 presses").arg(presses)));
+    }
+
+    // Every page opened with Ctrl+1 to Ctrl+7 gives its first control the focus, and Ctrl+Q ends
+    // the program as Exit does.
+    void pageKeysFocusTheFirstControlAndCtrlQQuits()
+    {
+        STEP(startWindow());
+        const QList<std::pair<Qt::Key, FrontendHub::Tab>> pages{
+            {Qt::Key_2, FrontendHub::GamesTab},  {Qt::Key_3, FrontendHub::CharactersTab},
+            {Qt::Key_4, FrontendHub::StagesTab}, {Qt::Key_5, FrontendHub::PlayGuidesTab},
+            {Qt::Key_6, FrontendHub::FlashTab},  {Qt::Key_7, FrontendHub::EmuSetupTab},
+            {Qt::Key_1, FrontendHub::HomeTab}};
+        for (const auto &[digit, tab] : pages) {
+            STEP(goTo(digit, tab));
+            QWidget *page = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentWidget();
+            QTRY_VERIFY2(page->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(QStringLiteral("page %1 has not the focus").arg(int(tab))));
+        }
+        STEP(goTo(Qt::Key_2, FrontendHub::GamesTab));
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->gamesPage().categoryChoice());
+
+        ACT(user::press(m_window.get(), Qt::Key_Q, Qt::ControlModifier));
+        QTRY_VERIFY(!m_window->isVisible());
+    }
+
     // Games: a category from the drop-down, a game found by typing, Return launches it; then the
     // Characters tab: a fighter found by typing, one of his games, a move and "Show Me".
     void fromStartToALaunchedGameAndAMove()
     {
-        m_window = std::make_unique<MainWindow>(m_app);
-        QVERIFY2(m_window->missingFile().isEmpty(), qPrintable(m_window->missingFile()));
-        ACT(user::showWindow(m_window.get()));
-        QCOMPARE(m_window->currentTab(), FrontendHub::HomeTab);
+        STEP(startWindow());
 
         STEP(goTo(Qt::Key_2, FrontendHub::GamesTab));
         GamesPage &games = m_window->gamesPage();

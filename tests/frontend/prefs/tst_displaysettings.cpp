@@ -19,10 +19,11 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<double>("factor");
         QTest::addColumn<QRect>("window");
-        // 1080 / 495 = 2.1818...: the height decides, bars of 325 pixels to each side.
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2.18 << QRect(325, 0, 1270, 1079);
-        // 2160 / 495 = 4.3636...; the odd pixel left over goes to the right-hand bar.
-        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 4.36 << QRect(649, 1, 2541, 2158);
+        // 1080 / 495 = 2.1818...: the height decides. At 2.18 and 2.17 a full-screen window would be
+        // 1921 x 1079 or 1920 x 1081 pixels; 2.16 maps the screen back to itself exactly.
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2.16 << QRect(330, 5, 1259, 1069);
+        // 2160 / 495 = 4.3636...; 4.36 to 4.33 would make the window 3841 pixels wide.
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 4.32 << QRect(661, 11, 2518, 2138);
         // A tall screen: the width decides and the bars are above and below.
         QTest::newRow("1080 x 1920") << QSize(1080, 1920) << 1.85 << QRect(1, 502, 1078, 915);
         QTest::newRow("the design's own size") << QSize(583, 495) << 1.0 << QRect(0, 0, 583, 495);
@@ -45,8 +46,12 @@ private Q_SLOTS:
         QVERIFY(std::abs(leftBar - rightBar) <= 1);
         if (chosen > 1.0) {
             QVERIFY(QRect(QPoint(), screen).contains(placed));
-            // One hundredth more would not fit.
-            QVERIFY(!QRect(QPoint(), screen).contains(screenFit::placement(screen, chosen + 0.01)));
+            // The full-screen window is exactly the screen.
+            QVERIFY(screenFit::mapsBack(screen, chosen));
+            // One hundredth more would not fit, or not map back.
+            const double more = chosen + 0.01;
+            QVERIFY(!QRect(QPoint(), screen).contains(screenFit::placement(screen, more)) ||
+                    !screenFit::mapsBack(screen, more));
         }
     }
 

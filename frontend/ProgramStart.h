@@ -1,0 +1,19 @@
+#pragma once
+
+#include "prefs/DisplaySettings.h"
+
+#include <QString>
+
+// What start-up does before the application object exists. Qt takes its scale only when the first
+// application object is created, so the program's folder, whose cfg\display.txt holds the scale, is
+// found without one.
+namespace programStart {
+
+// The folder the running program file lives in, whatever folder it was started from.
+QString programFolder(const char *argv0);
+
+// Sets the scale `display` asks for, unless the environment already sets one. Only full screen
+// needs the screen measured, which takes a short-lived application object; a zoom needs none.
+void applyScale(const DisplaySettings &display, int &argc, char **argv);
+
+} // namespace programStart
