@@ -376,6 +376,12 @@ QString screenPicture(const AppFolder &app, QStringView folder, const QString &r
         candidate = jpg;
     if (candidate.isEmpty())
         candidate = existing(parentRom, u".jpg");
+    // Media packs come as PNG: tried only after every .jpg and .gif, so a catalogue that has those
+    // shows what it always showed.
+    if (candidate.isEmpty())
+        candidate = existing(romName, u".png");
+    if (candidate.isEmpty())
+        candidate = existing(parentRom, u".png");
     if (candidate.isEmpty())
         candidate = QString::fromUtf16(PlaceholderPicture);
     return candidate;

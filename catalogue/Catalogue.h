@@ -80,7 +80,8 @@ Result appendRomDir(const AppFolder &app, const QString &folder);
 Result clearRomDirs(const AppFolder &app);
 
 // The picture of a game in screens\title\ or screens\ingame\ (`folder`, with its trailing '\'):
-// R.jpg, R.gif, P.gif, P.jpg, else the placeholder screens\na.jpg. Returns a catalogue path.
+// R.jpg, R.gif, P.gif, P.jpg, R.png, P.png, else the placeholder screens\na.jpg. Returns a catalogue
+// path.
 QString screenPicture(const AppFolder &app, QStringView folder, const QString &romName,
                       const QString &parentRom);
 inline constexpr char16_t PlaceholderPicture[] = u"screens\\na.jpg";

@@ -18,7 +18,7 @@ QString quoted(QStringView value)
 QStringList screenCandidates(QStringView rom, QStringView parent)
 {
     QStringList out;
-    for (const QStringView extension : {QStringView(u".gif"), QStringView(u".jpg")}) {
+    for (const QStringView extension : {QStringView(u".gif"), QStringView(u".jpg"), QStringView(u".png")}) {
         for (const QStringView base : {rom, parent}) {
             if (base.isEmpty() || !catalogue::isSafeValue(base))
                 continue;
