@@ -1,5 +1,6 @@
 #include "HistoryImport.h"
 
+#include "FolderListing.h"
 #include "KnownGames.h"
 #include "SourceText.h"
 #include "WritePlan.h"
@@ -135,6 +136,7 @@ ImportReport importHistory(const HistoryRequest &request)
     text.clear();
 
     WritePlan plan(app);
+    const FolderListing plots(app, catalogue::PlotsFolder.toString());
     QSet<QString> done;
     int kept = 0;
     int unlisted = 0;
@@ -160,7 +162,7 @@ ImportReport importHistory(const HistoryRequest &request)
                     QStringLiteral("%1:%2: %3 names no file").arg(shown).arg(entry.line).arg(game->parent));
                 continue;
             }
-            if (!request.force && app.exists(path)) {
+            if (!request.force && plots.contains(game->parent + QStringLiteral(".txt"))) {
                 ++kept;
                 continue;
             }

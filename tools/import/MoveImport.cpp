@@ -1,6 +1,7 @@
 #include "MoveImport.h"
 
 #include "CommandList.h"
+#include "FolderListing.h"
 #include "KnownGames.h"
 #include "Notation.h"
 #include "SourceText.h"
@@ -20,17 +21,22 @@ struct MoveFile
     QString stem;
     bool usable = true;
     QByteArray bytes;
-    QSet<QString> keys; // name, command and game, each joined by a unit separator
-    QList<QStringList> added;
+    // Of name, command and game: a 64-bit hash is as good as the text among one character's moves,
+    // and a few hundred thousand moves stay small.
+    QSet<size_t> keys;
+    int added = 0;
 };
 
-QString moveKey(const QString &name, const QString &command, QStringView game)
+size_t moveKey(const QString &name, const QString &command, QStringView game)
 {
-    return name + u'\x1f' + command + u'\x1f' + game.toString();
+    return qHashMulti(0x746f7672, name, command, game);
 }
 
-void loadMoveFile(const catalogue::AppFolder &app, MoveFile &file, QStringList &problems)
+void loadMoveFile(const catalogue::AppFolder &app, const FolderListing &moveFiles, MoveFile &file,
+                  QStringList &problems)
 {
+    if (!moveFiles.contains(file.stem + QStringLiteral(".txt")))
+        return;
     const catalogue::Records<catalogue::MoveRecord> moves = catalogue::readMoves(app, file.stem);
     if (moves.problem) {
         problems.append(moves.problem->message() + QStringLiteral(": mend it first; no move is added to it"));
@@ -103,6 +109,7 @@ ImportReport importMoves(const MovesRequest &request)
     const qint64 lines = text.count(u'\n') + 1;
 
     QHash<QString, MoveFile> files; // by case-folded stem
+    const FolderListing moveFiles(app, catalogue::MovesFolder.toString());
     QSet<QString> newStems;
     Counts counts;
     QStringList formatProblems;
@@ -183,14 +190,14 @@ ImportReport importMoves(const MovesRequest &request)
                 const QString folded = stem.toCaseFolded();
                 auto it = files.find(folded);
                 if (it == files.end()) {
-                    it = files.insert(folded, MoveFile{stem, true, {}, {}, {}});
-                    loadMoveFile(app, it.value(), report.problems);
+                    it = files.insert(folded, MoveFile{stem, true, {}, {}, 0});
+                    loadMoveFile(app, moveFiles, it.value(), report.problems);
                 }
                 if (!it->usable)
                     continue;
                 bool wrote = false;
                 for (const QStringList &move : moves) {
-                    const QString key = moveKey(move.at(0), move.at(1), parent);
+                    const size_t key = moveKey(move.at(0), move.at(1), parent);
                     if (it->keys.contains(key) ||
                         it->keys.contains(moveKey(move.at(0), move.at(1), u"all"))) {
                         ++counts.duplicates;
@@ -200,8 +207,13 @@ ImportReport importMoves(const MovesRequest &request)
                     QStringList fields{move.at(0), move.at(1), parent};
                     while (fields.size() < catalogue::MoveRecord::FieldCount)
                         fields.append(QString());
-                    it->added.append(fields);
+                    it->bytes += catalogue::formatRecord(fields);
+                    ++it->added;
                     ++counts.moves;
+                    if (request.dryRun) {
+                        report.planned.append(QStringLiteral("data/moves/%1.txt: %2")
+                                                  .arg(stem, fields.mid(0, 3).join(QStringLiteral(" | "))));
+                    }
                     wrote = true;
                 }
                 if (wrote && !newStems.contains(folded))
@@ -221,17 +233,8 @@ ImportReport importMoves(const MovesRequest &request)
     if (!hasNotation)
         plan.write(catalogue::NotationPath.toString(), Notation::defaultFile());
     for (MoveFile &file : files) {
-        if (file.added.isEmpty())
-            continue;
-        QByteArray bytes = std::move(file.bytes);
-        for (const QStringList &fields : file.added) {
-            bytes += catalogue::formatRecord(fields);
-            if (request.dryRun) {
-                report.planned.append(QStringLiteral("data/moves/%1.txt: %2")
-                                          .arg(file.stem, fields.mid(0, 3).join(QStringLiteral(" | "))));
-            }
-        }
-        plan.write(catalogue::movesPath(file.stem), std::move(bytes));
+        if (file.added > 0)
+            plan.write(catalogue::movesPath(file.stem), std::move(file.bytes));
     }
     for (const KnownGames::Roster &roster : known->rosters()) {
         if (!roster.changed)

@@ -15,8 +15,6 @@ namespace {
 
 catalogue::Result saveFile(const QString &target, const QByteArray &bytes)
 {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return catalogue::Result::failure(QStringLiteral("%1: cannot create its folder").arg(target));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return catalogue::Result::failure(QStringLiteral("%1: %2").arg(target, file.errorString()));
@@ -72,12 +70,35 @@ bool WritePlan::hardLink(const QString &from, const QString &to)
 #endif
 }
 
+QString WritePlan::targetOf(const QString &cataloguePath)
+{
+    QString path = cataloguePath;
+    path.replace(u'/', u'\\');
+    const qsizetype cut = path.lastIndexOf(u'\\') + 1;
+    const QString folder = path.first(cut);
+    auto it = m_folders.find(folder.toCaseFolded());
+    if (it == m_folders.end())
+        it = m_folders.insert(folder.toCaseFolded(), FolderListing(m_app, folder));
+    const QString name = path.sliced(cut);
+    const QString target = it->target(name);
+    it->add(name);
+    return target;
+}
+
 catalogue::Result WritePlan::apply(Entry &entry)
 {
+    const QString folder = QFileInfo(entry.target.isEmpty() ? m_app.root() : entry.target).absolutePath();
     if (entry.source.isEmpty()) {
-        entry.target = m_app.target(entry.path);
-        if (entry.target.isEmpty())
+        entry.target = targetOf(entry.path);
+        if (entry.target.isEmpty() || entry.path.endsWith(u'\\'))
             return catalogue::Result::failure(QStringLiteral("%1: no file name").arg(entry.path));
+        const QString parent = QFileInfo(entry.target).absolutePath();
+        if (!m_madeFolders.contains(parent)) {
+            if (!QDir().mkpath(parent))
+                return catalogue::Result::failure(
+                    QStringLiteral("%1: cannot create its folder").arg(entry.target));
+            m_madeFolders.insert(parent);
+        }
         if (QFile old(entry.target); old.exists()) {
             if (!old.open(QIODevice::ReadOnly))
                 return catalogue::Result::failure(
@@ -86,8 +107,12 @@ catalogue::Result WritePlan::apply(Entry &entry)
         }
         return saveFile(entry.target, entry.bytes);
     }
-    if (!QDir().mkpath(QFileInfo(entry.target).absolutePath()))
-        return catalogue::Result::failure(QStringLiteral("%1: cannot create its folder").arg(entry.target));
+    if (!m_madeFolders.contains(folder)) {
+        if (!QDir().mkpath(folder))
+            return catalogue::Result::failure(
+                QStringLiteral("%1: cannot create its folder").arg(entry.target));
+        m_madeFolders.insert(folder);
+    }
     if (QFileInfo::exists(entry.target)) {
         entry.setAside = entry.target + QStringLiteral(".import-old");
         QFile::remove(entry.setAside);

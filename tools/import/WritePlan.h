@@ -1,12 +1,15 @@
 #pragma once
 
+#include "FolderListing.h"
 #include "ImportReport.h"
 
 #include "AppFolder.h"
 #include "Result.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -64,8 +67,13 @@ private:
     catalogue::Result apply(Entry &entry);
     void undo(Entry &entry);
 
+    // The real path a catalogue path is written to.
+    QString targetOf(const QString &cataloguePath);
+
     catalogue::AppFolder m_app;
     QList<Entry> m_entries;
+    QHash<QString, FolderListing> m_folders; // by case-folded catalogue folder
+    QSet<QString> m_madeFolders;
     LinkFunction m_link = &WritePlan::hardLink;
     bool m_cancelled = false;
     int m_linked = 0;
