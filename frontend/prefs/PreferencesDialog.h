@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QPushButton;
 namespace catalogue {
 class AppFolder;
 }
@@ -27,6 +28,8 @@ public:
 Q_SIGNALS:
     // The settings were saved; the caller applies what can change at once.
     void saved(const DisplaySettings &settings);
+    // "Import from your collection…" was pressed.
+    void importAsked();
 
 private:
     void createLayout();
@@ -38,4 +41,5 @@ private:
     QComboBox *m_zoom = nullptr;
     QCheckBox *m_fullScreen = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    QPushButton *m_importButton = nullptr;
 };
