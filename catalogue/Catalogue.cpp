@@ -439,7 +439,10 @@ Result clearRomDirs(const AppFolder &app)
 QStringList screenPictureNames(QStringView romName, QStringView parentRom)
 {
     const std::pair<QStringView, QStringView> order[] = {
-        {romName, u".jpg"}, {romName, u".gif"}, {parentRom, u".gif"}, {parentRom, u".jpg"}};
+        {romName, u".jpg"}, {romName, u".gif"}, {parentRom, u".gif"}, {parentRom, u".jpg"},
+        // Media packs come as PNG: tried only after every .jpg and .gif, so a catalogue that has those
+        // shows what it always showed.
+        {romName, u".png"}, {parentRom, u".png"}};
     QStringList names;
     for (const auto &[base, extension] : order) {
         if (base.isEmpty() || !isSafeValue(base))

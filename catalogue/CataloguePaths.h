@@ -15,6 +15,8 @@ inline constexpr QStringView EmulatorsPath = u"data\\emus.txt";
 inline constexpr QStringView HomeSystemsPath = u"data\\hsemus.txt";
 inline constexpr QStringView AvailableGamesPath = u"data\\Available.txt";
 inline constexpr QStringView SkinListPath = u"skins\\skinlist.txt";
+// How the importer spells a command list's codes, and the pages it skips; the author may edit it.
+inline constexpr QStringView NotationPath = u"data\\notation.txt";
 
 // The user's settings.
 inline constexpr QStringView RomDirsPath = u"cfg\\romdirs.txt";

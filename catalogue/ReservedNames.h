@@ -18,11 +18,12 @@ inline constexpr QStringView NonPlayersEntry = u"(N.P.C.)";            // the no
 inline constexpr std::array<QStringView, 5> ReservedCategoryNames{
     AllGamesEntry, AvailableGamesEntry, FavouritesEntry, RecentlyPlayedEntry, NonPlayersEntry};
 
-// Compared exactly, as every category name is.
+// Compared without regard to case: a category's file is found whatever its case, so "available"
+// would be the availability list's own file.
 inline bool isReservedCategoryName(QStringView name)
 {
     for (const QStringView reserved : ReservedCategoryNames) {
-        if (name == reserved)
+        if (name.compare(reserved, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

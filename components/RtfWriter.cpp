@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "RtfCodePages.h"
+#include "RtfText.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -23,36 +24,6 @@ constexpr int twipsPerPixel = 15;
 int twips(double pixels)
 {
     return static_cast<int>(std::lround(std::clamp(pixels, -1e6, 1e6) * twipsPerPixel));
-}
-
-// Everything that is not printable ASCII is escaped, so the file is 7-bit whatever the reader's code page.
-void appendText(QByteArray &out, QStringView text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out.append('\\').append(char(u));
-        } else if (u >= 0x20 && u < 0x7F) {
-            out.append(char(u));
-        } else if (u == '\t') {
-            out.append("\\tab ");
-        } else if (u == QChar::LineSeparator) {
-            out.append("\\line ");
-        } else if (u == 0x00A0) {
-            out.append("\\~");
-        } else if (u == 0x00AD) {
-            out.append("\\-");
-        } else if (u == 0x2011) {
-            out.append("\\_");
-        } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
-            // Control characters and stray object marks carry no text.
-        } else if (const unsigned char byte = encodeWindows1252(c); byte >= 0x80) {
-            out.append("\\'").append(QByteArray::number(byte, 16).rightJustified(2, '0'));
-        } else {
-            // \uN takes a signed 16-bit number; one '?' follows for readers without Unicode (\uc1).
-            out.append("\\u").append(QByteArray::number(int(static_cast<qint16>(u)))).append('?');
-        }
-    }
 }
 
 class Writer

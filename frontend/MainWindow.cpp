@@ -20,6 +20,8 @@
 #include "emulators/Launcher.h"
 #include "flash/FlashPage.h"
 #include "games/GamesPage.h"
+#include "import/ImportDialog.h"
+#include "import/ImportHint.h"
 #include "minigame/MiniGamePage.h"
 #include "prefs/FullScreenBackdrop.h"
 #include "prefs/PreferencesDialog.h"
@@ -135,6 +137,9 @@ void MainWindow::createPages()
     m_pages->addTab(m_flashPage, QStringLiteral("Tab 5"));
     m_pages->addTab(m_emuSetupPage, QStringLiteral("Emu Setup"));
     m_pages->addTab(m_miniGamePage, QStringLiteral("Tab 7"));
+    // Over the empty list of games, where a new user looks first.
+    m_importHint = new ImportHint(m_gamesPage);
+    placeTwips(m_importHint, 240, 1440, 4335, 615);
     // The window is designed with the Characters page up; start-up moves to the home page, and that
     // move is the first change of tab.
     m_pages->setCurrentIndex(CharactersTab);
@@ -162,6 +167,7 @@ void MainWindow::connectLayout()
                                m_stagesPage->gameList(), m_playGuidesPage->gameList()})
         favouriteMarks::attach(games, *m_collection);
     connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
+    connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openImport);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::exit(0);
@@ -208,6 +214,7 @@ bool MainWindow::startUp()
     m_missingFile = lists.fillChoiceBoxes();
     if (!m_missingFile.isEmpty())
         return false;
+    m_importHint->refresh(m_app);
     applySkin();
     return true;
 }
@@ -343,7 +350,54 @@ void MainWindow::openPreferences()
         setFullScreen(settings.fullScreen);
         m_gamesPage->applyVideoSnaps();
     });
+    connect(m_preferences, &PreferencesDialog::importAsked, this, &MainWindow::openImport);
     m_preferences->open();
+}
+
+void MainWindow::openImport()
+{
+    if (m_import) {
+        m_import->raise();
+        m_import->activateWindow();
+        return;
+    }
+    m_import = new ImportDialog(m_app, this);
+    m_import->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_import, &ImportDialog::catalogueChanged, this, &MainWindow::refreshCatalogueLists);
+    m_import->show();
+    m_import->activateWindow();
+}
+
+void MainWindow::refreshCatalogueLists()
+{
+    // An import only adds: each box gains the names it lacks, and keeps its own entries ("All",
+    // "Available") and what it shows.
+    const auto addMissing = [](ChoiceBox *box, const QStringList &names) {
+        const QSignalBlocker blocker(box);
+        const QString shown = box->currentText();
+        const QStringList there = box->entries();
+        for (const QString &name : names) {
+            if (!there.contains(name))
+                box->addEntry(name);
+        }
+        box->showText(shown);
+    };
+    const QStringList categories = catalogue::readCategoryList(m_app).records;
+    for (ChoiceBox *box : {m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
+                           m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice()})
+        addMissing(box, categories);
+    // "Home Systems" stays last, after the types of the list, as start-up put it.
+    const QStringList emuTypes =
+        catalogue::readEmulatorTypes(m_app).records + QStringList{QStringLiteral("Home Systems")};
+    for (ChoiceBox *box : {m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice()}) {
+        if (box->entries() == emuTypes)
+            continue;
+        const QSignalBlocker blocker(box);
+        const QString shown = box->currentText();
+        box->setEntries(emuTypes);
+        box->showText(shown);
+    }
+    m_importHint->refresh(m_app);
 }
 
 void MainWindow::toggleFullScreen()

@@ -15,6 +15,8 @@
 class AudioPlayer;
 class FullScreenBackdrop;
 class GameCollection;
+class ImportDialog;
+class ImportHint;
 class PreferencesDialog;
 class GamepadInput;
 class CharactersPage;
@@ -51,6 +53,11 @@ public:
     bool isOnBackdrop() const;
     // Opens the Preferences dialog (Ctrl+, and the navigation bar's context menu).
     void openPreferences();
+    // Opens the Import dialog (from Preferences, and the Games tab's hint while there are no games).
+    void openImport();
+    // Reads the category list and the emulator types into every box that offers them again, after
+    // an import added to them; what each box shows stays.
+    void refreshCatalogueLists();
 
     const catalogue::AppFolder &app() const override { return m_app; }
     WindowState &state() override { return m_state; }
@@ -119,6 +126,8 @@ private:
     DisplaySettings m_display;
     std::unique_ptr<FullScreenBackdrop> m_backdrop;
     QPointer<PreferencesDialog> m_preferences;
+    QPointer<ImportDialog> m_import;
+    ImportHint *m_importHint = nullptr;
 
     // Design names: MediaPlayer1, SSTab1, Frame5 (with Image14), Command1.
     AudioPlayer *m_audio = nullptr;

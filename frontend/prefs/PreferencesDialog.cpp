@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -45,6 +46,9 @@ void PreferencesDialog::createLayout()
     // Full screen itself comes and goes at once; its scale, like the zoom, waits for the next start.
     auto *note =
         new QLabel(QStringLiteral("Full screen is scaled to fit the screen from the next start on."), this);
+    m_importButton = new QPushButton(QStringLiteral("Import from your collection\u2026"), this);
+    m_importButton->setObjectName(QStringLiteral("OpenImport"));
+    m_importButton->setAutoDefault(false);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("Buttons"));
 
@@ -60,6 +64,7 @@ void PreferencesDialog::createLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
+    layout->addWidget(m_importButton, 0, Qt::AlignLeft);
     layout->addWidget(m_buttons);
 }
 
@@ -79,6 +84,7 @@ void PreferencesDialog::connectLayout()
 {
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+    connect(m_importButton, &QPushButton::clicked, this, &PreferencesDialog::importAsked);
 }
 
 DisplaySettings PreferencesDialog::chosen() const

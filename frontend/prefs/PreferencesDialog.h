@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QPushButton;
 namespace catalogue {
 class AppFolder;
 }
@@ -27,6 +28,8 @@ public:
 Q_SIGNALS:
     // The settings were saved; the caller applies what can change at once.
     void saved(const DisplaySettings &settings);
+    // "Import from your collection…" was pressed.
+    void importAsked();
 
 private:
     void createLayout();
@@ -39,4 +42,5 @@ private:
     QCheckBox *m_fullScreen = nullptr;
     QComboBox *m_videoSnaps = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    QPushButton *m_importButton = nullptr;
 };

@@ -1,9 +1,10 @@
 // Renders the pages of tovra on an application folder to PNG files, for the README and for looking
 // at the program as a user does without a display: tovra_screenshot <app folder> <output folder>
-// [category] [game].
+// [category] [game]. The Import dialog is rendered last, as it opens.
 #include "ChoiceBox.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
+#include "import/ImportDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,5 +65,10 @@ int main(int argc, char *argv[])
         settle(200);
         window.grab().save(out + QLatin1Char('/') + QString::fromLatin1(page.name) + QStringLiteral(".png"));
     }
+
+    window.openImport();
+    settle(300);
+    if (auto *dialog = window.findChild<ImportDialog *>())
+        dialog->grab().save(out + QStringLiteral("/import.png"));
     return 0;
 }

@@ -241,6 +241,10 @@ void TestCatalogue::screenPicture_data()
     QTest::newRow("case of the file ignored") << QStringList{"KIC.JPG"} << "kic" << title + "kic.jpg";
     QTest::newRow("other folder not looked at") << QStringList{"../ingame/kic.jpg"} << "kic"
                                                 << "screens\\na.jpg";
+    QTest::newRow("png only: rom") << QStringList{"kic.png", "ki.png"} << "kic" << title + "kic.png";
+    QTest::newRow("png only: parent") << QStringList{"ki.png"} << "kic" << title + "ki.png";
+    QTest::newRow("png after every jpg and gif")
+        << QStringList{"kic.png", "ki.jpg"} << "kic" << title + "ki.jpg";
     QTest::newRow("unsafe rom name falls to the parent")
         << QStringList{"ki.gif"} << "../title/ki" << title + "ki.gif";
 }

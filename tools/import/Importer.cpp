@@ -1,6 +1,7 @@
 #include "Importer.h"
 
 #include "ListingReader.h"
+#include "WritePlan.h"
 
 #include "AppFolder.h"
 #include "Catalogue.h"
@@ -28,19 +29,19 @@ QString titleOf(const ListedGame &game, QStringList &notes)
     return title.isEmpty() ? game.name : title;
 }
 
-// Appends to a list whose last line may lack its line end, which would glue the new record to it.
-catalogue::Result appendName(const catalogue::AppFolder &app, QStringView path, const QString &name)
+// A list with one more record, as bytes: a last line without its line end would glue the new
+// record to it.
+QByteArray appended(const catalogue::AppFolder &app, QStringView path, const QStringList &fields)
 {
-    const QString real = app.find(path);
-    if (!real.isEmpty()) {
+    QByteArray bytes;
+    if (const QString real = app.find(path); !real.isEmpty()) {
         QFile file(real);
-        if (file.open(QIODevice::ReadWrite) && file.size() > 0 && file.seek(file.size() - 1)) {
-            char last = 0;
-            if (file.getChar(&last) && last != '\n' && last != '\r' && file.write("\r\n") != 2)
-                return catalogue::Result::failure(file.errorString());
-        }
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
     }
-    return catalogue::appendRecord(app, path, {name});
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        bytes += "\r\n";
+    return bytes + catalogue::formatRecord(fields);
 }
 
 } // namespace
@@ -74,6 +75,7 @@ ImportResult importCategory(const ImportRequest &request)
     QSet<QString> found;
     QHash<QString, QString> parentOf; // of the clones written
     ListingReader reader;
+    reader.setProgress(request.progress);
     const bool read = reader.read(listing, [&](const ListedGame &game) {
         if (!request.chosen.contains(game.name))
             return;
@@ -89,7 +91,9 @@ ImportResult importCategory(const ImportRequest &request)
             parentOf.insert(game.name, parent);
     });
     if (!read) {
-        result.error = QStringLiteral("%1: %2").arg(request.listing, reader.error());
+        result.cancelled = reader.cancelled();
+        result.error = result.cancelled ? QStringLiteral("cancelled; nothing was written")
+                                        : QStringLiteral("%1: %2").arg(request.listing, reader.error());
         return result;
     }
     qCDebug(lcImport) << reader.count() << "games listed," << records.size() << "chosen";
@@ -119,34 +123,44 @@ ImportResult importCategory(const ImportRequest &request)
     }
     result.notes.sort();
 
-    if (const catalogue::Result written = catalogue::writeRecords(app, categoryPath, records); !written) {
-        result.error = QStringLiteral("%1: %2").arg(app.target(categoryPath), written.message());
-        return result;
-    }
-    result.games = int(records.size());
+    WritePlan plan(app);
     if (!app.exists(rosterPath)) {
-        if (const catalogue::Result written = catalogue::writeRecords(app, rosterPath, {}); !written) {
-            result.error = QStringLiteral("%1: %2").arg(app.target(rosterPath), written.message());
-            return result;
-        }
+        plan.write(rosterPath, {});
         result.createdRoster = true;
-    }
-    const catalogue::Records<QString> categories = catalogue::readCategoryList(app);
-    if (!categories.records.contains(category)) {
-        if (const catalogue::Result added = appendName(app, catalogue::CategoryListPath, category); !added) {
-            result.error =
-                QStringLiteral("%1: %2").arg(app.target(catalogue::CategoryListPath), added.message());
-            return result;
-        }
-        result.addedToList = true;
     }
     const catalogue::Records<QString> types = catalogue::readEmulatorTypes(app);
     if (!types.records.contains(request.emuType)) {
-        result.notes.append(
-            QStringLiteral("the emulator type %1 is not in %2: add it there, or "
-                           "the games are in no system's list")
-                .arg(request.emuType, catalogue::EmulatorTypesPath));
+        plan.write(catalogue::EmulatorTypesPath.toString(),
+                   appended(app, catalogue::EmulatorTypesPath, {request.emuType}));
+        bool hasEntry = false;
+        for (const catalogue::EmulatorEntry &entry : catalogue::readEmulators(app).records)
+            hasEntry |= entry.type == request.emuType;
+        if (!hasEntry) {
+            plan.write(catalogue::EmulatorsPath.toString(),
+                       appended(app, catalogue::EmulatorsPath,
+                                {request.emuType, QStringLiteral("Emulator"),
+                                 QStringLiteral("%1 games; set its program up here").arg(request.emuType)}));
+        }
+        result.addedEmuType = true;
     }
+    QByteArray bytes;
+    for (const QStringList &record : records)
+        bytes += catalogue::formatRecord(record);
+    plan.write(categoryPath, bytes, true);
+    const catalogue::Records<QString> categories = catalogue::readCategoryList(app);
+    if (!categories.records.contains(category)) {
+        plan.write(catalogue::CategoryListPath.toString(),
+                   appended(app, catalogue::CategoryListPath, {category}), true);
+        result.addedToList = true;
+    }
+    if (const catalogue::Result written = plan.commit(request.progress); !written) {
+        result.cancelled = plan.wasCancelled();
+        result.error = result.cancelled ? QStringLiteral("cancelled; nothing was written")
+                                        : written.message() + QStringLiteral("; nothing was written");
+        result.createdRoster = result.addedToList = result.addedEmuType = false;
+        return result;
+    }
+    result.games = int(records.size());
     result.ok = true;
     return result;
 }

@@ -8,6 +8,7 @@ bool ListingReader::read(QIODevice &device, const Visitor &visit)
 {
     m_error.clear();
     m_count = 0;
+    m_cancelled = false;
     QXmlStreamReader xml(&device);
     ListedGame game;
     if (xml.readNextStartElement()) {
@@ -33,6 +34,11 @@ bool ListingReader::read(QIODevice &device, const Visitor &visit)
             if (!game.name.isEmpty()) {
                 ++m_count;
                 visit(game);
+            }
+            if (m_progress && m_count % 1024 == 0 && !m_progress(device.pos(), device.size())) {
+                m_cancelled = true;
+                m_error = QStringLiteral("cancelled");
+                return false;
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportReport.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,11 +29,16 @@ public:
     // False, with error() set, when the XML is not well-formed or holds no machine or game at all.
     bool read(QIODevice &device, const Visitor &visit);
     const QString &error() const { return m_error; }
+    // Asked now and then with the bytes read; false stops the reading, which then fails.
+    void setProgress(ProgressFunction progress) { m_progress = std::move(progress); }
+    bool cancelled() const { return m_cancelled; }
     qint64 count() const { return m_count; }
 
 private:
     QString m_error;
     qint64 m_count = 0;
+    ProgressFunction m_progress;
+    bool m_cancelled = false;
 };
 
 } // namespace importer

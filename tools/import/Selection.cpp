@@ -27,39 +27,66 @@ QString nextLine(QIODevice &device)
 
 } // namespace
 
-QSet<QString> readGenreSelection(QIODevice &device, const QString &genre)
+// Whether a genre of the file is the one asked for or lies below it.
+static bool genreMatches(const QStringList &parts, const QStringList &wanted)
 {
-    QSet<QString> chosen;
+    if (parts.size() < wanted.size())
+        return false;
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        // The last part asked for may be followed by a marker such as "*Mature*".
+        const QString &part = parts.at(i);
+        const bool matches =
+            part == wanted.at(i) || (i == wanted.size() - 1 && part.startsWith(wanted.at(i) + u' ') &&
+                                     part.sliced(wanted.at(i).size()).trimmed().startsWith(u'*'));
+        if (!matches)
+            return false;
+    }
+    return true;
+}
+
+GenreSelection readGenres(QIODevice &device, const QString &genre)
+{
+    GenreSelection selection;
     const QStringList wanted = genreParts(genre);
-    if (wanted.isEmpty())
-        return chosen;
     bool inCategory = false;
+    bool sectionMatches = false;
     while (!device.atEnd()) {
         const QString line = nextLine(device).trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
-        if (line.startsWith(u'[')) {
-            inCategory = line.compare(u"[Category]", Qt::CaseInsensitive) == 0;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            const QString section = line.sliced(1, line.size() - 2).trimmed();
+            selection.sections.append(section);
+            inCategory = section.compare(u"Category", Qt::CaseInsensitive) == 0;
+            sectionMatches = !inCategory && !wanted.isEmpty() && genreMatches(genreParts(section), wanted);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (!inCategory || equals <= 0)
-            continue;
-        const QStringList parts = genreParts(QStringView(line).sliced(equals + 1));
-        if (parts.size() < wanted.size())
-            continue;
-        bool matches = true;
-        for (qsizetype i = 0; i < wanted.size() && matches; ++i) {
-            // The last part asked for may be followed by a marker such as "*Mature*".
-            const QString &part = parts.at(i);
-            matches =
-                part == wanted.at(i) || (i == wanted.size() - 1 && part.startsWith(wanted.at(i) + u' ') &&
-                                         part.sliced(wanted.at(i).size()).trimmed().startsWith(u'*'));
+        if (inCategory && equals > 0 && !wanted.isEmpty() &&
+            genreMatches(genreParts(QStringView(line).sliced(equals + 1)), wanted)) {
+            selection.roms.insert(line.left(equals).trimmed());
+        } else if (sectionMatches && equals < 0) {
+            // The layout of one section per genre: its lines are the rom names.
+            selection.roms.insert(line);
         }
-        if (matches)
-            chosen.insert(line.left(equals).trimmed());
     }
-    return chosen;
+    return selection;
+}
+
+QSet<QString> readGenreSelection(QIODevice &device, const QString &genre)
+{
+    return readGenres(device, genre).roms;
+}
+
+QString noGenreMessage(const GenreSelection &selection, const QString &genre, const QString &file)
+{
+    QStringList seen = selection.sections.mid(0, 12);
+    if (selection.sections.size() > 12)
+        seen.append(QStringLiteral("..."));
+    return QStringLiteral("no game of the genre \"%1\" in %2. Two layouts are read: a [Category] section of "
+                          "rom=Genre / Sub lines, and one [Genre / Sub] section per genre listing rom names; "
+                          "the sections seen: %3")
+        .arg(genre, file, seen.isEmpty() ? QStringLiteral("none") : seen.join(u", "));
 }
 
 QSet<QString> readRomList(QIODevice &device)

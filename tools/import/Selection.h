@@ -2,16 +2,28 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 
 namespace importer {
 
-// The rom names of a genre file in the common INI form whose genre is `genre` or lies below it:
-// "Fighter" chooses "Fighter", "Fighter / Versus" and "Fighter / 2D *Mature*"; "Fighter / Versus"
-// only the last two. Genres compare without regard to case or the blanks around "/". Only the
-// [Category] section counts. Read line by line: such files run to tens of thousands of lines.
+// What a genre file gave for one genre, and the sections it has, for the message when it gave none.
+struct GenreSelection
+{
+    QSet<QString> roms;
+    QStringList sections;
+};
+
+// The rom names of a genre file whose genre is `genre` or lies below it: "Fighter" chooses
+// "Fighter", "Fighter / Versus" and "Fighter / 2D *Mature*"; "Fighter / Versus" only the last two.
+// Genres compare without regard to case or the blanks around "/". Both common INI layouts are read:
+// a [Category] section of rom=Genre lines, and one section per genre listing its rom names. Read
+// line by line: such files run to tens of thousands of lines.
+GenreSelection readGenres(QIODevice &device, const QString &genre);
 QSet<QString> readGenreSelection(QIODevice &device, const QString &genre);
+// Why nothing was chosen, naming both layouts and the sections seen.
+QString noGenreMessage(const GenreSelection &selection, const QString &genre, const QString &file);
 
 // One rom name a line; blank lines and lines starting with '#' or ';' are passed over.
 QSet<QString> readRomList(QIODevice &device);

@@ -1,7 +1,10 @@
 // tovra-import: writes a category file from an emulator's XML listing or a ROM manager's DAT,
 // choosing the games by a genre file or by a list of rom names.
 
+#include "HistoryImport.h"
 #include "Importer.h"
+#include "MediaImport.h"
+#include "MoveImport.h"
 #include "Selection.h"
 
 #include "CataloguePaths.h"
@@ -21,6 +24,25 @@ int usage(const QString &message)
     return 2;
 }
 
+// Problems first, each as file:line: message, then what was written, then the figures.
+int finish(const importer::ImportReport &report, bool dryRun)
+{
+    for (const QString &problem : report.problems)
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (!report.ok) {
+        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
+        return 1;
+    }
+    if (dryRun) {
+        std::printf("would write:\n");
+        for (const QString &line : report.planned)
+            std::printf("  %s\n", qPrintable(line));
+    }
+    for (const QString &line : report.summary)
+        std::printf("%s\n", qPrintable(line));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -34,7 +56,8 @@ int main(int argc, char **argv)
         QStringLiteral(
             "Writes the category file %1<category>.txt from an arcade emulator's XML listing or a DAT "
             "file,\nchoosing the games by genre (--genres with --genre) or by a list of rom names "
-            "(--roms), and adds\nthe category to %2.")
+            "(--roms), and adds\nthe category to %2. With --moves, --history or --media it adds move lists, "
+            "plots or\npictures to the games the catalogue lists instead.")
             .arg(catalogue::shownPath(catalogue::DataFolder),
                  catalogue::shownPath(catalogue::CategoryListPath)));
     parser.addHelpOption();
@@ -65,9 +88,54 @@ int main(int argc, char **argv)
                                         QStringLiteral("file"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replace an existing category file."));
+    const QCommandLineOption movesOption(
+        QStringLiteral("moves"), QStringLiteral("A command list: adds its move lists to the characters."),
+        QStringLiteral("file"));
+    const QCommandLineOption historyOption(
+        QStringLiteral("history"),
+        QStringLiteral("A history file (text or XML): writes the plots games lack."), QStringLiteral("file"));
+    const QCommandLineOption mediaOption(
+        QStringLiteral("media"), QStringLiteral("A media pack folder of files named by rom, with --kind."),
+        QStringLiteral("folder"));
+    const QCommandLineOption kindOption(QStringLiteral("kind"),
+                                        QStringLiteral("What the media pack holds: %1.")
+                                            .arg(importer::mediaKinds().join(QStringLiteral("|"))),
+                                        QStringLiteral("kind"));
+    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
+                                          QStringLiteral("Print what would be written, and write nothing."));
     parser.addOptions({appOption, listingOption, categoryOption, typeOption, genresOption, genreOption,
-                       romsOption, forceOption});
+                       romsOption, forceOption, movesOption, historyOption, mediaOption, kindOption,
+                       dryRunOption});
     parser.process(application);
+
+    const QString appFolder =
+        parser.isSet(appOption) ? parser.value(appOption) : QCoreApplication::applicationDirPath();
+    const bool dryRun = parser.isSet(dryRunOption);
+    const int modes = int(parser.isSet(movesOption)) + int(parser.isSet(historyOption)) +
+                      int(parser.isSet(mediaOption)) + int(parser.isSet(listingOption));
+    if (modes > 1)
+        return usage(QStringLiteral("one of --listing, --moves, --history and --media at a time"));
+    if (parser.isSet(movesOption))
+        return finish(importer::importMoves({appFolder, parser.value(movesOption), dryRun, {}}), dryRun);
+    if (parser.isSet(historyOption)) {
+        return finish(importer::importHistory(
+                          {appFolder, parser.value(historyOption), parser.isSet(forceOption), dryRun, {}}),
+                      dryRun);
+    }
+    if (parser.isSet(mediaOption)) {
+        if (!parser.isSet(kindOption))
+            return usage(QStringLiteral("--media needs --kind"));
+        return finish(importer::importMedia({appFolder,
+                                             parser.value(mediaOption),
+                                             parser.value(kindOption),
+                                             parser.isSet(forceOption),
+                                             dryRun,
+                                             {},
+                                             {}}),
+                      dryRun);
+    }
+    if (dryRun)
+        return usage(QStringLiteral("--dry-run goes with --moves, --history or --media"));
 
     for (const QCommandLineOption *required : {&listingOption, &categoryOption, &typeOption}) {
         if (!parser.isSet(*required))
@@ -80,8 +148,7 @@ int main(int argc, char **argv)
         return usage(QStringLiteral("--genres and --genre go together"));
 
     importer::ImportRequest request;
-    request.appFolder =
-        parser.isSet(appOption) ? parser.value(appOption) : QCoreApplication::applicationDirPath();
+    request.appFolder = appFolder;
     request.listing = parser.value(listingOption);
     request.category = parser.value(categoryOption);
     request.emuType = parser.value(typeOption);
@@ -89,12 +156,15 @@ int main(int argc, char **argv)
     QFile selection(byGenre ? parser.value(genresOption) : parser.value(romsOption));
     if (!selection.open(QIODevice::ReadOnly))
         return usage(QStringLiteral("%1: %2").arg(selection.fileName(), selection.errorString()));
-    request.chosen = byGenre ? importer::readGenreSelection(selection, parser.value(genreOption))
-                             : importer::readRomList(selection);
-    if (request.chosen.isEmpty()) {
-        return usage(byGenre ? QStringLiteral("no game of the genre \"%1\" in %2")
-                                   .arg(parser.value(genreOption), selection.fileName())
-                             : QStringLiteral("no rom name in %1").arg(selection.fileName()));
+    if (byGenre) {
+        const importer::GenreSelection genres = importer::readGenres(selection, parser.value(genreOption));
+        if (genres.roms.isEmpty())
+            return usage(importer::noGenreMessage(genres, parser.value(genreOption), selection.fileName()));
+        request.chosen = genres.roms;
+    } else {
+        request.chosen = importer::readRomList(selection);
+        if (request.chosen.isEmpty())
+            return usage(QStringLiteral("no rom name in %1").arg(selection.fileName()));
     }
 
     const importer::ImportResult result = importer::importCategory(request);
@@ -110,5 +180,10 @@ int main(int argc, char **argv)
                 qPrintable(catalogue::shownPath(catalogue::categoryPath(request.category))),
                 result.createdRoster ? ", an empty roster file" : "",
                 result.addedToList ? qPrintable(addedToList) : "");
+    if (result.addedEmuType) {
+        std::printf(
+            "added the emulator type %s to data/emutype.txt, with an emulator to set up in Emu Setup\n",
+            qPrintable(request.emuType));
+    }
     return 0;
 }

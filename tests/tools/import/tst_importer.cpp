@@ -1,4 +1,4 @@
-#include "../../catalogue/Fixture.h"
+#include "ImportFixture.h"
 
 #include "Importer.h"
 #include "ListingReader.h"
@@ -109,6 +109,11 @@ private Q_SLOTS:
     void refusesToOverwrite();
     void refusesAChoiceOfTovraAsCategory_data();
     void refusesAChoiceOfTovraAsCategory();
+    void addsANewEmulatorType_data();
+    void addsANewEmulatorType();
+    void refusesReservedNames_data();
+    void refusesReservedNames();
+    void cancelledImportLeavesEveryFile();
     void damagedListingWritesNothing();
     void largeListingWithFlatMemory();
 };
@@ -221,6 +226,78 @@ void TestImporter::refusesAChoiceOfTovraAsCategory()
     QVERIFY2(refused.error.contains(category), qPrintable(refused.error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data/") + category + QStringLiteral(".txt"))));
     QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
+}
+
+void TestImporter::addsANewEmulatorType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QList<QString>>("types");
+    QTest::addColumn<QByteArray>("emulators");
+    const QByteArray board = record({"Board", "Emu", "Runs boards"}, 3);
+    QTest::newRow("a type the catalogue has") << "Board" << QList<QString>{"Board"} << board;
+    QTest::newRow("a new type, and an emulator to set up")
+        << "Cabinet" << QList<QString>{"Board", "Cabinet"}
+        << board + record({"Cabinet", "Emulator", "Cabinet games; set its program up here"}, 3);
+}
+
+void TestImporter::addsANewEmulatorType()
+{
+    QFETCH(QString, type);
+    QFETCH(QList<QString>, types);
+    QFETCH(QByteArray, emulators);
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    writeFixture(dir.path(), QStringLiteral("listing.xml"), Listing);
+    ImportRequest first = request(dir, {QStringLiteral("brawlk"), QStringLiteral("smashd")});
+    first.emuType = type;
+    const ImportResult result = importCategory(first);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.addedEmuType, types.size() > 1);
+    QCOMPARE(catalogue::readEmulatorTypes(catalogue::AppFolder(dir.path())).records, types);
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/emus.txt"))), emulators);
+    QCOMPARE(checkerErrors(dir.path()), QStringList{});
+    // Once there, the type is not added again.
+    ImportRequest second = first;
+    second.category = QStringLiteral("More");
+    QVERIFY(importCategory(second).ok);
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/emus.txt"))), emulators);
+    QCOMPARE(catalogue::readEmulatorTypes(catalogue::AppFolder(dir.path())).records, types);
+}
+
+void TestImporter::refusesReservedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"All", "Available", "available", "Favourites", "Recently Played", "(N.P.C.)"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestImporter::refusesReservedNames()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    const auto before = snapshot(dir.path());
+    ImportRequest named = request(dir, {QStringLiteral("brawlk")});
+    named.category = name;
+    const ImportResult result = importCategory(named);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QLatin1String("choose another name")), qPrintable(result.error));
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestImporter::cancelledImportLeavesEveryFile()
+{
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    const auto before = snapshot(dir.path());
+    ImportRequest cancelled = request(dir, {QStringLiteral("brawlk")});
+    cancelled.emuType = QStringLiteral("Cabinet"); // four files to write: roster, two lists, category
+    int calls = 0;
+    cancelled.progress = [&](qint64, qint64) { return ++calls < 4; };
+    const ImportResult result = importCategory(cancelled);
+    QVERIFY(!result.ok);
+    QVERIFY(result.cancelled);
+    QCOMPARE(snapshot(dir.path()), before);
 }
 
 void TestImporter::damagedListingWritesNothing()

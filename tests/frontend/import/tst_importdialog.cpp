@@ -1,0 +1,219 @@
+#include "CatalogueFixture.h"
+#include "ChoiceBox.h"
+#include "MainWindow.h"
+#include "UserInput.h"
+#include "characters/CharactersPage.h"
+#include "emulators/EmuSetupPage.h"
+#include "games/GamesPage.h"
+#include "import/ImportDialog.h"
+#include "prefs/PreferencesDialog.h"
+#include "stages/PlayGuidesPage.h"
+#include "stages/StagesPage.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Listing =
+    "<?xml version=\"1.0\"?>\n<arcade>\n"
+    "<machine name=\"gale\"><description>Gale Force</description></machine>\n"
+    "<machine name=\"galeb\" cloneof=\"gale\"><description>Gale Force B</description></machine>\n"
+    "<machine name=\"tiles\"><description>Tile Drop</description></machine>\n"
+    "</arcade>\n";
+const QByteArray Genres = "[Fighter / Versus]\r\ngale\r\ngaleb\r\n[Puzzle]\r\ntiles\r\n";
+
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+// The Import dialog on the main window: how a new user finds it, an import adding to every box at
+// once, and a Cancel that leaves the catalogue as it was.
+class TestImportDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CatalogueFixture> m_app;
+    std::unique_ptr<MainWindow> m_window;
+
+    user::Outcome startWindow()
+    {
+        m_window = std::make_unique<MainWindow>(m_app->root());
+        if (!m_window->missingFile().isEmpty())
+            return {false, QStringLiteral("start-up missed ") + m_window->missingFile()};
+        return user::showWindow(m_window.get());
+    }
+
+    template<typename T>
+    T *in(QWidget *parent, const char *name) const
+    {
+        return parent ? parent->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    ImportDialog *shownDialog() const
+    {
+        ImportDialog *dialog = nullptr;
+        QTest::qWaitFor([&] {
+            dialog = m_window->findChild<ImportDialog *>();
+            return dialog && dialog->isVisible();
+        });
+        if (!dialog || !dialog->isVisible())
+            return nullptr;
+        // A window manager gives a new window the keyboard; offscreen there is none, and the click
+        // that opened the dialog leaves the main window active.
+        return user::showWindow(dialog) ? dialog : nullptr; // set-up: stands for the window manager
+    }
+
+    // Types a path into a field of the dialog, as a person pastes one instead of browsing.
+    user::Outcome fill(ImportDialog *dialog, const char *field, const QString &text) const
+    {
+        auto *edit = in<QLineEdit>(dialog, field);
+        if (!edit)
+            return {false, QStringLiteral("no field ") + QLatin1String(field)};
+        if (user::Outcome ok = user::focusOn(edit); !ok)
+            return ok;
+        // Ctrl+A, then the new text over what the field held.
+        if (user::Outcome ok = user::press(dialog, Qt::Key_A, Qt::ControlModifier); !ok)
+            return ok;
+        return user::typeKeys(dialog, text);
+    }
+
+    // Presses an import's button and waits for its summary.
+    user::Outcome runImport(ImportDialog *dialog, const char *button) const
+    {
+        auto *summary = in<QPlainTextEdit>(dialog, "Summary");
+        const qsizetype before = summary->toPlainText().size();
+        if (user::Outcome ok = user::click(in<QPushButton>(dialog, button)); !ok)
+            return ok;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                const QString added = summary->toPlainText().mid(before);
+                return added.contains(QLatin1String("Done.")) ||
+                       added.contains(QLatin1String("Nothing was written"));
+            },
+            60000);
+        return ended ? user::Outcome{} : user::Outcome{false, QStringLiteral("the import did not end")};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<CatalogueFixture>();
+        m_app->writeMinimal();
+        m_app->write(QStringLiteral("listing.xml"), QString::fromUtf8(Listing));
+        m_app->write(QStringLiteral("genre.ini"), QString::fromUtf8(Genres));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_app.reset();
+    }
+
+    void theGamesTabPointsAnEmptyCatalogueToTheDialog()
+    {
+        ACT(startWindow());
+        ACT(user::click(in<QPushButton>(m_window.get(), "Command14"))); // "Games"
+        auto *hint = in<QPushButton>(&m_window->gamesPage(), "ImportHint");
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        ACT(user::click(hint));
+        QVERIFY(shownDialog());
+    }
+
+    void preferencesOpensTheDialog()
+    {
+        ACT(startWindow());
+        ACT(user::press(m_window.get(), Qt::Key_Comma, Qt::ControlModifier));
+        PreferencesDialog *preferences = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            preferences = m_window->findChild<PreferencesDialog *>();
+            return preferences && preferences->isVisible();
+        }));
+        ACT(user::click(in<QPushButton>(preferences, "OpenImport")));
+        QVERIFY(shownDialog());
+    }
+
+    void aNewCategoryAndTypeAppearInEveryBoxAtOnce()
+    {
+        ACT(startWindow());
+        ACT(user::click(in<QPushButton>(m_window.get(), "Command14")));
+        ACT(user::click(in<QPushButton>(&m_window->gamesPage(), "ImportHint")));
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "CategoryName", QStringLiteral("Versus")));
+        ACT(fill(dialog, "EmuType", QStringLiteral("Cabinet")));
+        ACT(runImport(dialog, "ImportListing"));
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.contains(QLatin1String("games written to the category Versus: 2")),
+                 qPrintable(summary));
+        QCOMPARE(in<QProgressBar>(dialog, "Progress")->value(), 100);
+
+        for (ChoiceBox *box :
+             {m_window->gamesPage().categoryChoice(), m_window->charactersPage().categoryChoice(),
+              m_window->stagesPage().categoryChoice(), m_window->playGuidesPage().categoryChoice()})
+            QVERIFY2(box->entries().contains(QStringLiteral("Versus")), qPrintable(box->objectName()));
+        QCOMPARE(m_window->emuSetupPage().typeChoice()->entries(), (QStringList{"Cabinet", "Home Systems"}));
+        QVERIFY(!in<QPushButton>(&m_window->gamesPage(), "ImportHint")->isVisible());
+
+        // The new category lists its games as if it had always been there.
+        ACT(user::click(in<QPushButton>(dialog, "Close")));
+        ACT(user::pick(m_window->gamesPage().categoryChoice(), QStringLiteral("Versus")));
+        QCOMPARE(m_window->gamesPage().gameList()->count(), 2);
+    }
+
+    void cancelLeavesEveryFileAsItWas()
+    {
+        // Enough pages that the import is still reading when Cancel is pressed.
+        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Versus"}});
+        m_app->writeRecords(QStringLiteral("data/Versus.txt"),
+                            {CatalogueFixture::game("Gale Force", "gale", "gale", "Cabinet")});
+        m_app->writeRecords(QStringLiteral("data/characters/Versus.txt"),
+                            {CatalogueFixture::character("Kai", "kai", {"gale"})});
+        QString list;
+        for (int i = 0; i < 60000; ++i)
+            list += QStringLiteral("$info=gale\n$cmd\n[Fighter %1]\nJab  _A\nKick  _2_+_B\n$end\n").arg(i);
+        m_app->write(QStringLiteral("command.dat"), list);
+        const auto before = snapshot(m_app->root());
+
+        ACT(startWindow());
+        m_window->openImport(); // set-up: the ways a person opens it are tested above
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        ACT(fill(dialog, "MovesFile", m_app->path(QStringLiteral("command.dat"))));
+        ACT(user::click(in<QPushButton>(dialog, "ImportMoves")));
+        auto *cancel = in<QPushButton>(dialog, "CancelImport");
+        QTRY_VERIFY(in<QProgressBar>(dialog, "Progress")->value() > 0);
+        QVERIFY(!in<QPushButton>(dialog, "ImportHistory")->isEnabled());
+        ACT(user::click(cancel));
+        QTRY_VERIFY_WITH_TIMEOUT(in<QPlainTextEdit>(dialog, "Summary")
+                                     ->toPlainText()
+                                     .contains(QLatin1String("Nothing was written: cancelled")),
+                                 60000);
+        QVERIFY(in<QPushButton>(dialog, "ImportHistory")->isEnabled());
+        QVERIFY(!cancel->isEnabled());
+        QCOMPARE(snapshot(m_app->root()), before);
+    }
+};
+
+QTEST_MAIN(TestImportDialog)
+#include "tst_importdialog.moc"

@@ -1,0 +1,131 @@
+#include "ImportFixture.h"
+
+#include "HistoryImport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace importer;
+
+namespace {
+
+const QByteArray TextHistory = "## an invented history\r\n"
+                               "$info=brawlk,smash,\r\n"
+                               "$bio\r\n"
+                               "\r\n"
+                               "Brawl Kings (c) 1994 Invented Games.\r\n"
+                               "\r\n"
+                               "Eight fighters meet on a {pier}.\r\n"
+                               "\r\n"
+                               "- TRIVIA -\r\n"
+                               "\r\n"
+                               "The pier was built twice.\r\n"
+                               "$end\r\n"
+                               "$info=nosuch\r\n"
+                               "$bio\r\n"
+                               "A game nobody lists.\r\n"
+                               "$end\r\n";
+
+const QByteArray XmlHistory = R"(<?xml version="1.0" encoding="UTF-8"?>
+<history version="1.0">
+	<entry>
+		<systems>
+			<system name="brawlkj" />
+			<system name="smash" />
+		</systems>
+		<text>Brawl Kings Japan &amp; more
+- CREDITS -
+Made up by nobody.</text>
+	</entry>
+</history>
+)";
+
+HistoryRequest requestFor(const QTemporaryDir &dir, const QString &file, bool force = false)
+{
+    return HistoryRequest{dir.path(), dir.filePath(file), force, false, {}};
+}
+
+} // namespace
+
+class TestHistoryImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rtfKeepsHeadingParagraphsAndSections();
+    void writesPlots_data();
+    void writesPlots();
+    void keepsAPlotUnlessForced();
+};
+
+void TestHistoryImport::rtfKeepsHeadingParagraphsAndSections()
+{
+    const QByteArray rtf = historyToRtf(
+        QStringLiteral("\nBrawl Kings {1994}\n\nFirst para.\n\n\n- TRIVIA -\nCaf\u00e9 line.\n\n"));
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    QVERIFY2(rtf.contains(
+                 "\\pard\\b Brawl Kings \\{1994\\}\\b0\\par\r\n\\pard \\par\r\n\\pard First para.\\par\r\n"
+                 "\\pard \\par\r\n\\pard\\b - TRIVIA -\\b0\\par\r\n\\pard Caf\\'e9 line.\\par\r\n}"),
+             rtf.constData());
+}
+
+void TestHistoryImport::writesPlots_data()
+{
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QStringList>("plots");  // data/plot/ files written
+    QTest::addColumn<QByteArray>("heading"); // in the first of them
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("text: one entry for two roms")
+        << TextHistory << QStringList{"brawlk", "smash"}
+        << QByteArray("\\b Brawl Kings (c) 1994 Invented Games.\\b0")
+        << "entries for games the catalogue does not list: 1";
+    QTest::newRow("XML: a clone's entry goes to its parent")
+        << XmlHistory << QStringList{"brawlk", "smash"} << QByteArray("\\b Brawl Kings Japan & more\\b0")
+        << "plots written: 2";
+}
+
+void TestHistoryImport::writesPlots()
+{
+    QFETCH(QByteArray, history);
+    QFETCH(QStringList, plots);
+    QFETCH(QByteArray, heading);
+    QFETCH(QString, summary);
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    writeFixture(dir.path(), QStringLiteral("history.dat"), history);
+    const ImportReport report = importHistory(requestFor(dir, QStringLiteral("history.dat")));
+    QVERIFY2(report.ok, qPrintable(report.error));
+    QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
+    QVERIFY2(report.summary.join(u'\n').contains(summary), qPrintable(report.summary.join(u'\n')));
+    QStringList written = QDir(dir.filePath(QStringLiteral("data/plot"))).entryList(QDir::Files);
+    QCOMPARE(written, QStringList({plots.at(0) + ".txt", plots.at(1) + ".txt"}));
+    const QByteArray first = readFixture(dir.filePath(QStringLiteral("data/plot/%1.txt").arg(plots.at(0))));
+    QVERIFY2(first.contains(heading), first.constData());
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/plot/%1.txt").arg(plots.at(1)))), first);
+    QCOMPARE(checkerErrors(dir.path()), QStringList{});
+}
+
+void TestHistoryImport::keepsAPlotUnlessForced()
+{
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    writeFixture(dir.path(), QStringLiteral("history.xml"), XmlHistory);
+    writeFixture(dir.path(), QStringLiteral("data/Plot/BRAWLK.txt"), smallRtf()); // the look-up ignores case
+    const ImportReport kept = importHistory(requestFor(dir, QStringLiteral("history.xml")));
+    QVERIFY(kept.ok);
+    QVERIFY2(kept.summary.join(u'\n').contains(
+                 QLatin1String("plots kept as they were: 1 (--force replaces them)")),
+             qPrintable(kept.summary.join(u'\n')));
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/Plot/BRAWLK.txt"))), smallRtf());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("data/Plot/smash.txt"))));
+
+    const ImportReport forced = importHistory(requestFor(dir, QStringLiteral("history.xml"), true));
+    QVERIFY(forced.ok);
+    QVERIFY(readFixture(dir.filePath(QStringLiteral("data/Plot/BRAWLK.txt"))).contains("Brawl Kings Japan"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("data/Plot"))).entryList(QDir::Files),
+             (QStringList{"BRAWLK.txt", "smash.txt"}));
+    QCOMPARE(checkerErrors(dir.path()), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestHistoryImport)
+#include "tst_historyimport.moc"

@@ -1,0 +1,105 @@
+#include "CommandList.h"
+
+namespace importer {
+
+namespace {
+
+bool isHeader(QStringView line)
+{
+    for (const QChar c : line) {
+        if (c != u'-' && c != u'=' && c != u'*' && !c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// The name ends at the first tab or run of two blanks; the command is the rest.
+bool splitMove(QStringView line, CommandPage::Move &move)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const bool tab = line.at(i) == u'\t';
+        const bool blanks = line.at(i) == u' ' && i + 1 < line.size() && line.at(i + 1).isSpace();
+        if (!tab && !blanks)
+            continue;
+        const QStringView name = line.first(i).trimmed();
+        const QStringView command = line.sliced(i).trimmed();
+        if (name.isEmpty() || command.isEmpty())
+            return false;
+        move.name = name.toString();
+        move.command = command.toString();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CommandListReader::read(QStringView text, const Visitor &visit, QStringList &problems)
+{
+    QStringList roms;
+    CommandPage page;
+    bool inPage = false;
+    bool named = false;
+    int lineNumber = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        const QStringView raw = text.sliced(start, end - start);
+        ++lineNumber;
+        // CR LF, LF and CR each end one line.
+        start = end + (end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n' ? 2 : 1);
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'$')) {
+            if (line.startsWith(u"$info=", Qt::CaseInsensitive)) {
+                if (inPage)
+                    problems.append(
+                        QStringLiteral("%1: $info inside a page: the page before ends here").arg(lineNumber));
+                inPage = false;
+                roms.clear();
+                for (const QStringView rom : line.sliced(6).tokenize(u',', Qt::SkipEmptyParts)) {
+                    if (!rom.trimmed().isEmpty())
+                        roms.append(rom.trimmed().toString());
+                }
+            } else if (line.compare(u"$cmd", Qt::CaseInsensitive) == 0) {
+                if (inPage)
+                    problems.append(QStringLiteral("%1: $cmd before the page's $end").arg(lineNumber));
+                if (roms.isEmpty())
+                    problems.append(
+                        QStringLiteral("%1: a page with no $info line before it").arg(lineNumber));
+                page = CommandPage{roms, QString(), lineNumber, {}};
+                inPage = true;
+                named = false;
+            } else if (line.compare(u"$end", Qt::CaseInsensitive) == 0) {
+                if (inPage && !visit(page))
+                    return;
+                inPage = false;
+            }
+            continue;
+        }
+        if (!inPage)
+            continue;
+        if (!named) {
+            QStringView name = line;
+            if (name.startsWith(u'[') && name.endsWith(u']'))
+                name = name.sliced(1, name.size() - 2).trimmed();
+            page.name = name.toString();
+            page.line = lineNumber;
+            named = true;
+            continue;
+        }
+        if (isHeader(line))
+            continue;
+        CommandPage::Move move;
+        move.line = lineNumber;
+        if (splitMove(raw.trimmed(), move))
+            page.moves.append(std::move(move));
+    }
+    if (inPage)
+        problems.append(QStringLiteral("%1: the last page has no $end").arg(lineNumber));
+}
+
+} // namespace importer

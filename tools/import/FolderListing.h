@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AppFolder.h"
+
+#include <QHash>
+#include <QString>
+
+namespace importer {
+
+// The files of one catalogue folder, listed once. An import looks up tens of thousands of names
+// in a few folders; the application folder's look-up reads a folder again for every name it misses,
+// which for new files is every one.
+class FolderListing
+{
+public:
+    // `folder` is a catalogue path ending in a separator ("data\\moves\\").
+    FolderListing(const catalogue::AppFolder &app, const QString &folder);
+
+    // The real path of the file of this name, whatever its case, or where a new one goes.
+    QString target(const QString &name) const;
+    bool contains(const QString &name) const { return m_names.contains(name.toCaseFolded()); }
+    // A file written since the listing was made.
+    void add(const QString &name) { m_names.insert(name.toCaseFolded(), name); }
+
+private:
+    QString m_folder;                // real, '/'-separated, with a trailing '/'
+    QHash<QString, QString> m_names; // case-folded -> as on disk
+};
+
+} // namespace importer
