@@ -21,11 +21,11 @@ QString withSlashes(QStringView path)
     return out;
 }
 
-// Calls `consider` with the name of every entry of `folder`. Folders of thousands of pictures are
-// read here, so on Unix the names come straight from readdir, without the file information
-// QDirIterator builds for every entry.
+// Calls `consider` with the name of every entry of `folder`, or, given a length, of those that may
+// have it. Folders of thousands of pictures are read here, so on Unix the names come straight from
+// readdir, without the file information QDirIterator builds for every entry.
 template<typename Consider>
-void forEachEntry(const QString &folder, Consider consider)
+void forEachEntry(const QString &folder, Consider consider, qsizetype onlyLength = -1)
 {
 #ifdef Q_OS_UNIX
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
@@ -41,7 +41,7 @@ void forEachEntry(const QString &folder, Consider consider)
         bool ascii = true;
         for (const char *c = entryName; *c; ++c, ++length)
             ascii = ascii && static_cast<unsigned char>(*c) < 0x80;
-        if (ascii && length != name.size())
+        if (ascii && onlyLength >= 0 && length != onlyLength)
             continue;
         consider(QFile::decodeName(entryName));
     }
@@ -66,7 +66,7 @@ QString matchIgnoringCase(const QString &folder, QStringView name)
             (best.isEmpty() || candidate < best)) {
             best = std::move(candidate);
         }
-    });
+    }, name.size());
     return best;
 }
 

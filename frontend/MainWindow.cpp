@@ -194,11 +194,7 @@ void MainWindow::connectLayout()
 
 bool MainWindow::startUp()
 {
-    const StartUpLists lists(m_app, {m_emuSetupPage->skinPanel()->skinList(), m_emuSetupPage->romDirList(),
-                                     m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
-                                     m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice(),
-                                     m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice(),
-                                     m_emuSetupPage->skinPanel()->colourChoice()});
+    const StartUpLists lists = startUpLists();
     m_missingFile = lists.fillSkinsAndRomDirs();
     if (!m_missingFile.isEmpty())
         return false;
@@ -368,35 +364,18 @@ void MainWindow::openImport()
     m_import->activateWindow();
 }
 
+StartUpLists MainWindow::startUpLists() const
+{
+    return StartUpLists(m_app, {m_emuSetupPage->skinPanel()->skinList(), m_emuSetupPage->romDirList(),
+                                     m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
+                                     m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice(),
+                                     m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice(),
+                                     m_emuSetupPage->skinPanel()->colourChoice()});
+}
+
 void MainWindow::refreshCatalogueLists()
 {
-    // An import only adds: each box gains the names it lacks, and keeps its own entries ("All",
-    // "Available") and what it shows.
-    const auto addMissing = [](ChoiceBox *box, const QStringList &names) {
-        const QSignalBlocker blocker(box);
-        const QString shown = box->currentText();
-        const QStringList there = box->entries();
-        for (const QString &name : names) {
-            if (!there.contains(name))
-                box->addEntry(name);
-        }
-        box->showText(shown);
-    };
-    const QStringList categories = catalogue::readCategoryList(m_app).records;
-    for (ChoiceBox *box : {m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
-                           m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice()})
-        addMissing(box, categories);
-    // "Home Systems" stays last, after the types of the list, as start-up put it.
-    const QStringList emuTypes =
-        catalogue::readEmulatorTypes(m_app).records + QStringList{QStringLiteral("Home Systems")};
-    for (ChoiceBox *box : {m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice()}) {
-        if (box->entries() == emuTypes)
-            continue;
-        const QSignalBlocker blocker(box);
-        const QString shown = box->currentText();
-        box->setEntries(emuTypes);
-        box->showText(shown);
-    }
+    startUpLists().addNewEntries();
     m_importHint->refresh(m_app);
 }
 

@@ -28,6 +28,7 @@ class MiniGamePage;
 class PlayGuidesPage;
 class StagesPage;
 class NavigationBar;
+class StartUpLists;
 class QPushButton;
 class QTabWidget;
 class SkinSetup;
@@ -57,6 +58,7 @@ public:
     void openImport();
     // Reads the category list and the emulator types into every box that offers them again, after
     // an import added to them; what each box shows stays.
+    StartUpLists startUpLists() const;
     void refreshCatalogueLists();
 
     const catalogue::AppFolder &app() const override { return m_app; }

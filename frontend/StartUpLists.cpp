@@ -6,6 +6,7 @@
 #include "ReservedNames.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 QString StartUpLists::fillSkinsAndRomDirs() const
 {
@@ -69,4 +70,33 @@ QString StartUpLists::fillChoiceBoxes() const
     for (ChoiceBox *box : {m_boxes.emulatorTypes, m_boxes.systems})
         box->setEntries(emuTypes.records + QStringList{QStringLiteral("Home Systems")});
     return {};
+}
+
+void StartUpLists::addNewEntries() const
+{
+    const auto addMissing = [](ChoiceBox *box, const QStringList &names) {
+        const QSignalBlocker blocker(box);
+        const QString shown = box->currentText();
+        const QStringList there = box->entries();
+        for (const QString &name : names) {
+            if (!there.contains(name))
+                box->addEntry(name);
+        }
+        box->showText(shown);
+    };
+    const QStringList categories = catalogue::readCategoryList(m_app).records;
+    for (ChoiceBox *box : {m_boxes.gameCategories, m_boxes.characterCategories, m_boxes.stageCategories,
+                           m_boxes.guideCategories})
+        addMissing(box, categories);
+    // "Home Systems" stays last, after the types of the list, as start-up put it.
+    const QStringList emuTypes =
+        catalogue::readEmulatorTypes(m_app).records + QStringList{QStringLiteral("Home Systems")};
+    for (ChoiceBox *box : {m_boxes.emulatorTypes, m_boxes.systems}) {
+        if (box->entries() == emuTypes)
+            continue;
+        const QSignalBlocker blocker(box);
+        const QString shown = box->currentText();
+        box->setEntries(emuTypes);
+        box->showText(shown);
+    }
 }

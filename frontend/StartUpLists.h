@@ -32,6 +32,9 @@ public:
     QString fillSkinsAndRomDirs() const;
     // The category, system and colour boxes, with the entries tovra adds itself.
     QString fillChoiceBoxes() const;
+    // After an import, which only adds: each box gains the names it lacks, and keeps its own entries
+    // ("All", "Available") and what it shows.
+    void addNewEntries() const;
 
 private:
     const catalogue::AppFolder &m_app;

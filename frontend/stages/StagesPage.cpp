@@ -220,6 +220,6 @@ void StagesPage::openCharacter(const QString &name)
     // do. A stage name double-clicked selects nothing there: the tab shows this tab's category only.
     const QString browsed = m_categoryChoice->currentText();
     const QString category =
-        catalogue::fighterCategory(m_hub.app(), name, m_hub.state().stageGameParentRom, {browsed});
+        catalogue::fighterCategory(m_hub.app(), name, m_gameParentRom, {browsed});
     m_hub.openCharacter(category.isEmpty() ? browsed : category, name);
 }
