@@ -84,7 +84,7 @@ void GamesPage::createLayout()
     m_favouriteButton->setEnabled(false);
     m_favouriteButton->setToolTip(QStringLiteral("Mark the game as a favourite (Ctrl+D)"));
     m_randomButton = controls::button(this, QStringLiteral("RandomButton"), QStringLiteral("Random"), 2480,
-                                      4800, 700, 375);
+                                      4800, 750, 375);
     m_randomButton->setToolTip(QStringLiteral("Show a game of the list picked at random (Ctrl+R)"));
 
     m_fightersCaption =

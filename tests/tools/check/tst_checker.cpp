@@ -276,8 +276,8 @@ void TestChecker::aCategoryNamedLikeAChoiceOfTovraIsFlagged_data()
     QTest::addColumn<bool>("flagged");
     for (const char *reserved : {"All", "Available", "Favourites", "Recently Played", "(N.P.C.)"})
         QTest::newRow(reserved) << QString::fromLatin1(reserved) << true;
-    // Names are compared exactly, as every category name is.
-    QTest::newRow("another case") << "favourites" << false;
+    // A category's file is found whatever its case, so another case is the same name.
+    QTest::newRow("another case") << "favourites" << true;
     QTest::newRow("a longer name") << "Recently Played Games" << false;
 }
 
