@@ -60,13 +60,16 @@ void forEachEntry(const QString &folder, Consider consider, qsizetype onlyLength
 QString matchIgnoringCase(const QString &folder, QStringView name)
 {
     QString best;
-    forEachEntry(folder, [&](QString candidate) {
-        if (candidate.size() == name.size() &&
-            QStringView(candidate).compare(name, Qt::CaseInsensitive) == 0 &&
-            (best.isEmpty() || candidate < best)) {
-            best = std::move(candidate);
-        }
-    }, name.size());
+    forEachEntry(
+        folder,
+        [&](QString candidate) {
+            if (candidate.size() == name.size() &&
+                QStringView(candidate).compare(name, Qt::CaseInsensitive) == 0 &&
+                (best.isEmpty() || candidate < best)) {
+                best = std::move(candidate);
+            }
+        },
+        name.size());
     return best;
 }
 

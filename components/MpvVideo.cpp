@@ -82,6 +82,15 @@ struct MpvVideo::Shared
 MpvVideo::MpvVideo(QObject *parent) : QObject(parent), m_shared(std::make_shared<Shared>())
 {
     m_shared->owner = this;
+}
+
+void MpvVideo::startPlayer()
+{
+    // A player costs memory and start-up time; most games have no video, and snaps may be off, so it
+    // is made for the first video asked for.
+    if (m_playerStarted)
+        return;
+    m_playerStarted = true;
     // mpv reads numbers in the C locale and refuses to start in another; Qt sets the user's.
     std::setlocale(LC_NUMERIC, "C");
     // Starting mpv takes tens of milliseconds: a worker does it while the window goes on.
@@ -211,6 +220,8 @@ void MpvVideo::play(const QString &file, bool muted)
     m_started = false;
     m_announced = false;
     m_failed = false;
+    if (!file.isEmpty())
+        startPlayer();
     applyWanted();
 }
 

@@ -55,6 +55,7 @@ private:
     // Ends the player on a worker thread; `shared` outlives its callbacks.
     static void destroy(const Handles &handles, std::shared_ptr<Shared> shared);
     // Takes the player the worker created; a player that could not be created fails every file.
+    void startPlayer();
     void adopt();
     void applyWanted();
     void readEvents();
@@ -70,9 +71,10 @@ private:
     bool m_loadPending = false;
     // Each play() or stop() is one request; replies and events of an older one are passed over.
     quint64 m_request = 0;
-    qint64 m_entryId = -1;    // mpv's playlist entry of the current file, once its load has replied
-    bool m_started = false;   // the current entry's file has begun
-    bool m_announced = false; // started() has been emitted for it
-    bool m_failed = false;    // the current request has been reported as failed
-    bool m_broken = false;    // mpv could not be started at all
+    qint64 m_entryId = -1;        // mpv's playlist entry of the current file, once its load has replied
+    bool m_started = false;       // the current entry's file has begun
+    bool m_announced = false;     // started() has been emitted for it
+    bool m_failed = false;        // the current request has been reported as failed
+    bool m_broken = false;        // mpv could not be started at all
+    bool m_playerStarted = false; // its creation has been asked for
 };

@@ -63,7 +63,8 @@ NavigationBar::NavigationBar(QWidget *window) : QFrame(window)
                 return;
             // As with the controller's shoulder buttons, the keys would otherwise stay with a control
             // of the page just hidden; the new page's first control takes them once the press shows it.
-            connect(button, &QPushButton::clicked, this, &NavigationBar::pageKeyUsed, Qt::SingleShotConnection);
+            connect(button, &QPushButton::clicked, this, &NavigationBar::pageKeyUsed,
+                    Qt::SingleShotConnection);
             button->animateClick();
         });
     }
