@@ -71,7 +71,8 @@ private:
     ImportDialog *shownDialog() const
     {
         ImportDialog *dialog = nullptr;
-        QTest::qWaitFor([&] {
+        // A dialog that never shows is told by the check below.
+        (void)QTest::qWaitFor([&] {
             dialog = m_window->findChild<ImportDialog *>();
             return dialog && dialog->isVisible();
         });
