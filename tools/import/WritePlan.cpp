@@ -139,9 +139,12 @@ catalogue::Result WritePlan::apply(Entry &entry)
 void WritePlan::undo(Entry &entry)
 {
     if (entry.source.isEmpty()) {
-        if (entry.previous)
-            saveFile(entry.target, *entry.previous);
-        else
+        if (entry.previous) {
+            // Nothing else can be done for a file that cannot be put back; the user must hear of it.
+            if (const catalogue::Result restored = saveFile(entry.target, *entry.previous); !restored)
+                qWarning().noquote() << QStringLiteral("Could not put back %1: %2")
+                                            .arg(QDir::toNativeSeparators(entry.target), restored.message());
+        } else
             QFile::remove(entry.target);
         return;
     }
