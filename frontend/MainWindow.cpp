@@ -8,7 +8,6 @@
 #include "FileViewer.h"
 #include "GameCollection.h"
 #include "HomePage.h"
-#include "LogCategories.h"
 #include "NavigationBar.h"
 #include "PageStack.h"
 #include "StartUpLists.h"
@@ -17,15 +16,15 @@
 #include "characters/CharacterMoves.h"
 #include "characters/CharactersPage.h"
 #include "emulators/EmuSetupPage.h"
-#include "emulators/Launcher.h"
+#include "emulators/LaunchCoordinator.h"
 #include "flash/FlashPage.h"
 #include "games/GamesPage.h"
 #include "import/ImportDialog.h"
 #include "import/ImportHint.h"
 #include "minigame/MiniGamePage.h"
-#include "prefs/FullScreenBackdrop.h"
+#include "prefs/FullScreenSwitch.h"
 #include "prefs/PreferencesDialog.h"
-#include "prefs/SessionFile.h"
+#include "prefs/SessionKeeper.h"
 #include "skins/SkinPanel.h"
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
@@ -37,9 +36,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -55,21 +52,24 @@ const Qt::WindowFlags OwnWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 
 MainWindow::MainWindow(const QString &appFolder, QWidget *parent)
     : QWidget(parent, OwnWindowFlags), m_app(appFolder),
-      m_collection(std::make_unique<GameCollection>(m_app)), m_display(DisplaySettings::read(m_app))
+      m_collection(std::make_unique<GameCollection>(m_app)), m_display(DisplaySettings::read(m_app)),
+      m_fullScreen(std::make_unique<FullScreenSwitch>(*this, m_app, m_display, OwnWindowFlags))
 {
     setObjectName(QStringLiteral("tovra"));
     createLayout();
     connectLayout();
     if (!startUp())
         return;
-    if (m_display.restoreSession)
-        restoreSession();
+    if (!m_display.restoreSession)
+        return;
+    if (const auto page = m_session->restore())
+        openPage(*page);
 }
 
 MainWindow::~MainWindow()
 {
     // The backdrop would delete its children, this window among them.
-    if (m_backdrop && parentWidget() == m_backdrop.get())
+    if (m_fullScreen->isOnBackdrop())
         setParent(nullptr);
 }
 
@@ -104,6 +104,8 @@ void MainWindow::createLayout()
     createNavigation();
     m_flow = std::make_unique<TabFlow>(*this, TabFlow::Pages{m_navigationBar, m_gamesPage, m_charactersPage,
                                                              m_stagesPage, m_playGuidesPage, m_emuSetupPage});
+    m_launches = std::make_unique<LaunchCoordinator>(*this, *m_gamesPage, this);
+    m_session = std::make_unique<SessionKeeper>(m_app, *m_gamesPage);
 
     m_exitButton =
         controls::button(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 7440, 6840, 1095, 495);
@@ -166,7 +168,10 @@ void MainWindow::connectLayout()
     for (QListWidget *games : {m_gamesPage->gameList(), m_charactersPage->gameList(),
                                m_stagesPage->gameList(), m_playGuidesPage->gameList()})
         favouriteMarks::attach(games, *m_collection);
-    connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
+    connect(m_collection.get(), &GameCollection::writeFailed, this,
+            [this](const QString &path, const QString &reason) {
+                m_launches->showCollectionWriteFailure(path, reason);
+            });
     connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openImport);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
@@ -185,7 +190,7 @@ void MainWindow::connectLayout()
         connect(platformPreferences, &QShortcut::activated, this, &MainWindow::openPreferences);
     }
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
+    connect(fullScreen, &QShortcut::activated, this, [this] { m_fullScreen->toggle(); });
 #ifdef TOVRA_GAMEPAD
     m_gamepad = new GamepadInput(m_app, this);
     connect(m_gamepad, &GamepadInput::pageStepRequested, this, &MainWindow::stepPage);
@@ -248,47 +253,9 @@ void MainWindow::focusFirstControl()
     }
 }
 
-void MainWindow::launchGame(const QString &romName)
-{
-    const catalogue::Result launched =
-        Launcher(m_app, m_audio).launchGame(romName, shownGame().emuType, m_gamesPage->chosenEmulator());
-    m_gamesPage->showLaunchProblem(launched.message());
-    if (launched)
-        countLaunch(romName);
-}
-
-void MainWindow::startHomeVersion(const QString &system)
-{
-    const catalogue::Result started = Launcher(m_app, m_audio).startHomeVersion(system);
-    m_gamesPage->showLaunchProblem(started.message());
-    if (started)
-        countLaunch(shownGame().romName);
-}
-
 void MainWindow::availableGamesWritten()
 {
     m_gamesPage->refreshAvailable();
-}
-
-void MainWindow::countLaunch(const QString &romName)
-{
-    // An emulator started without a game (no rom name, or no game shown) played nothing to count;
-    // a home version is the game shown, played on its home system.
-    if (shownGame().title.isEmpty() || romName.isEmpty())
-        return;
-    m_collection->recordLaunch(shownGame().title, romName, QDateTime::currentDateTimeUtc());
-}
-
-void MainWindow::showCollectionWriteFailure(const QString &path, const QString &reason)
-{
-    // Opened without waiting: the change stays made whatever the user answers, and the box only tells
-    // that the file does not hold it yet.
-    auto *failure =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("TOVRA"),
-                        QStringLiteral("Could not save %1: %2").arg(path, reason), QMessageBox::Ok, this);
-    failure->setObjectName(QStringLiteral("CollectionSaveFailed"));
-    failure->setAttribute(Qt::WA_DeleteOnClose);
-    failure->open();
 }
 
 void MainWindow::applySkin()
@@ -296,41 +263,6 @@ void MainWindow::applySkin()
     if (!m_skinSetup)
         m_skinSetup = std::make_unique<SkinSetup>(*this, this, *m_homePage->introViewer());
     m_skinSetup->applySkin();
-}
-
-void MainWindow::restoreSession()
-{
-    const auto session = SessionFile::read(m_app);
-    if (!session) {
-        qCDebug(lcPrefs) << "No session to restore: starting on the home page";
-        return;
-    }
-    if (session->page > EmuSetupTab) {
-        qCInfo(lcPrefs) << "The session names no page of the navigation bar:" << session->page;
-        return;
-    }
-    if (!m_gamesPage->restoreGame(session->category, session->system, session->game)) {
-        qCInfo(lcPrefs).noquote() << QStringLiteral("The list or game \"%1\" of the last session is gone: "
-                                                    "starting on the home page")
-                                         .arg(session->game.isEmpty() ? session->category + session->system
-                                                                      : session->game);
-        return;
-    }
-    openPage(Tab(session->page));
-}
-
-void MainWindow::saveSession()
-{
-    SessionFile session;
-    session.page = currentTab() <= EmuSetupTab ? currentTab() : HomeTab;
-    session.category = m_gamesPage->chosenCategory();
-    session.system = session.category.isEmpty() ? m_gamesPage->chosenSystem() : QString();
-    session.game = m_gamesPage->selectedTitle().value_or(QString());
-    // A place that cannot be kept only means the next start is the usual one.
-    if (const catalogue::Result written = session.write(m_app); !written) {
-        qCWarning(lcPrefs).noquote() << QStringLiteral("The session could not be saved to \"%1\": %2")
-                                            .arg(SessionFile::Path, written.message());
-    }
 }
 
 void MainWindow::openPreferences()
@@ -367,10 +299,10 @@ void MainWindow::openImport()
 StartUpLists MainWindow::startUpLists() const
 {
     return StartUpLists(m_app, {m_emuSetupPage->skinPanel()->skinList(), m_emuSetupPage->romDirList(),
-                                     m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
-                                     m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice(),
-                                     m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice(),
-                                     m_emuSetupPage->skinPanel()->colourChoice()});
+                                m_gamesPage->categoryChoice(), m_charactersPage->categoryChoice(),
+                                m_stagesPage->categoryChoice(), m_playGuidesPage->categoryChoice(),
+                                m_emuSetupPage->typeChoice(), m_gamesPage->systemChoice(),
+                                m_emuSetupPage->skinPanel()->colourChoice()});
 }
 
 void MainWindow::refreshCatalogueLists()
@@ -379,50 +311,10 @@ void MainWindow::refreshCatalogueLists()
     m_importHint->refresh(m_app);
 }
 
-void MainWindow::toggleFullScreen()
-{
-    DisplaySettings settings = m_display;
-    settings.fullScreen = !isOnBackdrop();
-    if (const catalogue::Result written = settings.write(m_app); !written) {
-        qCWarning(lcPrefs).noquote() << QStringLiteral("Full screen could not be saved to \"%1\": %2")
-                                            .arg(DisplaySettings::Path, written.message());
-        QMessageBox::warning(
-            this, QStringLiteral("TOVRA"),
-            QStringLiteral("Could not save %1: %2").arg(DisplaySettings::Path, written.message()));
-    } else {
-        m_display = settings;
-    }
-    setFullScreen(settings.fullScreen);
-}
-
-bool MainWindow::isOnBackdrop() const
-{
-    return m_backdrop && parentWidget() == m_backdrop.get();
-}
-
-void MainWindow::setFullScreen(bool on)
-{
-    if (on == isOnBackdrop())
-        return;
-    if (on) {
-        if (!m_backdrop)
-            m_backdrop = std::make_unique<FullScreenBackdrop>();
-        m_backdrop->hold(this);
-        return;
-    }
-    const bool shown = isVisible();
-    setParent(nullptr, OwnWindowFlags);
-    m_backdrop->hide();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    if (shown)
-        show();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_display.restoreSession)
-        saveSession();
+        m_session->save(currentTab());
     m_gamesPage->closePictures();
     m_charactersPage->moves().closeKey();
     event->accept();

@@ -5,7 +5,10 @@
 #include "ShownGame.h"
 #include "TabFlow.h"
 #include "WindowState.h"
+#include "emulators/LaunchCoordinator.h"
 #include "prefs/DisplaySettings.h"
+#include "prefs/FullScreenSwitch.h"
+#include "prefs/SessionKeeper.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +16,6 @@
 #include <memory>
 
 class AudioPlayer;
-class FullScreenBackdrop;
 class GameCollection;
 class ImportDialog;
 class ImportHint;
@@ -50,8 +52,8 @@ public:
     // The preferences read at start-up and changed by the Preferences dialog.
     const DisplaySettings &display() const override { return m_display; }
     // Shows the window in the middle of a black backdrop covering the screen, or back on its own.
-    void setFullScreen(bool on);
-    bool isOnBackdrop() const;
+    void setFullScreen(bool on) { m_fullScreen->setFullScreen(on); }
+    bool isOnBackdrop() const { return m_fullScreen->isOnBackdrop(); }
     // Opens the Preferences dialog (Ctrl+, and the navigation bar's context menu).
     void openPreferences();
     // Opens the Import dialog (from Preferences, and the Games tab's hint while there are no games).
@@ -71,11 +73,14 @@ public:
     const ShownGame &shownGame() const override { return m_flow->shownGame(); }
     void showGame(const ShownGame &game) override { m_flow->showGame(game); }
     void showGameTitle(const QString &title) override { m_flow->showGameTitle(title); }
-    void launchGame(const QString &romName) override;
-    void startHomeVersion(const QString &system) override;
+    void launchGame(const QString &romName) override { m_launches->launchGame(romName); }
+    void startHomeVersion(const QString &system) override { m_launches->startHomeVersion(system); }
     void availableGamesWritten() override;
     void openPlayGuide() override { m_flow->openPlayGuide(); }
-    void openFighter(const QString &name, const QString &category) override { m_flow->openFighter(name, category); }
+    void openFighter(const QString &name, const QString &category) override
+    {
+        m_flow->openFighter(name, category);
+    }
     void applySkin() override;
     // The pages, for the tests and the walkthroughs; the pages themselves only ask the hub.
     HomePage &homePage() { return *m_homePage; }
@@ -107,12 +112,6 @@ private:
     bool startUp();
     // Goes to a page as its navigation button does.
     void openPage(Tab tab);
-    void restoreSession();
-    void saveSession();
-    // Counts a launch of the game shown, once its emulator has started.
-    void countLaunch(const QString &romName);
-    void showCollectionWriteFailure(const QString &path, const QString &reason);
-    void toggleFullScreen();
     // A game controller's shoulder button: presses the navigation button `step` places along.
     void stepPage(int step);
     // Puts the focus on the first control of the page shown, as a page opened from the keyboard or
@@ -126,7 +125,9 @@ private:
     QString m_missingFile;
     std::unique_ptr<SkinSetup> m_skinSetup;
     DisplaySettings m_display;
-    std::unique_ptr<FullScreenBackdrop> m_backdrop;
+    std::unique_ptr<FullScreenSwitch> m_fullScreen;
+    std::unique_ptr<LaunchCoordinator> m_launches;
+    std::unique_ptr<SessionKeeper> m_session;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<ImportDialog> m_import;
     ImportHint *m_importHint = nullptr;

@@ -1,0 +1,53 @@
+#include "emulators/LaunchCoordinator.h"
+
+#include "FrontendHub.h"
+#include "GameCollection.h"
+#include "emulators/Launcher.h"
+#include "games/GamesPage.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+
+LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage, QWidget *window)
+    : m_hub(hub), m_gamesPage(gamesPage), m_window(window)
+{
+}
+
+void LaunchCoordinator::launchGame(const QString &romName)
+{
+    const catalogue::Result launched =
+        Launcher(m_hub.app(), &m_hub.audio())
+            .launchGame(romName, m_hub.shownGame().emuType, m_gamesPage.chosenEmulator());
+    m_gamesPage.showLaunchProblem(launched.message());
+    if (launched)
+        countLaunch(romName);
+}
+
+void LaunchCoordinator::startHomeVersion(const QString &system)
+{
+    const catalogue::Result started = Launcher(m_hub.app(), &m_hub.audio()).startHomeVersion(system);
+    m_gamesPage.showLaunchProblem(started.message());
+    if (started)
+        countLaunch(m_hub.shownGame().romName);
+}
+
+void LaunchCoordinator::countLaunch(const QString &romName)
+{
+    // An emulator started without a game (no rom name, or no game shown) played nothing to count;
+    // a home version is the game shown, played on its home system.
+    if (m_hub.shownGame().title.isEmpty() || romName.isEmpty())
+        return;
+    m_hub.collection().recordLaunch(m_hub.shownGame().title, romName, QDateTime::currentDateTimeUtc());
+}
+
+void LaunchCoordinator::showCollectionWriteFailure(const QString &path, const QString &reason)
+{
+    // Opened without waiting: the change stays made whatever the user answers, and the box only tells
+    // that the file does not hold it yet.
+    auto *failure =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("TOVRA"),
+                        QStringLiteral("Could not save %1: %2").arg(path, reason), QMessageBox::Ok, m_window);
+    failure->setObjectName(QStringLiteral("CollectionSaveFailed"));
+    failure->setAttribute(Qt::WA_DeleteOnClose);
+    failure->open();
+}

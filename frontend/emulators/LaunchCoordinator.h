@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class FrontendHub;
+class GamesPage;
+class QWidget;
+
+// Starts the game shown, or its home version, through the Launcher, shows the Games page what went
+// wrong, and counts each launch that started in the game collection.
+class LaunchCoordinator
+{
+public:
+    // `window` parents the box that tells a collection write failed.
+    LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage, QWidget *window);
+
+    void launchGame(const QString &romName);
+    void startHomeVersion(const QString &system);
+    void showCollectionWriteFailure(const QString &path, const QString &reason);
+
+private:
+    // Counts a launch of the game shown, once its emulator has started.
+    void countLaunch(const QString &romName);
+
+    FrontendHub &m_hub;
+    GamesPage &m_gamesPage;
+    QWidget *m_window;
+};
