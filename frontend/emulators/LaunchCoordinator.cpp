@@ -37,7 +37,8 @@ void LaunchCoordinator::countLaunch(const QString &romName)
     // a home version is the game shown, played on its home system.
     if (m_hub.shownGame().title.isEmpty() || romName.isEmpty())
         return;
-    m_hub.collection().recordLaunch(m_hub.shownGame().title, romName, QDateTime::currentDateTimeUtc());
+    // A failed write is told by the collection's writeFailed, which names the file.
+    (void)m_hub.collection().recordLaunch(m_hub.shownGame().title, romName, QDateTime::currentDateTimeUtc());
 }
 
 void LaunchCoordinator::showCollectionWriteFailure(const QString &path, const QString &reason)
