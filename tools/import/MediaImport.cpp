@@ -1,5 +1,6 @@
 #include "MediaImport.h"
 
+#include "CataloguePaths.h"
 #include "KnownGames.h"
 #include "SourceText.h"
 
@@ -15,18 +16,17 @@ namespace {
 struct Kind
 {
     const char *name;
-    const char16_t *folder; // below the application folder or the picture folder
-    bool extraPicture;      // found under the picture folder override, when there is one
+    QStringView folder; // below the application folder or the picture folder
+    bool extraPicture;  // found under the picture folder override, when there is one
 };
 
-// clang-format off
+// Where tovra looks for each kind: a video pack goes where the video snaps are looked up.
 const Kind Kinds[] = {
-    {"titles", u"screens\\title\\", false},     {"snaps", u"screens\\ingame\\", false},
-    {"videos", u"screens\\videos\\", false},    {"marquees", u"marquees\\", true},
-    {"flyers", u"flyers\\", true},             {"cabinets", u"cabinets\\", true},
-    {"cpanels", u"cpanels\\", true},           {"icons", u"icons\\", true},
+    {"titles", catalogue::TitleScreensFolder, false},     {"snaps", catalogue::InGameScreensFolder, false},
+    {"videos", catalogue::VideosFolder, false},           {"marquees", catalogue::MarqueesSubfolder, true},
+    {"flyers", catalogue::FlyersSubfolder, true},         {"cabinets", catalogue::CabinetsSubfolder, true},
+    {"cpanels", catalogue::ControlPanelsSubfolder, true}, {"icons", catalogue::IconsSubfolder, true},
 };
-// clang-format on
 
 const Kind *kindNamed(const QString &name)
 {
@@ -58,13 +58,13 @@ QString mediaFolder(const catalogue::AppFolder &app, const QString &name)
     const Kind *kind = kindNamed(name);
     if (!kind)
         return {};
-    const QString folder = QString::fromUtf16(kind->folder);
+    const QString folder = kind->folder.toString();
     if (!kind->extraPicture)
         return folder;
     const std::optional<QString> picDir = catalogue::readPicDir(app);
     if (picDir && !picDir->isEmpty() && *picDir != u"None")
         return catalogue::pictureFolder(app, *picDir) + folder;
-    return QStringLiteral("screens\\") + folder;
+    return catalogue::ScreensFolder.toString() + folder;
 }
 
 ImportReport importMedia(const MediaRequest &request)
@@ -89,7 +89,7 @@ ImportReport importMedia(const MediaRequest &request)
     }
     // A real folder when the override points outside the application folder.
     const QString slashed = QString(folder).replace(u'\\', u'/');
-    const bool outside = QDir::isAbsolutePath(slashed) && !folder.startsWith(u"screens\\");
+    const bool outside = QDir::isAbsolutePath(slashed) && !folder.startsWith(catalogue::ScreensFolder);
     const QString targetFolder = outside ? slashed : app.target(folder).replace(u'\\', u'/');
     QHash<QString, QString> present; // case-folded base name -> file name
     for (const QFileInfo &file : QDir(targetFolder).entryInfoList(QDir::Files))

@@ -84,6 +84,10 @@ void TestMediaImport::placesFilesForTheCataloguesRoms_data()
     QTest::newRow("icons") << "icons"
                            << ""
                            << "app/screens/icons";
+    // Where tovra looks for a game's video, not below the screens.
+    QTest::newRow("videos") << "videos"
+                            << ""
+                            << "app/videos";
 }
 
 void TestMediaImport::placesFilesForTheCataloguesRoms()
