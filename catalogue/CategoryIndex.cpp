@@ -7,38 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 namespace catalogue {
-
-namespace {
-
-// False when there is no such file. QFileInfo's times go through local-time conversions that cost
-// more than the stat itself when hundreds of files are checked per game shown.
-bool fillStamp(CategoryIndex::Stamp &stamp, const QString &real)
-{
-#ifdef Q_OS_UNIX
-    struct stat info;
-    if (::stat(QFile::encodeName(real).constData(), &info) != 0)
-        return false;
-    stamp.size = qint64(info.st_size);
-    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    // A rewrite that keeps the size and puts the old modification time back still moves this one.
-    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-#else
-    const QFileInfo info(real);
-    if (!info.exists())
-        return false;
-    stamp.size = info.size();
-    stamp.modified = info.lastModified().toMSecsSinceEpoch();
-    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
-#endif
-    return true;
-}
-
-} // namespace
 
 CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString &path,
                                             const Stamp &seen) const
@@ -52,13 +21,13 @@ CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString 
     QString direct = m_root + u'/' + path;
     direct.replace(u'\\', u'/');
     if (!seen.real.isEmpty() && seen.real == direct) {
-        if (fillStamp(stamp, direct)) {
+        if (readFileStamp(stamp, direct)) {
             stamp.real = std::move(direct);
             return stamp;
         }
     }
     stamp.real = app.find(path);
-    if (!stamp.real.isEmpty() && !fillStamp(stamp, stamp.real))
+    if (!stamp.real.isEmpty() && !readFileStamp(stamp, stamp.real))
         stamp.real.clear(); // gone since the look-up
     return stamp;
 }

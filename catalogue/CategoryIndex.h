@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "FileStamp.h"
 #include "Records.h"
 
 #include <QHash>
@@ -39,15 +40,7 @@ public:
     bool warmNext(const AppFolder &app);
 
     // A file as last seen: `real` empty when there was none.
-    struct Stamp
-    {
-        QString real;
-        qint64 size = -1;
-        qint64 modified = 0; // nanoseconds since the epoch (milliseconds where only those are known)
-        qint64 changed = 0;
-
-        bool operator==(const Stamp &other) const = default;
-    };
+    using Stamp = FileStamp;
 
 private:
     struct GameFile

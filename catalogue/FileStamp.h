@@ -20,6 +20,10 @@ struct FileStamp
     bool operator==(const FileStamp &other) const = default;
 };
 
+// The stamp of the catalogue file at `path`, looked up as every catalogue path is.
 FileStamp fileStamp(const AppFolder &app, QStringView path);
+// Fills in what one look at the disk tells of the real file `real`, leaving `stamp.real` as it is;
+// false when there is no such file.
+bool readFileStamp(FileStamp &stamp, const QString &real);
 
 } // namespace catalogue
