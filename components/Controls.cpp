@@ -1,12 +1,11 @@
 #include "Controls.h"
 
+#include "FileStamp.h"
 #include "FocusSelects.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,11 +112,13 @@ bool loadPicture(QLabel *label, const QString &file, LogArea area)
     // nothing again.
     const QSize shown =
         label->hasScaledContents() ? label->contentsRect().size() * label->devicePixelRatioF() : QSize();
-    const QFileInfo info(file);
+    catalogue::FileStamp stamp;
+    if (!catalogue::readFileStamp(stamp, file))
+        return false;
     const QString key = QStringLiteral("tovra-picture|%1|%2|%3|%4x%5")
                             .arg(file)
-                            .arg(info.lastModified().toMSecsSinceEpoch())
-                            .arg(info.size())
+                            .arg(stamp.modified)
+                            .arg(stamp.size)
                             .arg(shown.width())
                             .arg(shown.height());
     QPixmap pixmap;
