@@ -213,19 +213,18 @@ void EmuSetupPage::browse()
     // Qt's dialog leaves the process's working folder alone, and nothing of ours depends on it.
     const QString chosen = QFileDialog::getOpenFileName(this);
     // A cancelled dialog gives back the file chosen before, as if it had been chosen again.
-    if (!chosen.isEmpty())
-        m_browsed = QDir::toNativeSeparators(chosen);
-    const QString file = QFileInfo(QDir::fromNativeSeparators(m_browsed)).fileName();
+    const QString browsed =
+        chosen.isEmpty() ? m_browsedProgramFolder + m_browsedProgram : QDir::toNativeSeparators(chosen);
+    const QString file = QFileInfo(QDir::fromNativeSeparators(browsed)).fileName();
     // The folder is what is left of the full path without the name: it keeps its final separator.
-    showProgram(m_browsed.left(m_browsed.size() - file.size()), file);
+    showProgram(browsed.left(browsed.size() - file.size()), file);
 }
 
 void EmuSetupPage::showProgram(const QString &folder, const QString &file)
 {
     m_browsedProgramFolder = folder;
     m_browsedProgram = file;
-    m_browsed = folder + file;
-    m_programBox->setText(m_browsed);
+    m_programBox->setText(folder + file);
 }
 
 QString EmuSetupPage::argumentsPreview(const QStringList &arguments)

@@ -75,8 +75,7 @@ private:
     void search();
 
     FrontendHub &m_hub;
-    QString m_browsed;              // the file the open-file dialog last returned, in native form
-    QString m_browsedProgram;       // Label63: program file name chosen by the last Browse
+    QString m_browsedProgram;       // Label63: program file name chosen by the last Browse, or saved
     QString m_browsedProgramFolder; // Label64: folder of that program, ending in a separator
     // Each control is followed by its objectName, by which skins, tests and the window state find it.
     QLabel *m_background = nullptr; // Image8
