@@ -59,10 +59,10 @@ void GameCollection::load()
     }
 }
 
-Result GameCollection::setFavourite(const QString &title, const QString &romName, bool favourite)
+void GameCollection::setFavourite(const QString &title, const QString &romName, bool favourite)
 {
     if (title.isEmpty() || favourite == isFavourite(title))
-        return {};
+        return;
     if (favourite) {
         m_favourites.append({title, romName});
         m_favouriteTitles.insert(title);
@@ -71,7 +71,7 @@ Result GameCollection::setFavourite(const QString &title, const QString &romName
         m_favouriteTitles.remove(title);
     }
     Q_EMIT favouriteChanged(title, favourite);
-    return saved(FavouritesPath, writeFavourites(m_app, m_favourites));
+    reportWrite(FavouritesPath, writeFavourites(m_app, m_favourites));
 }
 
 const PlayedGame *GameCollection::played(const QString &title) const
@@ -89,10 +89,10 @@ QList<PlayedGame> GameCollection::recentlyPlayed() const
     return games;
 }
 
-Result GameCollection::recordLaunch(const QString &title, const QString &romName, const QDateTime &when)
+void GameCollection::recordLaunch(const QString &title, const QString &romName, const QDateTime &when)
 {
     if (title.isEmpty())
-        return {};
+        return;
     PlayedGame game{title, romName, 1, when.toUTC()};
     if (const auto it = m_playedAt.constFind(title); it != m_playedAt.cend()) {
         game.count = m_played.at(*it).count + 1;
@@ -106,7 +106,7 @@ Result GameCollection::recordLaunch(const QString &title, const QString &romName
     m_playedAt.insert(title, m_played.size());
     m_played.append(game);
     Q_EMIT launchRecorded(title);
-    return saved(PlayedGamesPath, writePlayedGames(m_app, m_played));
+    reportWrite(PlayedGamesPath, writePlayedGames(m_app, m_played));
 }
 
 QString GameCollection::playedText(const PlayedGame &game)
@@ -118,12 +118,11 @@ QString GameCollection::playedText(const PlayedGame &game)
     return QStringLiteral("Played %1 times, last on %2").arg(game.count).arg(date);
 }
 
-Result GameCollection::saved(QStringView path, const Result &written)
+void GameCollection::reportWrite(QStringView path, const Result &written)
 {
-    if (!written) {
-        qCWarning(lcGames).noquote()
-            << QStringLiteral("\"%1\" could not be saved: %2").arg(path, written.message());
-        Q_EMIT writeFailed(path.toString(), written.message());
-    }
-    return written;
+    if (written)
+        return;
+    qCWarning(lcGames).noquote()
+        << QStringLiteral("\"%1\" could not be saved: %2").arg(path, written.message());
+    Q_EMIT writeFailed(path.toString(), written.message());
 }

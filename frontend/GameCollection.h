@@ -27,15 +27,16 @@ public:
     bool isFavourite(const QString &title) const { return m_favouriteTitles.contains(title); }
     // In the order they were marked.
     const QList<catalogue::FavouriteGame> &favourites() const { return m_favourites; }
-    // Marks or unmarks the game with this title; `romName` is kept with a new mark.
-    catalogue::Result setFavourite(const QString &title, const QString &romName, bool favourite);
+    // Marks or unmarks the game with this title; `romName` is kept with a new mark. A failed write
+    // is told through writeFailed().
+    void setFavourite(const QString &title, const QString &romName, bool favourite);
 
     // The record of a game launched; null for one never launched.
     const catalogue::PlayedGame *played(const QString &title) const;
     // Every game launched, the last one launched first.
     QList<catalogue::PlayedGame> recentlyPlayed() const;
-    // Counts a launch of the game at `when`.
-    catalogue::Result recordLaunch(const QString &title, const QString &romName, const QDateTime &when);
+    // Counts a launch of the game at `when`; a failed write is told through writeFailed().
+    void recordLaunch(const QString &title, const QString &romName, const QDateTime &when);
 
     // "Played 3 times, last on 12 Dec 2026" ("Played once, ..." for one launch), the date in the
     // local time zone, always in English whatever the system's language.
@@ -48,7 +49,7 @@ Q_SIGNALS:
     void writeFailed(const QString &path, const QString &reason);
 
 private:
-    catalogue::Result saved(QStringView path, const catalogue::Result &written);
+    void reportWrite(QStringView path, const catalogue::Result &written);
 
     const catalogue::AppFolder &m_app;
     QList<catalogue::FavouriteGame> m_favourites;

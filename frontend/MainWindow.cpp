@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -104,7 +105,7 @@ void MainWindow::createLayout()
     createNavigation();
     m_flow = std::make_unique<TabFlow>(*this, TabFlow::Pages{m_navigationBar, m_gamesPage, m_charactersPage,
                                                              m_stagesPage, m_playGuidesPage, m_emuSetupPage});
-    m_launches = std::make_unique<LaunchCoordinator>(*this, *m_gamesPage, this);
+    m_launches = std::make_unique<LaunchCoordinator>(*this, *m_gamesPage);
     m_session = std::make_unique<SessionKeeper>(m_app, *m_gamesPage);
 
     m_exitButton =
@@ -168,10 +169,7 @@ void MainWindow::connectLayout()
     for (QListWidget *games : {m_gamesPage->gameList(), m_charactersPage->gameList(),
                                m_stagesPage->gameList(), m_playGuidesPage->gameList()})
         favouriteMarks::attach(games, *m_collection);
-    connect(m_collection.get(), &GameCollection::writeFailed, this,
-            [this](const QString &path, const QString &reason) {
-                m_launches->showCollectionWriteFailure(path, reason);
-            });
+    connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
     connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openImport);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
@@ -319,4 +317,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_charactersPage->moves().closeKey();
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::showCollectionWriteFailure(const QString &path, const QString &reason)
+{
+    // Opened without waiting: the change stays made whatever the user answers, and the box only tells
+    // that the file does not hold it yet.
+    auto *failure =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("TOVRA"),
+                        QStringLiteral("Could not save %1: %2").arg(path, reason), QMessageBox::Ok, this);
+    failure->setObjectName(QStringLiteral("CollectionSaveFailed"));
+    failure->setAttribute(Qt::WA_DeleteOnClose);
+    failure->open();
 }

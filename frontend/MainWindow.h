@@ -117,6 +117,8 @@ private:
     // Puts the focus on the first control of the page shown, as a page opened from the keyboard or
     // a controller does.
     void focusFirstControl();
+    // A favourite or a launch count that could not be saved: says which file, without waiting.
+    void showCollectionWriteFailure(const QString &path, const QString &reason);
 
     catalogue::AppFolder m_app;
     WindowState m_state;

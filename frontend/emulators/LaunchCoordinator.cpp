@@ -6,10 +6,9 @@
 #include "games/GamesPage.h"
 
 #include <QDateTime>
-#include <QMessageBox>
 
-LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage, QWidget *window)
-    : m_hub(hub), m_gamesPage(gamesPage), m_window(window)
+LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage)
+    : m_hub(hub), m_gamesPage(gamesPage)
 {
 }
 
@@ -37,18 +36,5 @@ void LaunchCoordinator::countLaunch(const QString &romName)
     // a home version is the game shown, played on its home system.
     if (m_hub.shownGame().title.isEmpty() || romName.isEmpty())
         return;
-    // A failed write is told by the collection's writeFailed, which names the file.
-    (void)m_hub.collection().recordLaunch(m_hub.shownGame().title, romName, QDateTime::currentDateTimeUtc());
-}
-
-void LaunchCoordinator::showCollectionWriteFailure(const QString &path, const QString &reason)
-{
-    // Opened without waiting: the change stays made whatever the user answers, and the box only tells
-    // that the file does not hold it yet.
-    auto *failure =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("TOVRA"),
-                        QStringLiteral("Could not save %1: %2").arg(path, reason), QMessageBox::Ok, m_window);
-    failure->setObjectName(QStringLiteral("CollectionSaveFailed"));
-    failure->setAttribute(Qt::WA_DeleteOnClose);
-    failure->open();
+    m_hub.collection().recordLaunch(m_hub.shownGame().title, romName, QDateTime::currentDateTimeUtc());
 }

@@ -4,19 +4,16 @@
 
 class FrontendHub;
 class GamesPage;
-class QWidget;
 
 // Starts the game shown, or its home version, through the Launcher, shows the Games page what went
 // wrong, and counts each launch that started in the game collection.
 class LaunchCoordinator
 {
 public:
-    // `window` parents the box that tells a collection write failed.
-    LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage, QWidget *window);
+    LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage);
 
     void launchGame(const QString &romName);
     void startHomeVersion(const QString &system);
-    void showCollectionWriteFailure(const QString &path, const QString &reason);
 
 private:
     // Counts a launch of the game shown, once its emulator has started.
@@ -24,5 +21,4 @@ private:
 
     FrontendHub &m_hub;
     GamesPage &m_gamesPage;
-    QWidget *m_window;
 };

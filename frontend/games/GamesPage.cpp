@@ -215,9 +215,8 @@ void GamesPage::toggleFavourite(bool favourite)
     QString romName = shown.title == *title ? shown.romName : QString();
     if (const catalogue::PlayedGame *played = m_hub.collection().played(*title); romName.isEmpty() && played)
         romName = played->romName;
-    // A failed write keeps the mark all the same; the collection tells the main window, which says
-    // which file did not take it.
-    (void)m_hub.collection().setFavourite(*title, romName, favourite);
+    // A failed write keeps the mark all the same; the main window says which file did not take it.
+    m_hub.collection().setFavourite(*title, romName, favourite);
     showCollectionState();
 }
 
