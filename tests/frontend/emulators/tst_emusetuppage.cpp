@@ -58,13 +58,7 @@ private:
     }
 
     // Starts the front end on the fixture and shows its window, on the home page.
-    user::Outcome startWindow()
-    {
-        m_window = std::make_unique<MainWindow>(m_app->root());
-        if (!m_window->missingFile().isEmpty())
-            return {false, QStringLiteral("start-up missed ") + m_window->missingFile()};
-        return user::showWindow(m_window.get());
-    }
+    user::Outcome startWindow() { return user::startWindow(m_window, m_app->root()); }
 
     user::Outcome openEmuSetup() const { return user::click(navigationButton("Command12")); }
 
