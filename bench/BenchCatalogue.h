@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,5 +46,31 @@ inline QString catalogueFolder(const QStringList &args, const QTemporaryDir &scr
         std::fprintf(stderr, "could not generate a catalogue\n");
     return ok ? scratch.path() : QString();
 }
+
+// What a catalogue benchmark's command line asks for: how many repetitions, and the catalogue, the
+// folder named or else one generated into a scratch folder that lasts as long as this.
+class CatalogueRun
+{
+public:
+    explicit CatalogueRun(int defaultRepeat, const QStringList &generatorOptions = {})
+    {
+        QStringList args = QCoreApplication::arguments().mid(1);
+        m_repeat = takeRepeat(args, defaultRepeat);
+        m_given = !args.value(0).isEmpty();
+        m_folder = catalogueFolder(args, m_scratch, generatorOptions);
+    }
+
+    int repeat() const { return m_repeat; }
+    // Empty when no catalogue was named and none could be generated.
+    const QString &folder() const { return m_folder; }
+    // A folder named on the command line is someone's own catalogue.
+    bool given() const { return m_given; }
+
+private:
+    QTemporaryDir m_scratch;
+    int m_repeat = 1;
+    bool m_given = false;
+    QString m_folder;
+};
 
 } // namespace bench

@@ -5,134 +5,67 @@
 // Usage: bench_catalogue [catalogue folder] [--repeat N]
 
 #include "BenchCatalogue.h"
+#include "BenchSupport.h"
 #include "Catalogue.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
-
-#ifdef Q_OS_UNIX
-#include <time.h>
-#endif
 
 using namespace catalogue;
 
 namespace {
 
-// CPU time as well as wall time: on a busy machine the wall clock also counts other programs.
-qint64 cpuNow()
+// Each file's records are dropped as soon as they are counted, as a scan for one title does. Each
+// pass returns the records it counted, so that it does the work of reading them.
+qint64 throughLayer(const AppFolder &app, const QStringList &categories)
 {
-#ifdef Q_OS_UNIX
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-#else
-    return 0;
-#endif
-}
-
-struct Pass
-{
-    qint64 nanoseconds = 0;
-    qint64 cpuNanoseconds = 0;
-    qint64 units = 0; // records or bytes, so that the work is not optimised away
-};
-
-// Each file's records are dropped as soon as they are counted, as a scan for one title does.
-Pass throughLayer(const AppFolder &app, const QStringList &categories)
-{
-    QElapsedTimer timer;
-    const qint64 cpuStart = cpuNow();
-    timer.start();
-    Pass pass;
+    qint64 records = 0;
     for (const QString &category : categories) {
-        pass.units += readGames(app, category).records.size();
-        pass.units += readRoster(app, category).records.size();
+        records += readGames(app, category).records.size();
+        records += readRoster(app, category).records.size();
     }
-    pass.nanoseconds = timer.nsecsElapsed();
-    pass.cpuNanoseconds = cpuNow() - cpuStart;
-    return pass;
+    return records;
 }
 
 // The way scans over the whole catalogue read: every field looked at in place, nothing copied.
-Pass throughScan(const AppFolder &app, const QStringList &categories)
+qint64 throughScan(const AppFolder &app, const QStringList &categories)
 {
-    QElapsedTimer timer;
-    const qint64 cpuStart = cpuNow();
-    timer.start();
-    Pass pass;
-    const RecordVisitor count = [&pass](const QStringView *fields) {
-        pass.units += fields[0].isEmpty() ? 0 : 1;
+    qint64 records = 0;
+    const RecordVisitor count = [&records](const QStringView *fields) {
+        records += fields[0].isEmpty() ? 0 : 1;
     };
     for (const QString &category : categories) {
         scanRecords(app, categoryPath(category), GameRecord::FieldCount, count);
-        scanRecords(app, rosterPath(category), RosterRecord::FieldCount,
-                    count);
+        scanRecords(app, rosterPath(category), RosterRecord::FieldCount, count);
     }
-    pass.nanoseconds = timer.nsecsElapsed();
-    pass.cpuNanoseconds = cpuNow() - cpuStart;
-    return pass;
+    return records;
 }
 
 // Every file's records are kept until all are read, as the "All" lists do; freeing them is timed too.
-Pass throughLayerKeeping(const AppFolder &app, const QStringList &categories)
+qint64 throughLayerKeeping(const AppFolder &app, const QStringList &categories)
 {
-    QElapsedTimer timer;
-    const qint64 cpuStart = cpuNow();
-    timer.start();
-    Pass pass;
-    {
-        QList<Records<GameRecord>> games;
-        QList<Records<RosterRecord>> rosters;
-        games.reserve(categories.size());
-        rosters.reserve(categories.size());
-        for (const QString &category : categories) {
-            games.append(readGames(app, category));
-            rosters.append(readRoster(app, category));
-            pass.units += games.constLast().records.size() + rosters.constLast().records.size();
-        }
+    qint64 records = 0;
+    QList<Records<GameRecord>> games;
+    QList<Records<RosterRecord>> rosters;
+    games.reserve(categories.size());
+    rosters.reserve(categories.size());
+    for (const QString &category : categories) {
+        games.append(readGames(app, category));
+        rosters.append(readRoster(app, category));
+        records += games.constLast().records.size() + rosters.constLast().records.size();
     }
-    pass.nanoseconds = timer.nsecsElapsed();
-    pass.cpuNanoseconds = cpuNow() - cpuStart;
-    return pass;
+    return records;
 }
 
-Pass raw(const QStringList &files)
-{
-    QElapsedTimer timer;
-    const qint64 cpuStart = cpuNow();
-    timer.start();
-    Pass pass;
-    for (const QString &path : files) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            pass.units += file.readAll().size();
-    }
-    pass.nanoseconds = timer.nsecsElapsed();
-    pass.cpuNanoseconds = cpuNow() - cpuStart;
-    return pass;
-}
-
+// The process's processor time as well as wall time: on a busy machine the wall clock also counts
+// other programs.
 struct Figure
 {
     const char *name;
-    qint64 best = std::numeric_limits<qint64>::max();
-    qint64 bestCpu = std::numeric_limits<qint64>::max();
-    qint64 total = 0;
-    void add(const Pass &pass)
-    {
-        best = std::min(best, pass.nanoseconds);
-        bestCpu = std::min(bestCpu, pass.cpuNanoseconds);
-        total += pass.nanoseconds;
-    }
+    bench::Timing timing{bench::processCpuNanoseconds};
 };
 
 void measure(const AppFolder &app, const QStringList &categories, const QStringList &files, int repeat)
@@ -141,23 +74,26 @@ void measure(const AppFolder &app, const QStringList &categories, const QStringL
     throughLayer(app, categories);
     throughLayerKeeping(app, categories);
     throughScan(app, categories);
-    raw(files);
+    bench::readRaw(files);
     Figure scanning{"layer, scan of every record"};
     Figure dropping{"layer, records dropped per file"};
     Figure keeping{"layer, records kept until the end"};
     Figure bytes{"raw readAll"};
     for (int i = 0; i < repeat; ++i) {
-        dropping.add(throughLayer(app, categories));
-        keeping.add(throughLayerKeeping(app, categories));
-        scanning.add(throughScan(app, categories));
-        bytes.add(raw(files));
+        dropping.timing.time([&] { throughLayer(app, categories); });
+        keeping.timing.time([&] { throughLayerKeeping(app, categories); });
+        scanning.timing.time([&] { throughScan(app, categories); });
+        bytes.timing.time([&] { bench::readRaw(files); });
     }
+    const bench::Samples &rawWall = bytes.timing.wall();
+    const bench::Samples &rawCpu = bytes.timing.cpu();
     for (const Figure *figure : {&scanning, &dropping, &keeping, &bytes}) {
+        const bench::Samples &wall = figure->timing.wall();
+        const bench::Samples &cpu = figure->timing.cpu();
         std::printf(
             "%-34s wall best %7.2f ms, mean %7.2f ms, best/raw %5.2fx | cpu best %7.2f ms, best/raw %5.2fx\n",
-            figure->name, figure->best / 1e6, figure->total / 1e6 / repeat,
-            double(figure->best) / double(std::max<qint64>(1, bytes.best)), figure->bestCpu / 1e6,
-            double(figure->bestCpu) / double(std::max<qint64>(1, bytes.bestCpu)));
+            figure->name, wall.best(), wall.mean(), bench::ratio(wall.best(), rawWall.best()), cpu.best(),
+            bench::ratio(cpu.best(), rawCpu.best()));
     }
 }
 
@@ -166,11 +102,9 @@ void measure(const AppFolder &app, const QStringList &categories, const QStringL
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QStringList args = application.arguments().mid(1);
-    const int repeat = bench::takeRepeat(args, 7);
-
-    QTemporaryDir scratch;
-    const QString folder = bench::catalogueFolder(args, scratch);
+    const bench::CatalogueRun run(7);
+    const int repeat = run.repeat();
+    const QString &folder = run.folder();
     if (folder.isEmpty())
         return 1;
 
@@ -182,8 +116,7 @@ int main(int argc, char **argv)
     }
     QStringList files;
     for (const QString &category : categories.records) {
-        for (const QString &path : {categoryPath(category),
-                                    rosterPath(category)}) {
+        for (const QString &path : {categoryPath(category), rosterPath(category)}) {
             if (const QString real = app.find(path); !real.isEmpty())
                 files << real;
         }
@@ -191,7 +124,7 @@ int main(int argc, char **argv)
 
     std::printf("catalogue: %lld categories, %lld files, %.1f MB, %d repetitions\n",
                 static_cast<long long>(categories.records.size()), static_cast<long long>(files.size()),
-                raw(files).units / 1e6, repeat);
+                bench::readRaw(files) / 1e6, repeat);
     // A running front end has long since freed picture buffers larger than glibc's mmap threshold,
     // after which glibc stops handing the top of the heap back to the system on every free. A fresh
     // process has not, and would pay a brk shrink and fresh page faults for every file read.

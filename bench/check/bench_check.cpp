@@ -10,8 +10,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,10 +59,9 @@ qint64 checkOnce(const QString &folder, qsizetype &findings, check::CheckCounts 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QStringList args = application.arguments().mid(1);
-    const int repeat = bench::takeRepeat(args, 5);
-    QTemporaryDir scratch;
-    const QString folder = bench::catalogueFolder(args, scratch, {QStringLiteral("--moves")});
+    const bench::CatalogueRun run(5, {QStringLiteral("--moves")});
+    const int repeat = run.repeat();
+    const QString &folder = run.folder();
     if (folder.isEmpty())
         return 1;
 

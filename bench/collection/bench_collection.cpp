@@ -7,20 +7,17 @@
 // Target: each list <= 30 ms once the category files have been read.
 
 #include "BenchCatalogue.h"
+#include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "Catalogue.h"
-#include "ChoiceBox.h"
 #include "CollectionFiles.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using namespace catalogue;
 
@@ -29,21 +26,6 @@ namespace {
 constexpr int FavouriteCount = 5000;
 constexpr int PlayedCount = 10000;
 constexpr double TargetMs = 30;
-
-void pick(ChoiceBox *box, const QString &entry)
-{
-    box->setCurrentIndex(box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    // A drop-down acts only on a pick from its open list.
-    Q_EMIT box->picked(entry);
-}
-
-double timeMs(const std::function<void()> &action)
-{
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // Every title of the catalogue, and among them the favourites and the games played: spread over
 // the whole catalogue, one in fifty a title no category lists.
@@ -71,29 +53,24 @@ bool writeCollection(const AppFolder &app)
     return writeFavourites(app, favourites) && writePlayedGames(app, played);
 }
 
-void report(const char *name, double first, const QList<double> &later, int entries)
+void report(const char *name, double first, const bench::Samples &later, int entries)
 {
-    const double best = *std::min_element(later.cbegin(), later.cend());
-    double total = 0;
-    for (double ms : later)
-        total += ms;
     std::printf(
         "%s (%d entries)\n  first choice after start-up: %7.2f ms\n  later: best %7.2f ms, mean %7.2f ms\n"
         "  target <= %.0f ms: %s\n",
-        name, entries, first, best, total / later.size(), TargetMs, best <= TargetMs ? "met" : "missed");
+        name, entries, first, later.best(), later.mean(), TargetMs,
+        later.best() <= TargetMs ? "met" : "missed");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessChosen();
     QApplication application(argc, argv);
-    QStringList args = application.arguments().mid(1);
-    const int repeat = bench::takeRepeat(args, 7);
-    QTemporaryDir scratch;
-    const QString folder = bench::catalogueFolder(args, scratch);
+    const bench::CatalogueRun run(7);
+    const int repeat = run.repeat();
+    const QString &folder = run.folder();
     if (folder.isEmpty())
         return 1;
     if (!writeCollection(AppFolder(folder))) {
@@ -103,25 +80,23 @@ int main(int argc, char **argv)
     }
 
     MainWindow window(folder);
-    if (!window.missingFile().isEmpty()) {
-        std::fprintf(stderr, "%s is missing in %s\n", qPrintable(window.missingFile()), qPrintable(folder));
+    if (!bench::started(window, folder))
         return 1;
-    }
     GamesPage &page = window.gamesPage();
     ChoiceBox *categories = page.categoryChoice();
     QListWidget *list = page.gameList();
 
     const QString favourites = QStringLiteral("Favourites");
     const QString recent = QStringLiteral("Recently Played");
-    const double firstFavourites = timeMs([&] { pick(categories, favourites); });
+    const double firstFavourites = bench::elapsedMs([&] { bench::pick(categories, favourites); });
     const int favouriteEntries = list->count();
-    const double firstRecent = timeMs([&] { pick(categories, recent); });
+    const double firstRecent = bench::elapsedMs([&] { bench::pick(categories, recent); });
     const int recentEntries = list->count();
-    QList<double> favouriteTimes;
-    QList<double> recentTimes;
+    bench::Samples favouriteTimes;
+    bench::Samples recentTimes;
     for (int i = 0; i < repeat; ++i) {
-        favouriteTimes.append(timeMs([&] { pick(categories, favourites); }));
-        recentTimes.append(timeMs([&] { pick(categories, recent); }));
+        favouriteTimes.add(bench::elapsedMs([&] { bench::pick(categories, favourites); }));
+        recentTimes.add(bench::elapsedMs([&] { bench::pick(categories, recent); }));
     }
     if (favouriteEntries != FavouriteCount || recentEntries != PlayedCount) {
         std::fprintf(stderr, "listed %d favourites and %d games played\n", favouriteEntries, recentEntries);

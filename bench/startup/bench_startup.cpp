@@ -8,43 +8,24 @@
 
 #include "AppFolder.h"
 #include "BenchCatalogue.h"
+#include "BenchSupport.h"
 #include "CataloguePaths.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
 #include "prefs/DisplaySettings.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <limits>
 #include <vector>
 
 namespace {
 
 const char *const ChildFlag = "--child";
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The processor time the child has used, its threads together: on a busy machine the wall clock
-// also counts the other programs' turns.
-qint64 processCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // Ends the child's event loop once the window's first paint is drawn and put on the screen.
 class FirstPaint : public QObject
@@ -59,8 +40,8 @@ protected:
             m_seen = true;
             // Runs once the paint under way and the flush that follows it are done.
             QTimer::singleShot(0, [this] {
-                *m_drawnAt = monotonicNanoseconds();
-                *m_cpuUsed = processCpuNanoseconds();
+                *m_drawnAt = bench::monotonicNanoseconds();
+                *m_cpuUsed = bench::processCpuNanoseconds();
                 QCoreApplication::exit(0);
             });
         }
@@ -76,18 +57,18 @@ private:
 // What tovra's main() does, on `folder`; prints the moments passed, in monotonic nanoseconds.
 int runChild(int argc, char **argv, const QString &folder)
 {
-    const qint64 entered = monotonicNanoseconds();
+    const qint64 entered = bench::monotonicNanoseconds();
     // The program's own folder is looked up as tovra does, though the demo's is used.
     const QString ownFolder = programStart::programFolder(argv[0]);
     const DisplaySettings display = DisplaySettings::read(catalogue::AppFolder(folder));
     programStart::applyScale(display, argc, argv);
 
     QApplication app(argc, argv);
-    const qint64 applicationMade = monotonicNanoseconds();
+    const qint64 applicationMade = bench::monotonicNanoseconds();
     MainWindow window(folder);
     if (!window.missingFile().isEmpty())
         return 2;
-    const qint64 windowMade = monotonicNanoseconds();
+    const qint64 windowMade = bench::monotonicNanoseconds();
     qint64 drawn = 0;
     qint64 cpuUsed = 0;
     FirstPaint watch(&drawn, &cpuUsed);
@@ -116,7 +97,7 @@ bool runOnce(const QString &program, const QString &folder, Run &run)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const qint64 started = monotonicNanoseconds();
+    const qint64 started = bench::monotonicNanoseconds();
     child.start(program, {QString::fromLatin1(ChildFlag), folder});
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return false;
@@ -132,8 +113,7 @@ bool runOnce(const QString &program, const QString &folder, Run &run)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessChosen();
     if (argc >= 3 && std::strcmp(argv[1], ChildFlag) == 0)
         return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
 
@@ -160,18 +140,12 @@ int main(int argc, char **argv)
         }
         runs.push_back(run);
     }
-    const auto best = [&runs](double Run::*moment) {
-        double out = std::numeric_limits<double>::max();
+    // The figures of one moment over every start.
+    const auto samples = [&runs](double Run::*moment) {
+        bench::Samples taken;
         for (const Run &r : runs)
-            out = std::min(out, r.*moment);
-        return out;
-    };
-    const auto median = [&runs](double Run::*moment) {
-        std::vector<double> values;
-        for (const Run &r : runs)
-            values.push_back(r.*moment);
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
+            taken.add(r.*moment);
+        return taken;
     };
     std::printf("start-up on %s, %d starts (milliseconds after the process was started)\n",
                 qPrintable(folder), repeat);
@@ -183,7 +157,9 @@ int main(int argc, char **argv)
         {"processor time to first paint", &Run::cpuToPaint},
     };
     for (const auto &[name, moment] : moments)
-        std::printf("  %-34s best %7.1f ms, median %7.1f ms\n", name, best(moment), median(moment));
-    std::printf("  target: first paint <= 100 ms: %s\n", best(&Run::toPaint) <= 100 ? "met" : "missed");
+        std::printf("  %-34s best %7.1f ms, median %7.1f ms\n", name, samples(moment).best(),
+                    samples(moment).median());
+    std::printf("  target: first paint <= 100 ms: %s\n",
+                samples(&Run::toPaint).best() <= 100 ? "met" : "missed");
     return 0;
 }

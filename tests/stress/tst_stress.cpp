@@ -30,14 +30,6 @@
 #include <random>
 #include <thread>
 
-// A failed check inside a helper ends the test function that called it.
-#define STEP(call)                                                                                           \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
-
 namespace {
 
 const QStringList Categories{QStringLiteral("Iron League"), QStringLiteral("Neon League")};

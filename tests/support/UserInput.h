@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+#include <memory>
+
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
@@ -68,6 +70,16 @@ struct Outcome
 
 // Shows a top-level window the way starting the program does and waits until it can take input.
 [[nodiscard]] Outcome showWindow(QWidget *window);
+// Starts a program's main window on the catalogue in `folder` and shows it, as starting the program
+// does; refused, naming the file, when the window finds a catalogue file missing and would not start.
+template<typename Window>
+[[nodiscard]] Outcome startWindow(std::unique_ptr<Window> &window, const QString &folder)
+{
+    window = std::make_unique<Window>(folder);
+    if (!window->missingFile().isEmpty())
+        return {false, QStringLiteral("start-up missed ") + window->missingFile()};
+    return showWindow(window.get());
+}
 
 // What a person does with a window's frame, which the window system draws and delivers as a plain
 // change of size or a close request: drags it to a new size, or clicks its close button.
@@ -90,4 +102,12 @@ struct Outcome
     do {                                                                                                     \
         const user::Outcome act_outcome_ = (action);                                                         \
         QVERIFY2(act_outcome_.done, qPrintable(act_outcome_.why));                                           \
+    } while (false)
+
+// A failed check inside a helper ends the test function that called it.
+#define STEP(call)                                                                                           \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
     } while (false)

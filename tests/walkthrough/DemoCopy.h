@@ -13,14 +13,6 @@
 #include <csignal>
 #endif
 
-// A failed check inside a helper ends the test function that called it.
-#define STEP(call)                                                                                           \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
-
 // The walkthroughs run the real front end on a copy of the application folder the build lays out,
 // and read what the copy's demo emulator writes to learn what a launch started.
 namespace demoCopy {

@@ -133,12 +133,7 @@ private:
     }
 
     // Starts tovra on the copy, as running it from that folder does, and shows its window.
-    void startTovra()
-    {
-        m_window = std::make_unique<MainWindow>(m_app);
-        QVERIFY2(m_window->missingFile().isEmpty(), qPrintable(m_window->missingFile()));
-        ACT(user::showWindow(m_window.get()));
-    }
+    void startTovra() { ACT(user::startWindow(m_window, m_app)); }
 
     void openPage(const char *navigationButton) { ACT(user::click(control<QPushButton>(navigationButton))); }
 

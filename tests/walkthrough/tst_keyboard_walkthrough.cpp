@@ -84,9 +84,7 @@ private:
 
     void startWindow()
     {
-        m_window = std::make_unique<MainWindow>(m_app);
-        QVERIFY2(m_window->missingFile().isEmpty(), qPrintable(m_window->missingFile()));
-        ACT(user::showWindow(m_window.get()));
+        ACT(user::startWindow(m_window, m_app));
         QCOMPARE(m_window->currentTab(), FrontendHub::HomeTab);
     }
 

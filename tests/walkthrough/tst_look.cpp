@@ -202,9 +202,7 @@ private Q_SLOTS:
 
     void noCaptionIsCutOff()
     {
-        m_window = std::make_unique<MainWindow>(m_app);
-        QVERIFY2(m_window->missingFile().isEmpty(), qPrintable(m_window->missingFile()));
-        ACT(user::showWindow(m_window.get()));
+        ACT(user::startWindow(m_window, m_app));
         if (fullScreenRun()) {
             ACT(user::press(m_window.get(), Qt::Key_F11));
             QTRY_VERIFY(m_window->isOnBackdrop());

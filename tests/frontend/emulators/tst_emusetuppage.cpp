@@ -4,100 +4,23 @@
 #include "ListFill.h"
 #include "LogCapture.h"
 #include "MainWindow.h"
+#include "ModalAnswerer.h"
 #include "UserInput.h"
 #include "emulators/EmuSetupPage.h"
 #include "games/GamesPage.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
 using namespace catalogue;
-
-namespace {
-
-// Answers the modal boxes that a click opens, as the person at the screen does: a message box is
-// recorded (text, and whether it shows an icon) and closed with a click on OK; in an open-file
-// dialog `fileToChoose` is typed into the name box and Return pressed, or Escape is pressed when
-// there is no file to give. What the person could not do is kept in `failures`.
-class ModalAnswerer : public QObject
-{
-public:
-    QStringList messages;
-    bool anyIcon = false;
-    QString fileToChoose;
-    QStringList failures;
-
-    ModalAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            // Answered from a queued call: a box that the answer itself opens is then answered by a
-            // later tick instead of blocking this one for good.
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal != m_answering) {
-                m_answering = modal;
-                QMetaObject::invokeMethod(
-                    this, [this, modal = QPointer<QWidget>(modal)] { answer(modal); }, Qt::QueuedConnection);
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    void note(const user::Outcome &outcome)
-    {
-        if (!outcome)
-            failures << outcome.why;
-    }
-
-    void answer(QWidget *modal)
-    {
-        if (!modal)
-            return;
-        // Keys reach a dialog only once it is the active window.
-        if (!QTest::qWaitForWindowActive(modal))
-            failures << QStringLiteral("the dialog never became the active window");
-        const int failed = int(failures.size());
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            messages << box->text();
-            anyIcon = anyIcon || box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1;
-            note(user::click(box->button(QMessageBox::Ok)));
-        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            if (fileToChoose.isEmpty()) {
-                note(user::press(dialog, Qt::Key_Escape));
-            } else {
-                note(
-                    user::type(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), fileToChoose));
-                note(user::press(dialog, Qt::Key_Return));
-            }
-        } else {
-            failures << QStringLiteral("an unexpected window: ") + modal->metaObject()->className();
-        }
-        // A box the person could not answer would otherwise hold the test for good.
-        if (failures.size() > failed && modal->isVisible()) {
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-        }
-        m_answering = nullptr;
-    }
-
-    QTimer m_timer;
-    QPointer<QWidget> m_answering;
-};
-
-} // namespace
 
 class TestEmuSetupPage : public QObject
 {
@@ -135,13 +58,7 @@ private:
     }
 
     // Starts the front end on the fixture and shows its window, on the home page.
-    user::Outcome startWindow()
-    {
-        m_window = std::make_unique<MainWindow>(m_app->root());
-        if (!m_window->missingFile().isEmpty())
-            return {false, QStringLiteral("start-up missed ") + m_window->missingFile()};
-        return user::showWindow(m_window.get());
-    }
+    user::Outcome startWindow() { return user::startWindow(m_window, m_app->root()); }
 
     user::Outcome openEmuSetup() const { return user::click(navigationButton("Command12")); }
 

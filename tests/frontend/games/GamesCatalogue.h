@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CatalogueFixture.h"
+#include "ChoiceBox.h"
 #include "MainWindow.h"
+#include "UserInput.h"
+#include "games/GamesPage.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -57,6 +60,16 @@ inline QStringList selectedEntries(const QListWidget *list)
 inline QPushButton *navigation(MainWindow &w, const char *name)
 {
     return w.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// Goes to the Games tab with its "Games" button and shows `title` of `category`, as a person picks them.
+[[nodiscard]] inline user::Outcome showGame(MainWindow &w, const QString &category, const QString &title)
+{
+    if (user::Outcome ok = user::click(navigation(w, "Command14")); !ok)
+        return ok;
+    if (user::Outcome ok = user::pick(w.gamesPage().categoryChoice(), category); !ok)
+        return ok;
+    return user::clickEntry(w.gamesPage().gameList(), title);
 }
 
 } // namespace gamesCatalogue

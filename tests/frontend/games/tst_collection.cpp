@@ -5,6 +5,7 @@
 #include "CollectionFiles.h"
 #include "EmulatorSettings.h"
 #include "FavouriteMarks.h"
+#include "GamesCatalogue.h"
 #include "GamesHub.h"
 #include "ListFill.h"
 #include "LogCapture.h"
@@ -81,10 +82,8 @@ QString emulatorFolder(const CatalogueFixture &app)
     return app.path(QStringLiteral("emulators/demoemu"));
 }
 
-QPushButton *navigation(MainWindow &w, const char *name)
-{
-    return w.findChild<QPushButton *>(QString::fromLatin1(name));
-}
+using gamesCatalogue::navigation;
+using gamesCatalogue::showGame;
 
 QListWidgetItem *entry(QListWidget *list, const QString &title)
 {
@@ -109,16 +108,6 @@ QStringList favouriteTitles(const CatalogueFixture &app)
 QString today()
 {
     return QLocale::c().toString(QDate::currentDate(), u"d MMM yyyy");
-}
-
-// Goes to the Games tab and shows `title` of `category`, as a person picks them.
-user::Outcome showGame(MainWindow &w, const QString &category, const QString &title)
-{
-    if (user::Outcome ok = user::click(navigation(w, "Command14")); !ok)
-        return ok;
-    if (user::Outcome ok = user::pick(w.gamesPage().categoryChoice(), category); !ok)
-        return ok;
-    return user::clickEntry(w.gamesPage().gameList(), title);
 }
 
 // Starts `title` of "Brawlers" one of the ways a person can.

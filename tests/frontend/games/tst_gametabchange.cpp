@@ -73,9 +73,7 @@ private Q_SLOTS:
         MainWindow w(app.root());
         GamesPage &page = w.gamesPage();
         ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
-        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
-        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+        ACT(showGame(w, QStringLiteral("Fighters"), QStringLiteral("Storm")));
         QVERIFY(w.audio().lastFile().isEmpty());
         // The game's sound arrives only now, so that any showing after this one would play it.
         app.touch(QStringLiteral("soundfx/storm.mp3"));
@@ -172,10 +170,8 @@ private Q_SLOTS:
         writeMoves(app);
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
         GamesPage &games = w.gamesPage();
-        ACT(user::pick(games.categoryChoice(), QStringLiteral("Fighters")));
-        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
+        ACT(showGame(w, QStringLiteral("Fighters"), QStringLiteral("Storm")));
 
         ACT(user::doubleClickEntry(games.fighterList(), QStringLiteral("Rix")));
 
@@ -241,10 +237,8 @@ private Q_SLOTS:
                           CatalogueFixture::character("Rix", "rix", {"storm"})});
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
         GamesPage &games = w.gamesPage();
-        ACT(user::pick(games.categoryChoice(), picked));
-        ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
+        ACT(showGame(w, picked, QStringLiteral("Storm")));
         QCOMPARE(listEntries(games.fighterList()), (QStringList{"Ann", "Boss", "Rix", "Rix", "Vel"}));
 
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
@@ -278,9 +272,7 @@ private Q_SLOTS:
         writeMoves(app);
         MainWindow w(app.root());
         ACT(user::showWindow(&w));
-        ACT(user::click(navigation(w, "Command14")));
-        ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Fighters")));
-        ACT(user::clickEntry(w.gamesPage().gameList(), QStringLiteral("Storm")));
+        ACT(showGame(w, QStringLiteral("Fighters"), QStringLiteral("Storm")));
 
         const bool characters = tab == QLatin1String("Characters");
         ChoiceBox *box = characters ? w.charactersPage().categoryChoice() : w.stagesPage().categoryChoice();

@@ -67,6 +67,18 @@ private:
     static VideoView *video(GamesHub &hub) { return hub.page().inGameVideo(); }
     static QLabel *inGamePicture(GamesHub &hub) { return hub.page().inGameScreen(); }
 
+    // Starts the window on the Games tab and shows "Storm" until its video has drawn a frame.
+    static user::Outcome showStormPlaying(GamesHub &hub)
+    {
+        if (user::Outcome ok = hub.openGamesTab(); !ok)
+            return ok;
+        if (user::Outcome ok = hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")); !ok)
+            return ok;
+        if (!QTest::qWaitFor([&hub] { return video(hub)->hasFrame(); }, FrameTimeout))
+            return {false, QStringLiteral("the video of \"Storm\" drew no frame")};
+        return {};
+    }
+
     static QStringList videoLog(const LogCapture &log)
     {
         return log.messages("tovra.games", QtWarningMsg).filter(QStringLiteral("video"));
@@ -161,9 +173,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        ACT(hub.openGamesTab());
-        ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")));
-        QTRY_VERIFY_WITH_TIMEOUT(video(hub)->hasFrame(), FrameTimeout);
+        ACT(showStormPlaying(hub));
 
         ACT(user::click(hub.navigation("Command13"))); // "Characters"
         QVERIFY(!video(hub)->isPlaying());
@@ -288,9 +298,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         GamesHub hub(app);
-        ACT(hub.openGamesTab());
-        ACT(hub.showGame(QStringLiteral("Fighters"), QStringLiteral("Storm")));
-        QTRY_VERIFY_WITH_TIMEOUT(video(hub)->hasFrame(), FrameTimeout);
+        ACT(showStormPlaying(hub));
 
         ACT(chooseVideoSnaps(hub, QStringLiteral("off")));
         QVERIFY(!video(hub)->isPlaying());
