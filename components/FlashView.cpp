@@ -1,17 +1,16 @@
 #include "FlashView.h"
 
+#include "FlashPage.h"
 #include "LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -59,6 +58,30 @@ QString &playerFolderOverride()
     return folder;
 }
 
+// The web engine shares its textures with the window through the application's shared OpenGL
+// context, which only exists when asked for before the application object is made; linked in, the
+// engine would ask itself, but its module is loaded later.
+void askForSharedContexts()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+Q_CONSTRUCTOR_FUNCTION(askForSharedContexts)
+
+// The web engine's module, loaded once and never unloaded: its pages may live as long as the program.
+FlashPageFactory pageFactory()
+{
+    static const FlashPageFactory factory = [] {
+        QLibrary module(QDir(FlashView::playerFolder()).filePath(QString::fromLatin1(FlashPageModuleName)));
+        const auto found = reinterpret_cast<FlashPageFactory>(module.resolve(FlashPageFactoryName));
+        if (!found)
+            qCWarning(lcFlash).noquote()
+                << QStringLiteral("The web engine for Flash movies cannot be loaded: %1")
+                       .arg(module.errorString());
+        return found;
+    }();
+    return factory;
+}
+
 } // namespace
 
 FlashView::FlashView(QWidget *parent) : QWidget(parent)
@@ -74,7 +97,7 @@ void FlashView::paintEvent(QPaintEvent *event)
     // Starting the web engine takes longer than everything else the window does to appear, so it
     // starts once the area has been drawn: the intro movie on the home page must not hold back the
     // program's first picture. Movies given before then wait, as they wait for the page to load.
-    if (!m_view && !m_viewRequested) {
+    if (!m_page && !m_viewRequested) {
         m_viewRequested = true;
         QTimer::singleShot(0, this, &FlashView::createView);
     }
@@ -82,29 +105,24 @@ void FlashView::paintEvent(QPaintEvent *event)
 
 void FlashView::createView()
 {
-    m_view = new QWebEngineView(this);
-    QWebEngineSettings *settings = m_view->settings();
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-    settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    m_view->page()->setBackgroundColor(Qt::transparent);
-    // The browser's own menu (reload, view source) means nothing here; the player shows its own.
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    layout()->addWidget(m_view);
-
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    const FlashPageFactory create = pageFactory();
+    if (!create) {
+        Q_EMIT pageLoaded(false);
+        return;
+    }
+    m_page = create(this);
+    layout()->addWidget(m_page->widget());
+    const QString page = playerFolder() + QStringLiteral("/player.html");
+    if (!QFile::exists(page)) {
+        qCWarning(lcFlash, "Flash player page not found: %s", qPrintable(page));
+        return;
+    }
+    m_page->open(page, [this](bool ok) {
         m_pageReady = ok;
         if (ok)
             sendMovie();
         Q_EMIT pageLoaded(ok);
     });
-    const QString page = playerFolder() + QStringLiteral("/player.html");
-    if (QFile::exists(page))
-        m_view->load(QUrl::fromLocalFile(page));
-    else
-        qCWarning(lcFlash, "Flash player page not found: %s", qPrintable(page));
 }
 
 FlashView::~FlashView() = default;
@@ -172,5 +190,5 @@ void FlashView::unload()
 void FlashView::runScript(const QString &script)
 {
     if (m_pageReady)
-        m_view->page()->runJavaScript(script);
+        m_page->runScript(script);
 }

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QWidget>
 
-class QWebEngineView;
+class FlashPage;
 
-// Plays a Flash movie in the Ruffle player inside a web view. The web engine starts with the first
-// web view, so nothing creates a FlashView until a movie is to be shown, and a FlashView creates its
-// web view only once it has been drawn.
+// Plays a Flash movie in the Ruffle player inside a web view. The web engine is loaded and started
+// with the first web view, so nothing creates a FlashView until a movie is to be shown, and a
+// FlashView creates its web view only once it has been drawn.
 class FlashView : public QWidget
 {
     Q_OBJECT
@@ -33,7 +33,8 @@ public:
     static void prepareEngineEnvironment();
 
 Q_SIGNALS:
-    // The player page has loaded (ok) or could not be loaded (for example, the player files are missing).
+    // The player page has loaded (ok) or could not be loaded (for example, the player files or the
+    // web engine's module are missing).
     void pageLoaded(bool ok);
 
 protected:
@@ -44,7 +45,7 @@ private:
     void sendMovie();
     void runScript(const QString &script);
 
-    QWebEngineView *m_view = nullptr;
+    FlashPage *m_page = nullptr; // a child widget
     bool m_viewRequested = false;
     QString m_movie;
     bool m_pageReady = false;
