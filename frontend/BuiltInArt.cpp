@@ -1,6 +1,8 @@
 #include "BuiltInArt.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +36,39 @@ void paintSlashes(QPainter &p, const QRect &r, const QColor &colour)
     p.restore();
 }
 
+class BackgroundWhenShown : public QObject
+{
+public:
+    BackgroundWhenShown(QLabel *label, int page, const QString &watermark)
+        : QObject(label), m_page(page), m_watermark(watermark)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *label = static_cast<QLabel *>(watched);
+            if (label->pixmap().isNull())
+                label->setPixmap(pageBackground(m_page, m_watermark));
+            label->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_page;
+    QString m_watermark;
+};
+
 } // namespace
+
+void setPageBackground(QLabel *label, int page, const QString &watermark)
+{
+    new BackgroundWhenShown(label, page, watermark);
+}
 
 QPixmap pageBackground(int page, const QString &watermark)
 {
@@ -59,9 +93,9 @@ QPixmap pageBackground(int page, const QString &watermark)
     paintSlashes(p, r, tint);
 
     // Fine scan lines give the arcade-monitor feel without stealing contrast from the controls.
-    p.setPen(QColor(255, 255, 255, 10));
+    const QColor scanLine(255, 255, 255, 10);
     for (int y = 0; y < r.height(); y += 3)
-        p.drawLine(0, y, r.width(), y);
+        p.fillRect(QRect(0, y, r.width(), 1), scanLine);
 
     QFont font(QStringLiteral("DejaVu Sans"), 54, QFont::Black);
     font.setItalic(true);

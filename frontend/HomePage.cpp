@@ -10,7 +10,7 @@
 HomePage::HomePage(QWidget *parent) : QWidget(parent)
 {
     m_background = controls::picture(this, QStringLiteral("Image9"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(0, QString()));
+    builtInArt::setPageBackground(m_background, 0, QString());
 
     m_logo = controls::picture(this, QStringLiteral("Image5"), 430, 1080, 7890, 4935, false, false);
     m_logo->setAttribute(Qt::WA_TranslucentBackground);

@@ -38,7 +38,7 @@ CharactersPage::~CharactersPage() = default;
 void CharactersPage::createLayout()
 {
     m_background = controls::picture(this, QStringLiteral("Image6"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(2, tr("Characters")));
+    builtInArt::setPageBackground(m_background, 2, tr("Characters"));
     createCharacterColumn();
     createPictureArea();
     createPictureOptions();

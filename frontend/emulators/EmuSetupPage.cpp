@@ -51,7 +51,7 @@ EmuSetupPage::EmuSetupPage(FrontendHub &hub, QWidget *parent) : QWidget(parent),
 void EmuSetupPage::createLayout()
 {
     m_background = controls::picture(this, QStringLiteral("Image8"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(6, tr("Setup")));
+    builtInArt::setPageBackground(m_background, 6, tr("Setup"));
     createEmulatorSettings();
     createRomFolders();
     m_skinPanel = new SkinPanel(m_hub, this);
@@ -133,8 +133,15 @@ void EmuSetupPage::createRomFolders()
     m_searchProgress->setTextVisible(false);
     m_searchProgress->setValue(0);
     placeTwips(m_searchProgress, 3720, 6990, 3615, 210);
+}
 
-    m_folderChooser = new FolderChooser(m_driveChoice, m_folderTree, m_hub.app().root(), this);
+void EmuSetupPage::showEvent(QShowEvent *event)
+{
+    // The folder tree's model starts a thread that reads folders and file types; made with the
+    // page, it held back the window's first paint, and most sessions never open this page.
+    if (!m_folderChooser)
+        m_folderChooser = new FolderChooser(m_driveChoice, m_folderTree, m_hub.app().root(), this);
+    QWidget::showEvent(event);
 }
 
 void EmuSetupPage::connectLayout()
@@ -307,7 +314,7 @@ void EmuSetupPage::showMessage(const QString &text)
 
 void EmuSetupPage::addDir()
 {
-    const QString folder = m_folderChooser->selectedFolder();
+    const QString folder = m_folderChooser ? m_folderChooser->selectedFolder() : QString();
     if (folder.isEmpty() || isListedRomDir(folder))
         return;
     m_romDirList->addItem(folder);

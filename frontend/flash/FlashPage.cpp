@@ -19,7 +19,7 @@
 FlashPage::FlashPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
 {
     m_background = controls::picture(this, QStringLiteral("Image13"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(5, tr("Flash")));
+    builtInArt::setPageBackground(m_background, 5, tr("Flash"));
     m_movieArea = new FileViewer(this);
     m_movieArea->setObjectName(QStringLiteral("ShockwaveFlash1"));
     placeTwips(m_movieArea, 480, 1320, 7815, 4575);

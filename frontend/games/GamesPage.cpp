@@ -43,7 +43,7 @@ GamesPage::~GamesPage()
 void GamesPage::createLayout()
 {
     m_background = controls::picture(this, QStringLiteral("Image10"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(1, tr("Games")));
+    builtInArt::setPageBackground(m_background, 1, tr("Games"));
 
     // The boxes stand just below the navigation bar (855 twips high), not under its edge as the
     // design's 840 put them.

@@ -60,7 +60,7 @@ PlayGuidesPage::PlayGuidesPage(FrontendHub &hub, QWidget *parent) : QWidget(pare
 void PlayGuidesPage::createLayout()
 {
     m_background = controls::picture(this, QStringLiteral("Image12"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(4, tr("Guides")));
+    builtInArt::setPageBackground(m_background, 4, tr("Guides"));
     m_categoryChoice = new ChoiceBox(QStringLiteral("Combo4"), QStringLiteral("Select Category"), true, this);
     placeTwips(m_categoryChoice, 240, 960, 2535, 315);
     m_gameList = controls::list(this, QStringLiteral("List8"), 240, 1440, 2535, 2415);

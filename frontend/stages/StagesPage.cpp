@@ -43,7 +43,7 @@ StagesPage::StagesPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_h
 void StagesPage::createLayout()
 {
     m_background = controls::picture(this, QStringLiteral("Image11"), 0, 840, 9480, 7110, false, false);
-    m_background->setPixmap(builtInArt::pageBackground(3, tr("Stages")));
+    builtInArt::setPageBackground(m_background, 3, tr("Stages"));
     m_categoryChoice = new ChoiceBox(QStringLiteral("Combo3"), QStringLiteral("Select Category"), true, this);
     placeTwips(m_categoryChoice, 240, 960, 2535, 315);
     m_gameCaption = controls::pageLabel(this, QStringLiteral("Label22"), QStringLiteral("Game:"), 240, 1440);
