@@ -14,7 +14,6 @@ ListFind::ListFind(QListWidget *list) : QLineEdit(list), m_list(list)
 {
     setObjectName(list->objectName() + QStringLiteral("Find"));
     setPlaceholderText(QStringLiteral("Find"));
-    setClearButtonEnabled(true);
     hide();
     list->installEventFilter(this);
 
@@ -36,6 +35,9 @@ ListFind::ListFind(QListWidget *list) : QLineEdit(list), m_list(list)
 
 void ListFind::open()
 {
+    // The clear button's icon is read with the first field opened, not while the window is built:
+    // reading it loads the picture format plugins, which held back the first paint.
+    setClearButtonEnabled(true);
     if (const QListWidgetItem *current = m_list->currentItem()) {
         keepClear(current);
     } else {

@@ -35,6 +35,9 @@ public:
     static QString argumentsPreview(const QStringList &arguments);
     SkinPanel *skinPanel() const { return m_skinPanel; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     enum class SaveKind
     {
