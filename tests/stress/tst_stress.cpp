@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "PulseServer.h"
 #include "UserInput.h"
+#include "VideoFixtures.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -58,20 +58,6 @@ QString nameOf(int category, int fighter)
     return QStringLiteral("%1 Fighter %2")
         .arg(category ? u"Neon" : u"Iron")
         .arg(fighter, 2, 10, QLatin1Char('0'));
-}
-
-// Runs the ffmpeg program in `folder`; its error text, or nothing when it made the file.
-QString ffmpeg(const QString &folder, const QStringList &arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral("ffmpeg"),
-                  QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")} +
-                      arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode())
-        return QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
 }
 
 std::int64_t nowMs()
@@ -243,17 +229,19 @@ void TestStress::writeMedia()
     const QString folder = m_app.path(QStringLiteral("made"));
     QVERIFY(QDir().mkpath(folder));
     for (int t = 0; t < ToneCount; ++t) {
-        const QString error =
-            ffmpeg(folder, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                            QStringLiteral("sine=frequency=%1:duration=%2").arg(300 + 120 * t).arg(1.5 + t),
-                            QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
-                            QStringLiteral("32k"), QStringLiteral("tone%1.mp3").arg(t)});
+        const QString error = videoFixtures::runFfmpeg(
+            QDir(folder).filePath(QStringLiteral("tone%1.mp3").arg(t)),
+            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("sine=frequency=%1:duration=%2").arg(300 + 120 * t).arg(1.5 + t),
+             QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+             QStringLiteral("32k")});
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
-    const QString error = ffmpeg(
-        folder, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc=size=160x120:rate=15"), QStringLiteral("-t"), QStringLiteral("2"),
-                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("snap.mp4")});
+    const QString error = videoFixtures::runFfmpeg(
+        QDir(folder).filePath(QStringLiteral("snap.mp4")),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc=size=160x120:rate=15"), QStringLiteral("-t"), QStringLiteral("2"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")});
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(QDir().mkpath(m_app.path(QStringLiteral("soundfx"))));
     QVERIFY(QDir().mkpath(m_app.path(QStringLiteral("videos"))));

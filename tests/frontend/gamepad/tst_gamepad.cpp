@@ -48,6 +48,61 @@ QString currentEntry(const QListWidget *list)
     return item ? item->text() : QString();
 }
 
+// Shows the window as starting the program does and waits until it has seen the plugged-in pad.
+user::Outcome showWithPad(PadHub &w)
+{
+    if (user::Outcome ok = user::showWindow(&w); !ok)
+        return ok;
+    if (!QTest::qWaitFor([&w] { return w.gamepad()->controllerCount() == 1; }))
+        return {false, QStringLiteral("the window never saw the pad")};
+    return {};
+}
+
+// Goes from the home page to the Games page with the right shoulder button.
+user::Outcome openGamesPage(PadHub &w, VirtualPad &pad)
+{
+    if (!pad.press("rightshoulder"))
+        return {false, QStringLiteral("the right shoulder button could not be pressed")};
+    if (w.page() != int(FrontendHub::GamesTab))
+        return {false, QStringLiteral("the right shoulder button showed page %1").arg(w.page())};
+    return {};
+}
+
+// Presses x, which moves the focus on, until `target` has the focus; false when it never does.
+bool reachWithX(VirtualPad &pad, QWidget *target)
+{
+    for (int guard = 0; QApplication::focusWidget() != target && guard < 40; ++guard) {
+        if (!pad.press("x"))
+            return false;
+    }
+    return QApplication::focusWidget() == target;
+}
+
+// On a drop-down that has the focus: a flick of the stick opens its list, the d-pad walks it to
+// `entry` and A picks it.
+user::Outcome pickWithPad(VirtualPad &pad, ChoiceBox *box, const QString &entry)
+{
+    if (!pad.flick(0, 1))
+        return {false, QStringLiteral("the stick could not be flicked")};
+    QAbstractItemView *popup = box->view();
+    if (!QTest::qWaitFor([popup] { return popup->isVisible(); }))
+        return {false, QStringLiteral("the flick did not open the list")};
+    const int target = box->findText(entry);
+    if (target < 0)
+        return {false, QStringLiteral("the list has no \"%1\"").arg(entry)};
+    for (int guard = 0; popup->currentIndex().row() != target && guard < 10; ++guard) {
+        if (!pad.press(popup->currentIndex().row() < target ? "dpdown" : "dpup"))
+            return {false, QStringLiteral("the d-pad could not be pressed")};
+    }
+    if (popup->currentIndex().row() != target)
+        return {false, QStringLiteral("the d-pad did not reach \"%1\"").arg(entry)};
+    if (!pad.press("a"))
+        return {false, QStringLiteral("A could not be pressed")};
+    if (!QTest::qWaitFor([popup] { return !popup->isVisible(); }))
+        return {false, QStringLiteral("A did not close the list")};
+    return {};
+}
+
 } // namespace
 
 // Skips the test, with the reason, where SDL cannot run a game controller.
@@ -92,12 +147,10 @@ private Q_SLOTS:
         PadHub w(app);
         VirtualPad pad;
         PLUG_IN(pad);
-        ACT(user::showWindow(&w));
-        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        ACT(showWithPad(w));
         QCOMPARE(w.page(), int(FrontendHub::HomeTab));
 
-        QVERIFY(pad.press("rightshoulder"));
-        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+        ACT(openGamesPage(w, pad));
         QVERIFY(pad.press("rightshoulder"));
         QCOMPARE(w.page(), int(FrontendHub::CharactersTab));
         QVERIFY(pad.pressRepeatedly("leftshoulder", 3));
@@ -115,34 +168,18 @@ private Q_SLOTS:
         PadHub w(app);
         VirtualPad pad;
         PLUG_IN(pad);
-        ACT(user::showWindow(&w));
-        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
-        QVERIFY(pad.press("rightshoulder"));
-        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+        ACT(showWithPad(w));
+        ACT(openGamesPage(w, pad));
 
         ChoiceBox *categories = w.gamesPage().categoryChoice();
         QCOMPARE(categories->objectName(), QStringLiteral("Combo1"));
-        for (int guard = 0; QApplication::focusWidget() != categories && guard < 40; ++guard)
-            QVERIFY(pad.press("x"));
-        QCOMPARE(QApplication::focusWidget(), categories);
-
-        QVERIFY(pad.flick(0, 1));
-        QAbstractItemView *popup = categories->view();
-        QTRY_VERIFY(popup->isVisible());
-        const int target = categories->findText(QStringLiteral("Brawlers"));
-        QVERIFY(target >= 0);
-        for (int guard = 0; popup->currentIndex().row() != target && guard < 10; ++guard)
-            QVERIFY(pad.press(popup->currentIndex().row() < target ? "dpdown" : "dpup"));
-        QCOMPARE(popup->currentIndex().row(), target);
-        QVERIFY(pad.press("a"));
-        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(reachWithX(pad, categories));
+        ACT(pickWithPad(pad, categories, QStringLiteral("Brawlers")));
         QCOMPARE(categories->currentText(), QStringLiteral("Brawlers"));
 
         QListWidget *games = w.gamesPage().gameList();
         QCOMPARE(listEntries(games), (QStringList{"Iron Gale", "Iron Gale Plus", "Moon Fist"}));
-        for (int guard = 0; QApplication::focusWidget() != games && guard < 40; ++guard)
-            QVERIFY(pad.press("x"));
-        QCOMPARE(QApplication::focusWidget(), games);
+        QVERIFY(reachWithX(pad, games));
         for (int guard = 0; currentEntry(games) != QStringLiteral("Moon Fist") && guard < 5; ++guard)
             QVERIFY(pad.press("dpdown"));
         QCOMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
@@ -177,25 +214,16 @@ private Q_SLOTS:
         PadHub w(app);
         VirtualPad pad;
         PLUG_IN(pad);
-        ACT(user::showWindow(&w));
-        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        ACT(showWithPad(w));
         // set-up: repeats follow quickly, where a person's pad waits 400 ms for the first
         w.gamepad()->setRepeatDelays(40, 20);
-        QVERIFY(pad.press("rightshoulder"));
-        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
-        const auto reach = [&pad](QWidget *target) {
-            for (int guard = 0; QApplication::focusWidget() != target && guard < 40; ++guard) {
-                if (!pad.press("x"))
-                    return false;
-            }
-            return QApplication::focusWidget() == target;
-        };
+        ACT(openGamesPage(w, pad));
         const auto hold = [&pad, stick] { return stick ? pad.holdStick(0, 1) : pad.hold("dpdown"); };
         const auto letGo = [&pad, stick] { return stick ? pad.centreStick() : pad.letGo("dpdown"); };
 
         ChoiceBox *categories = w.gamesPage().categoryChoice();
         QAbstractItemView *popup = categories->view();
-        QVERIFY(reach(categories));
+        QVERIFY(reachWithX(pad, categories));
         if (before.isEmpty()) {
             // The first press opens the list; the repeats walk it to its last entry.
             QVERIFY(hold());
@@ -209,13 +237,7 @@ private Q_SLOTS:
             return;
         }
 
-        QVERIFY(pad.flick(0, 1));
-        QTRY_VERIFY(popup->isVisible());
-        const int brawlers = categories->findText(QStringLiteral("Brawlers"));
-        for (int guard = 0; popup->currentIndex().row() != brawlers && guard < 10; ++guard)
-            QVERIFY(pad.press(popup->currentIndex().row() < brawlers ? "dpdown" : "dpup"));
-        QVERIFY(pad.press("a"));
-        QTRY_VERIFY(!popup->isVisible());
+        ACT(pickWithPad(pad, categories, QStringLiteral("Brawlers")));
         QCOMPARE(categories->currentText(), QStringLiteral("Brawlers"));
         if (before == QStringLiteral("quick list")) {
             ACT(user::press(&w, Qt::Key_Down, Qt::AltModifier));
@@ -225,7 +247,7 @@ private Q_SLOTS:
         }
 
         QListWidget *games = w.gamesPage().gameList();
-        QVERIFY(reach(games));
+        QVERIFY(reachWithX(pad, games));
         QVERIFY(currentEntry(games) != QStringLiteral("Moon Fist"));
         QVERIFY(hold());
         QTRY_COMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
@@ -272,8 +294,7 @@ private Q_SLOTS:
         PadHub w(app);
         VirtualPad pad;
         PLUG_IN(pad);
-        ACT(user::showWindow(&w));
-        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
+        ACT(showWithPad(w));
 
         QVERIFY(pad.press(button.toLatin1().constData()));
         // A key that presses a navigation button through its shortcut shows the press first.
@@ -289,15 +310,12 @@ private Q_SLOTS:
         PadHub w(app);
         VirtualPad pad;
         PLUG_IN(pad);
-        ACT(user::showWindow(&w));
-        QTRY_COMPARE(w.gamepad()->controllerCount(), 1);
-        QVERIFY(pad.press("rightshoulder"));
-        QCOMPARE(w.page(), int(FrontendHub::GamesTab));
+        ACT(showWithPad(w));
+        ACT(openGamesPage(w, pad));
         ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Brawlers")));
 
         QListWidget *games = w.gamesPage().gameList();
-        for (int guard = 0; QApplication::focusWidget() != games && guard < 40; ++guard)
-            QVERIFY(pad.press("x"));
+        QVERIFY(reachWithX(pad, games));
         for (int guard = 0; currentEntry(games) != QStringLiteral("Moon Fist") && guard < 5; ++guard)
             QVERIFY(pad.press("dpdown"));
         QCOMPARE(currentEntry(games), QStringLiteral("Moon Fist"));
