@@ -15,10 +15,13 @@ class FolderListing
 public:
     // `folder` is a catalogue path ending in a separator ("data\\moves\\").
     FolderListing(const catalogue::AppFolder &app, const QString &folder);
+    FolderListing() = default; // of no folder: holds nothing
 
     // The real path of the file of this name, whatever its case, or where a new one goes.
     QString target(const QString &name) const;
     bool contains(const QString &name) const { return m_names.contains(name.toCaseFolded()); }
+    // Every name, case-folded.
+    QList<QString> foldedNames() const { return m_names.keys(); }
     // A file written since the listing was made.
     void add(const QString &name) { m_names.insert(name.toCaseFolded(), name); }
 

@@ -33,6 +33,12 @@ public:
 
     // A whole file at a catalogue path. `list`: written in the last round.
     void write(const QString &cataloguePath, QByteArray bytes, bool list = false);
+    // A listing of a catalogue folder the import has made already, taken for the writes there so
+    // that the folder is not read again.
+    void useListing(const QString &catalogueFolder, const FolderListing &listing)
+    {
+        m_folders.insert(catalogueFolder.toCaseFolded(), listing);
+    }
     // A media file placed at a real path: hard-linked, or copied where no link can be made.
     void place(const QString &source, const QString &target);
 
