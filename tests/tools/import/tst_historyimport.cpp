@@ -91,12 +91,9 @@ void TestHistoryImport::writesPlots()
     QFETCH(QByteArray, heading);
     QFETCH(QString, summary);
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("history.dat"), history);
-    const ImportReport report = importHistory(requestFor(dir, QStringLiteral("history.dat")));
-    QVERIFY2(report.ok, qPrintable(report.error));
-    QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
-    QVERIFY2(report.summary.join(u'\n').contains(summary), qPrintable(report.summary.join(u'\n')));
+    writeCollectorCatalogue(dir.path(), QStringLiteral("history.dat"), history);
+    const QString fault = importFault(importHistory(requestFor(dir, QStringLiteral("history.dat"))), summary);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QStringList written = QDir(dir.filePath(QStringLiteral("data/plot"))).entryList(QDir::Files);
     QCOMPARE(written, QStringList({plots.at(0) + ".txt", plots.at(1) + ".txt"}));
     const QByteArray first = readFixture(dir.filePath(QStringLiteral("data/plot/%1.txt").arg(plots.at(0))));
@@ -108,8 +105,7 @@ void TestHistoryImport::writesPlots()
 void TestHistoryImport::keepsAPlotUnlessForced()
 {
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("history.xml"), XmlHistory);
+    writeCollectorCatalogue(dir.path(), QStringLiteral("history.xml"), XmlHistory);
     writeFixture(dir.path(), QStringLiteral("data/Plot/BRAWLK.txt"), smallRtf()); // the look-up ignores case
     const ImportReport kept = importHistory(requestFor(dir, QStringLiteral("history.xml")));
     QVERIFY(kept.ok);

@@ -149,17 +149,11 @@ void TestMoveImport::pages()
     QFETCH(QString, summary);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("command.dat"), commandList);
+    writeCollectorCatalogue(dir.path(), QStringLiteral("command.dat"), commandList);
 
-    const ImportReport report = importMoves(requestFor(dir));
-    QVERIFY2(report.ok, qPrintable(report.error));
+    const QString fault = importFault(importMoves(requestFor(dir)), summary, problem);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(readFixture(dir.filePath(file)), expected);
-    QVERIFY2(report.summary.join(u'\n').contains(summary), qPrintable(report.summary.join(u'\n')));
-    if (problem.isEmpty())
-        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
-    else
-        QVERIFY2(report.problems.join(u'\n').contains(problem), qPrintable(report.problems.join(u'\n')));
     // The author's table is there to edit, and the result reads cleanly.
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/notation.txt"))), Notation::defaultFile());
     QCOMPARE(checkerErrors(dir.path()), QStringList{});
@@ -191,8 +185,8 @@ void TestMoveImport::authorsNotation()
 void TestMoveImport::dryRunWritesNothing()
 {
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("command.dat"), page("brawlk", "Rena", "Gale  _2_3_6_+_A\r\n"));
+    writeCollectorCatalogue(dir.path(), QStringLiteral("command.dat"),
+                            page("brawlk", "Rena", "Gale  _2_3_6_+_A\r\n"));
     const auto before = snapshot(dir.path());
     const ImportReport report = importMoves(requestFor(dir, true));
     QVERIFY(report.ok);
