@@ -53,10 +53,10 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
     QList<HistoryEntry> entries;
     HistoryEntry entry;
     bool inBio = false;
-    int lineNumber = 0;
-    for (const QStringView raw : QStringTokenizer(text, u'\n')) {
-        ++lineNumber;
-        const QStringView line = raw.endsWith(u'\r') ? raw.chopped(1) : raw;
+    LineCursor lines(text);
+    QStringView line;
+    while (lines.next(line)) {
+        const int lineNumber = lines.number();
         const QStringView trimmed = line.trimmed();
         if (trimmed.startsWith(u"$info=", Qt::CaseInsensitive)) {
             if (inBio)
@@ -65,10 +65,7 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
             inBio = false;
             entry = HistoryEntry{};
             entry.line = lineNumber;
-            for (const QStringView rom : trimmed.sliced(6).tokenize(u',', Qt::SkipEmptyParts)) {
-                if (!rom.trimmed().isEmpty())
-                    entry.roms.append(rom.trimmed().toString());
-            }
+            entry.roms = infoRoms(trimmed);
         } else if (trimmed.compare(u"$bio", Qt::CaseInsensitive) == 0) {
             inBio = true;
             entry.text.clear();
@@ -82,7 +79,7 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
         }
     }
     if (inBio)
-        problems.append(QStringLiteral("%1: the last entry has no $end").arg(lineNumber));
+        problems.append(QStringLiteral("%1: the last entry has no $end").arg(lines.number()));
     return entries;
 }
 

@@ -123,6 +123,15 @@ void TestMoveImport::pages_data()
         << page("brawlk", "Kai", "Odd  _6_+_Y\r\n") << kai << KaiMoves + move("Odd", "F + _Y", "brawlk")
         << "codes unknown: 1"
         << "command.dat:4: unknown code _Y";
+    // LF and CR alone each end one line too, and the line numbers stay those of CR LF.
+    QTest::newRow("lines ended by LF alone")
+        << page("brawlk", "Kai", "\r\nOdd  _6_+_Y\r\n").replace("\r\n", "\n") << kai
+        << KaiMoves + move("Odd", "F + _Y", "brawlk") << "codes unknown: 1"
+        << "command.dat:5: unknown code _Y";
+    QTest::newRow("lines ended by CR alone")
+        << page("brawlk", "Kai", "\r\nOdd  _6_+_Y\r\n").replace("\r\n", "\r") << kai
+        << KaiMoves + move("Odd", "F + _Y", "brawlk") << "codes unknown: 1"
+        << "command.dat:5: unknown code _Y";
     QTest::newRow("a page to skip") << page("brawlk", "Common Commands", "Throw  _6_+_C\r\n") << kai
                                     << KaiMoves << "pages skipped: 1"
                                     << "";
