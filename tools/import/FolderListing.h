@@ -22,8 +22,13 @@ public:
     bool contains(const QString &name) const { return m_names.contains(name.toCaseFolded()); }
     // Every name, case-folded.
     QList<QString> foldedNames() const { return m_names.keys(); }
-    // A file written since the listing was made.
-    void add(const QString &name) { m_names.insert(name.toCaseFolded(), name); }
+    // A file written since the listing was made. A name there already in another case keeps the
+    // spelling it has, so that every later write in any case goes to that one file.
+    void add(const QString &name)
+    {
+        if (const QString folded = name.toCaseFolded(); !m_names.contains(folded))
+            m_names.insert(folded, name);
+    }
 
 private:
     QString m_folder;                // real, '/'-separated, with a trailing '/'

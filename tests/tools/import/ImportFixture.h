@@ -49,14 +49,19 @@ inline QString importFault(const importer::ImportReport &report, const QString &
     return lines.contains(summary) ? QString() : lines;
 }
 
-// Every file below the folder with its bytes, to show that nothing changed.
+// Every file below the folder with its bytes, and every folder (its name ending in '/'), to show
+// that nothing changed.
 inline QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readFixture(path));
+        if (it.fileInfo().isDir())
+            files.insert(QDir(root).relativeFilePath(path) + u'/', QByteArray());
+        else
+            files.insert(QDir(root).relativeFilePath(path), readFixture(path));
     }
     return files;
 }

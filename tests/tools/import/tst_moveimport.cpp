@@ -210,10 +210,11 @@ void TestMoveImport::cancelledImportLeavesEveryFile_data()
 {
     QTest::addColumn<int>("cancelAt"); // the progress call that cancels
     // Reading asks every 128 pages, writing before every file: the notation table, 301 move files,
-    // the roster last.
+    // the roster last; before the roster, once before each of the 301 new files is renamed in.
     QTest::newRow("while reading") << 1;
     QTest::newRow("after the first files were written") << 6;
     QTest::newRow("before the roster, the last file") << 2 + 303;
+    QTest::newRow("while the new files are renamed into place") << 2 + 303 + 150;
 }
 
 void TestMoveImport::cancelledImportLeavesEveryFile()
