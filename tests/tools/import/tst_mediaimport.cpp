@@ -221,11 +221,14 @@ void TestMediaImport::interruptedNewFilesLeaveEveryFile_data()
     QTest::addColumn<bool>("failingWrite"); // with a write that fails after the new files
     QTest::addColumn<QString>("message");
     QTest::newRow("cancelled while new files are written") << 3 << 0 << false << "cancelled";
-    QTest::newRow("cancelled during the renames") << 8 << 0 << false << "cancelled";
-    QTest::newRow("cancelled while the lists are written") << 10 << 0 << false << "cancelled";
     QTest::newRow("a write fails after new files were written")
         << 0 << 0 << true << "cannot create its folder";
+#ifdef Q_OS_LINUX
+    // Where new files wait beside their places and are renamed in together.
+    QTest::newRow("cancelled during the renames") << 8 << 0 << false << "cancelled";
+    QTest::newRow("cancelled while the lists are written") << 10 << 0 << false << "cancelled";
     QTest::newRow("a file turns up where a new one goes") << 0 << 5 << false << "cannot be put in place";
+#endif
 }
 
 void TestMediaImport::interruptedNewFilesLeaveEveryFile()

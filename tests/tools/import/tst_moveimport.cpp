@@ -214,7 +214,10 @@ void TestMoveImport::cancelledImportLeavesEveryFile_data()
     QTest::newRow("while reading") << 1;
     QTest::newRow("after the first files were written") << 6;
     QTest::newRow("before the roster, the last file") << 2 + 303;
+#ifdef Q_OS_LINUX
+    // Where new files wait beside their places and are renamed in together.
     QTest::newRow("while the new files are renamed into place") << 2 + 303 + 150;
+#endif
 }
 
 void TestMoveImport::cancelledImportLeavesEveryFile()
