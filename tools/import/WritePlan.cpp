@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -83,6 +84,28 @@ catalogue::Result syncFolder(const QString &folder)
     Q_UNUSED(folder);
 #endif
     return {};
+}
+
+// Never over a file that has turned up since the plan looked. QFile::rename() looks first and
+// refuses, but when the rename itself then fails (as it does for a file made in between) it copies
+// over whatever is there; renameat2() refuses in the same step as it renames.
+bool renameNoReplace(const QString &from, const QString &to, QString &reason)
+{
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                    QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot refuse in the same step: QFile::rename() at least looks first.
+    if (errno != EINVAL && errno != ENOSYS) {
+        reason = qt_error_string(errno);
+        return false;
+    }
+#endif
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    reason = file.errorString();
+    return false;
 }
 
 catalogue::Result saveFile(const QString &target, const QByteArray &bytes)
@@ -257,11 +280,9 @@ catalogue::Result WritePlan::settleNewFiles(const QList<Entry *> &written, const
             m_cancelled = true;
             return catalogue::Result::failure(QStringLiteral("cancelled"));
         }
-        // Never over a file that has turned up since the plan looked: rename() refuses then.
-        QFile file(entry->pending);
-        if (!file.rename(entry->target))
+        if (QString reason; !renameNoReplace(entry->pending, entry->target, reason))
             return catalogue::Result::failure(
-                QStringLiteral("%1: cannot be put in place: %2").arg(entry->target, file.errorString()));
+                QStringLiteral("%1: cannot be put in place: %2").arg(entry->target, reason));
         entry->pending.clear();
     }
     // The new names are on disk before any list that points at them is written.
