@@ -92,12 +92,13 @@ catalogue::Result syncFolder(const QString &folder)
 bool renameNoReplace(const QString &from, const QString &to, QString &reason)
 {
 #ifdef Q_OS_LINUX
-    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                    QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0)
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
     // A file system that cannot refuse in the same step: QFile::rename() at least looks first.
-    if (errno != EINVAL && errno != ENOSYS) {
-        reason = qt_error_string(errno);
+    if (const int error = errno; error != EINVAL && error != ENOSYS) {
+        reason = qt_error_string(error);
         return false;
     }
 #endif
