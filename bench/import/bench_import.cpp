@@ -3,8 +3,9 @@
 // imports in at most 10 s, the peak at most 200 MB.
 //
 // Usage: bench_import [catalogue folder]   (the folder is written to: give it a copy)
-// Every file is written through QSaveFile, which syncs it to disk: tens of thousands of new move
-// files and plots take as long as the disk needs for that. TMPDIR=/dev/shm measures the import alone.
+// The tens of thousands of new move files and plots reach the disk through one sync of the file
+// system per import, which takes as long as the disk needs for all of them. TMPDIR=/dev/shm (the
+// generated catalogue goes to a temporary folder) measures the import without the disk.
 
 #include "BenchCatalogue.h"
 #include "HistoryImport.h"
@@ -76,10 +77,12 @@ bool writeCommandList(const QString &path, const QStringList &roms)
         const QByteArray rom = roms.at((i * 7) % roms.size()).toUtf8();
         const QByteArray clone = roms.at((i * 7 + 1) % roms.size()).toUtf8();
         // Every third page names a character the roster may have; the rest are new.
-        const QByteArray name = i % 3 ? "Generated Fighter " + QByteArray::number(i) : "Fighter " + QByteArray::number(i % 500);
+        const QByteArray name =
+            i % 3 ? "Generated Fighter " + QByteArray::number(i) : "Fighter " + QByteArray::number(i % 500);
         QByteArray page = "$info=" + rom + "," + clone + ",\r\n$cmd\r\n[" + name + "]\r\n--------------\r\n";
         for (int m = 0; m < 8; ++m) {
-            page += "Move " + QByteArray::number(m) + "  _2_3_6_+_" + QByteArray(1, char('A' + m % 4)) + "\r\n";
+            page +=
+                "Move " + QByteArray::number(m) + "  _2_3_6_+_" + QByteArray(1, char('A' + m % 4)) + "\r\n";
         }
         page += "Odd Move  _4_6_+^G_+_Y\r\n$end\r\n";
         if (file.write(page) != page.size())
@@ -150,8 +153,8 @@ int main(int argc, char **argv)
     }
     const double total = movesSeconds + historySeconds;
     const long peak = peakMegabytes();
-    std::printf("moves: %.2f s, history: %.2f s, together %.2f s (goal <= 10 s)\n", movesSeconds, historySeconds,
-                total);
+    std::printf("moves: %.2f s, history: %.2f s, together %.2f s (goal <= 10 s)\n", movesSeconds,
+                historySeconds, total);
     std::printf("processor time of both: %.2f s\n", cpuSeconds() - cpuBefore);
     std::printf("peak memory: %ld MB (goal <= 200 MB)\n", peak);
     return total <= 10.0 && peak <= 200 ? 0 : 3;

@@ -16,7 +16,7 @@
 #include "games/GamesPage.h"
 #include "import/ImportDialog.h"
 
-#include "Checker.h"
+#include "../tools/check/CheckerErrors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,19 +38,6 @@ const QString Category = QStringLiteral("Arcade Fighters");
 QString sample(const char *name)
 {
     return Samples + QLatin1String(name);
-}
-
-QStringList checkerErrors(const QString &root)
-{
-    check::Checker checker(root);
-    if (!checker.run())
-        return {checker.failure()};
-    QStringList errors;
-    for (const check::Finding &finding : checker.findings()) {
-        if (finding.severity == check::Severity::Error)
-            errors.append(finding.toText());
-    }
-    return errors;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "CommandList.h"
 
+#include "SourceText.h"
+
 namespace importer {
 
 namespace {
@@ -40,16 +42,10 @@ void CommandListReader::read(QStringView text, const Visitor &visit, QStringList
     CommandPage page;
     bool inPage = false;
     bool named = false;
-    int lineNumber = 0;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
-            ++end;
-        const QStringView raw = text.sliced(start, end - start);
-        ++lineNumber;
-        // CR LF, LF and CR each end one line.
-        start = end + (end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n' ? 2 : 1);
+    LineCursor lines(text);
+    QStringView raw;
+    while (lines.next(raw)) {
+        const int lineNumber = lines.number();
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
@@ -59,11 +55,7 @@ void CommandListReader::read(QStringView text, const Visitor &visit, QStringList
                     problems.append(
                         QStringLiteral("%1: $info inside a page: the page before ends here").arg(lineNumber));
                 inPage = false;
-                roms.clear();
-                for (const QStringView rom : line.sliced(6).tokenize(u',', Qt::SkipEmptyParts)) {
-                    if (!rom.trimmed().isEmpty())
-                        roms.append(rom.trimmed().toString());
-                }
+                roms = infoRoms(line);
             } else if (line.compare(u"$cmd", Qt::CaseInsensitive) == 0) {
                 if (inPage)
                     problems.append(QStringLiteral("%1: $cmd before the page's $end").arg(lineNumber));
@@ -99,7 +91,7 @@ void CommandListReader::read(QStringView text, const Visitor &visit, QStringList
             page.moves.append(std::move(move));
     }
     if (inPage)
-        problems.append(QStringLiteral("%1: the last page has no $end").arg(lineNumber));
+        problems.append(QStringLiteral("%1: the last page has no $end").arg(lines.number()));
 }
 
 } // namespace importer

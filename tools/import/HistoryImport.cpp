@@ -53,10 +53,10 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
     QList<HistoryEntry> entries;
     HistoryEntry entry;
     bool inBio = false;
-    int lineNumber = 0;
-    for (const QStringView raw : QStringTokenizer(text, u'\n')) {
-        ++lineNumber;
-        const QStringView line = raw.endsWith(u'\r') ? raw.chopped(1) : raw;
+    LineCursor lines(text);
+    QStringView line;
+    while (lines.next(line)) {
+        const int lineNumber = lines.number();
         const QStringView trimmed = line.trimmed();
         if (trimmed.startsWith(u"$info=", Qt::CaseInsensitive)) {
             if (inBio)
@@ -65,10 +65,7 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
             inBio = false;
             entry = HistoryEntry{};
             entry.line = lineNumber;
-            for (const QStringView rom : trimmed.sliced(6).tokenize(u',', Qt::SkipEmptyParts)) {
-                if (!rom.trimmed().isEmpty())
-                    entry.roms.append(rom.trimmed().toString());
-            }
+            entry.roms = infoRoms(trimmed);
         } else if (trimmed.compare(u"$bio", Qt::CaseInsensitive) == 0) {
             inBio = true;
             entry.text.clear();
@@ -82,7 +79,7 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
         }
     }
     if (inBio)
-        problems.append(QStringLiteral("%1: the last entry has no $end").arg(lineNumber));
+        problems.append(QStringLiteral("%1: the last entry has no $end").arg(lines.number()));
     return entries;
 }
 
@@ -120,11 +117,9 @@ ImportReport importHistory(const HistoryRequest &request)
 {
     ImportReport report;
     const catalogue::AppFolder app(request.appFolder);
-    const std::optional<KnownGames> known = KnownGames::read(app, report.problems);
-    if (!known) {
-        report.error = QStringLiteral("the catalogue cannot be read as it is; nothing was written");
+    const std::optional<KnownGames> known = KnownGames::read(app, report);
+    if (!known)
         return report;
-    }
     QString text;
     if (!readSourceText(request.file, text, report.error))
         return report;
@@ -135,15 +130,15 @@ ImportReport importHistory(const HistoryRequest &request)
         report.problems.append(shown + u':' + problem);
     text.clear();
 
-    WritePlan plan(app);
     const FolderListing plots(app, catalogue::PlotsFolder.toString());
+    WritePlan plan(app);
+    plan.useListing(catalogue::PlotsFolder.toString(), plots);
     QSet<QString> done;
     int kept = 0;
     int unlisted = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (request.progress && i % 512 == 0 && !request.progress(i, entries.size())) {
-            report.cancelled = true;
-            report.error = QStringLiteral("cancelled; nothing was written");
+            markCancelled(report);
             return report;
         }
         const HistoryEntry &entry = entries.at(i);
@@ -174,23 +169,10 @@ ImportReport importHistory(const HistoryRequest &request)
     report.summary = {
         QStringLiteral("games matched: %1").arg(done.size()),
         QStringLiteral("plots written: %1").arg(plan.size()),
-        QStringLiteral("plots kept as they were: %1%2")
-            .arg(kept)
-            .arg(kept > 0 && !request.force ? QStringLiteral(" (--force replaces them)") : QString()),
+        QStringLiteral("plots ") + keptText(kept, request.force),
         QStringLiteral("entries for games the catalogue does not list: %1").arg(unlisted),
     };
-    report.planned = plan.describe();
-    if (request.dryRun) {
-        report.ok = true;
-        return report;
-    }
-    if (const catalogue::Result written = plan.commit(request.progress); !written) {
-        report.cancelled = plan.wasCancelled();
-        report.error = report.cancelled ? QStringLiteral("cancelled; nothing was written")
-                                        : written.message() + QStringLiteral("; nothing was written");
-        return report;
-    }
-    report.ok = true;
+    commitPlan(plan, request.dryRun, request.progress, report);
     return report;
 }
 

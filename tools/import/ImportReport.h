@@ -7,6 +7,8 @@
 
 namespace importer {
 
+class WritePlan;
+
 // Called now and then with the work done so far out of `total` (any unit, the same for both);
 // returns false when the person waiting has cancelled, and the import then writes nothing.
 using ProgressFunction = std::function<bool(qint64 done, qint64 total)>;
@@ -21,5 +23,18 @@ struct ImportReport
     QStringList planned;  // what was (or, on a dry run, would be) written, one line each
     QStringList summary;  // the figures for the end, one line each
 };
+
+// Why an import wrote nothing: it was cancelled, or a write failed for `reason`.
+QString nothingWritten(bool cancelled, const QString &reason = {});
+// Ends a report of an import cancelled before it came to write anything.
+void markCancelled(ImportReport &report);
+// The last step of every import: lists the plan in the report, then writes it unless this is a dry
+// run. `ok` is set when everything was written (or would be); otherwise the report says why
+// nothing was.
+void commitPlan(WritePlan &plan, bool dryRun, const ProgressFunction &progress, ImportReport &report);
+// "kept as they were: N", with the hint that --force replaces what was kept.
+QString keptText(int kept, bool force);
+// The first `most` names joined by commas, with ", ..." when there are more.
+QString firstNames(const QStringList &names, int most);
 
 } // namespace importer

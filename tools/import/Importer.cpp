@@ -15,8 +15,6 @@ namespace importer {
 
 namespace {
 
-constexpr int HomeVersionCount = 15;
-
 // A description as one field: no line ends, and no double quote, which no field can hold.
 QString titleOf(const ListedGame &game, QStringList &notes)
 {
@@ -42,6 +40,58 @@ QByteArray appended(const catalogue::AppFolder &app, QStringView path, const QSt
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
         bytes += "\r\n";
     return bytes + catalogue::formatRecord(fields);
+}
+
+// Notes on the choice: clones whose parent was not chosen, and chosen games the listing lacks.
+void noteOnChoice(const QList<catalogue::GameRecord> &records, const QSet<QString> &chosen,
+                  QStringList &notes)
+{
+    QSet<QString> found;
+    QHash<QString, QString> parentOf; // of the clones written
+    for (const catalogue::GameRecord &record : records) {
+        found.insert(record.romName);
+        if (record.parentRom != record.romName)
+            parentOf.insert(record.romName, record.parentRom);
+    }
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        if (!found.contains(it.value())) {
+            notes.append(QStringLiteral("%1: its parent %2 is not chosen; the parent rom names it all "
+                                        "the same, so pictures and plot are shared with it")
+                             .arg(it.key(), it.value()));
+        }
+    }
+    QStringList missing;
+    for (const QString &name : chosen) {
+        if (!found.contains(name))
+            missing.append(name);
+    }
+    if (!missing.isEmpty()) {
+        missing.sort();
+        notes.append(QStringLiteral("%1 chosen games are not in the listing: %2")
+                         .arg(missing.size())
+                         .arg(firstNames(missing, 20)));
+    }
+    notes.sort();
+}
+
+// A new emulator type goes to data\emutype.txt, with an entry in data\emus.txt unless one is there,
+// so that Emu Setup can set it up at once; false when the type is known already.
+bool planEmulatorType(WritePlan &plan, const catalogue::AppFolder &app, const QString &emuType)
+{
+    if (catalogue::readEmulatorTypes(app).records.contains(emuType))
+        return false;
+    plan.write(catalogue::EmulatorTypesPath.toString(),
+               appended(app, catalogue::EmulatorTypesPath, {emuType}));
+    bool hasEntry = false;
+    for (const catalogue::EmulatorEntry &entry : catalogue::readEmulators(app).records)
+        hasEntry |= entry.type == emuType;
+    if (!hasEntry) {
+        plan.write(catalogue::EmulatorsPath.toString(),
+                   appended(app, catalogue::EmulatorsPath,
+                            {emuType, QStringLiteral("Emulator"),
+                             QStringLiteral("%1 games; set its program up here").arg(emuType)}));
+    }
+    return true;
 }
 
 } // namespace
@@ -71,28 +121,22 @@ ImportResult importCategory(const ImportRequest &request)
         result.error = QStringLiteral("%1: %2").arg(request.listing, listing.errorString());
         return result;
     }
-    QList<QStringList> records;
-    QSet<QString> found;
-    QHash<QString, QString> parentOf; // of the clones written
+    QList<catalogue::GameRecord> records;
     ListingReader reader;
     reader.setProgress(request.progress);
     const bool read = reader.read(listing, [&](const ListedGame &game) {
         if (!request.chosen.contains(game.name))
             return;
-        QStringList fields;
-        fields.reserve(4 + HomeVersionCount);
-        const QString parent = game.cloneOf.isEmpty() ? game.name : game.cloneOf;
-        fields << titleOf(game, result.notes) << game.name << parent << request.emuType;
-        for (int i = 0; i < HomeVersionCount; ++i)
-            fields << QString();
-        records.append(fields);
-        found.insert(game.name);
-        if (parent != game.name)
-            parentOf.insert(game.name, parent);
+        catalogue::GameRecord record;
+        record.title = titleOf(game, result.notes);
+        record.romName = game.name;
+        record.parentRom = game.cloneOf.isEmpty() ? game.name : game.cloneOf;
+        record.emuType = request.emuType;
+        records.append(std::move(record));
     });
     if (!read) {
         result.cancelled = reader.cancelled();
-        result.error = result.cancelled ? QStringLiteral("cancelled; nothing was written")
+        result.error = result.cancelled ? nothingWritten(true)
                                         : QStringLiteral("%1: %2").arg(request.listing, reader.error());
         return result;
     }
@@ -102,50 +146,17 @@ ImportResult importCategory(const ImportRequest &request)
                            .arg(request.chosen.size());
         return result;
     }
-    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
-        if (!found.contains(it.value())) {
-            result.notes.append(QStringLiteral("%1: its parent %2 is not chosen; the parent rom names it all "
-                                               "the same, so pictures and plot are shared with it")
-                                    .arg(it.key(), it.value()));
-        }
-    }
-    QStringList missing;
-    for (const QString &name : request.chosen) {
-        if (!found.contains(name))
-            missing.append(name);
-    }
-    if (!missing.isEmpty()) {
-        missing.sort();
-        result.notes.append(
-            QStringLiteral("%1 chosen games are not in the listing: %2")
-                .arg(missing.size())
-                .arg(missing.mid(0, 20).join(u", ") + QLatin1String(missing.size() > 20 ? ", ..." : "")));
-    }
-    result.notes.sort();
+    noteOnChoice(records, request.chosen, result.notes);
 
     WritePlan plan(app);
     if (!app.exists(rosterPath)) {
         plan.write(rosterPath, {});
         result.createdRoster = true;
     }
-    const catalogue::Records<QString> types = catalogue::readEmulatorTypes(app);
-    if (!types.records.contains(request.emuType)) {
-        plan.write(catalogue::EmulatorTypesPath.toString(),
-                   appended(app, catalogue::EmulatorTypesPath, {request.emuType}));
-        bool hasEntry = false;
-        for (const catalogue::EmulatorEntry &entry : catalogue::readEmulators(app).records)
-            hasEntry |= entry.type == request.emuType;
-        if (!hasEntry) {
-            plan.write(catalogue::EmulatorsPath.toString(),
-                       appended(app, catalogue::EmulatorsPath,
-                                {request.emuType, QStringLiteral("Emulator"),
-                                 QStringLiteral("%1 games; set its program up here").arg(request.emuType)}));
-        }
-        result.addedEmuType = true;
-    }
+    result.addedEmuType = planEmulatorType(plan, app, request.emuType);
     QByteArray bytes;
-    for (const QStringList &record : records)
-        bytes += catalogue::formatRecord(record);
+    for (const catalogue::GameRecord &record : records)
+        bytes += catalogue::formatRecord(record.fields());
     plan.write(categoryPath, bytes, true);
     const catalogue::Records<QString> categories = catalogue::readCategoryList(app);
     if (!categories.records.contains(category)) {
@@ -155,8 +166,7 @@ ImportResult importCategory(const ImportRequest &request)
     }
     if (const catalogue::Result written = plan.commit(request.progress); !written) {
         result.cancelled = plan.wasCancelled();
-        result.error = result.cancelled ? QStringLiteral("cancelled; nothing was written")
-                                        : written.message() + QStringLiteral("; nothing was written");
+        result.error = nothingWritten(result.cancelled, written.message());
         result.createdRoster = result.addedToList = result.addedEmuType = false;
         return result;
     }

@@ -2,17 +2,23 @@
 
 #include "CataloguePaths.h"
 
-#include <QDir>
-
 namespace importer {
 
-std::optional<KnownGames> KnownGames::read(const catalogue::AppFolder &app, QStringList &problems)
+std::optional<KnownGames> KnownGames::read(const catalogue::AppFolder &app, ImportReport &report)
+{
+    std::optional<KnownGames> known = readCatalogue(app, report.problems);
+    if (!known)
+        report.error = nothingWritten(false, QStringLiteral("the catalogue cannot be read as it is"));
+    return known;
+}
+
+std::optional<KnownGames> KnownGames::readCatalogue(const catalogue::AppFolder &app, QStringList &problems)
 {
     KnownGames known;
     const catalogue::Records<QString> categories = catalogue::readCategoryList(app);
     if (!categories.found) {
         problems.append(QStringLiteral("%1: not found: is this an application folder?")
-                            .arg(QDir::fromNativeSeparators(catalogue::CategoryListPath.toString())));
+                            .arg(catalogue::shownPath(catalogue::CategoryListPath)));
         return std::nullopt;
     }
     if (categories.problem) {
@@ -52,10 +58,10 @@ std::optional<KnownGames> KnownGames::read(const catalogue::AppFolder &app, QStr
         }
         known.m_rosters.append(std::move(roster));
     }
-    const QString moves = app.find(catalogue::MovesFolder);
-    if (!moves.isEmpty()) {
-        for (const QString &name : QDir(moves).entryList({QStringLiteral("*.txt")}, QDir::Files))
-            known.m_stems.insert(name.chopped(4).toCaseFolded());
+    known.m_moveFiles = FolderListing(app, catalogue::MovesFolder.toString());
+    for (const QString &name : known.m_moveFiles.foldedNames()) {
+        if (name.endsWith(u".txt"))
+            known.m_stems.insert(name.chopped(4));
     }
     return known;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FolderListing.h"
+#include "ImportReport.h"
+
 #include "AppFolder.h"
 #include "Catalogue.h"
 
@@ -37,8 +40,9 @@ public:
         qsizetype index = -1;
     };
 
-    // Nothing, with problems set, when a list the importers rewrite is damaged.
-    static std::optional<KnownGames> read(const catalogue::AppFolder &app, QStringList &problems);
+    // Nothing, with the report's problems and error set, when a list the importers rewrite is
+    // damaged.
+    static std::optional<KnownGames> read(const catalogue::AppFolder &app, ImportReport &report);
 
     const QStringList &categories() const { return m_categories; }
     const Game *game(const QString &romName) const;
@@ -55,16 +59,21 @@ public:
     CharacterRef addCharacter(int category, const QString &displayName, const QString &stem);
     void markChanged(int roster) { m_rosters[roster].changed = true; }
     const QList<Roster> &rosters() const { return m_rosters; }
+    // The move files there were when the catalogue was read.
+    const FolderListing &moveFiles() const { return m_moveFiles; }
     // A file stem from a name: letters and digits, lower case, unused by any character or move file.
     QString freeStem(const QString &displayName);
 
 private:
+    static std::optional<KnownGames> readCatalogue(const catalogue::AppFolder &app, QStringList &problems);
+
     QStringList m_categories;
     QHash<QString, Game> m_games;
     QHash<QString, int> m_parentCategory;
     QList<Roster> m_rosters;               // one per category, in order
     QHash<QString, CharacterRef> m_byName; // case-folded display name -> first record
     QSet<QString> m_stems;                 // case-folded
+    FolderListing m_moveFiles;
 };
 
 } // namespace importer

@@ -82,11 +82,9 @@ ImportReport importMedia(const MediaRequest &request)
         report.error = QStringLiteral("%1: no such folder").arg(shownPath(request.folder));
         return report;
     }
-    const std::optional<KnownGames> known = KnownGames::read(app, report.problems);
-    if (!known) {
-        report.error = QStringLiteral("the catalogue cannot be read as it is; nothing was written");
+    const std::optional<KnownGames> known = KnownGames::read(app, report);
+    if (!known)
         return report;
-    }
     // A real folder when the override points outside the application folder.
     const QString slashed = QString(folder).replace(u'\\', u'/');
     const bool outside = QDir::isAbsolutePath(slashed) && !folder.startsWith(catalogue::ScreensFolder);
@@ -108,8 +106,7 @@ ImportReport importMedia(const MediaRequest &request)
     int kept = 0;
     for (qsizetype i = 0; i < roms.size(); ++i) {
         if (request.progress && i % 512 == 0 && !request.progress(i, roms.size())) {
-            report.cancelled = true;
-            report.error = QStringLiteral("cancelled; nothing was written");
+            markCancelled(report);
             return report;
         }
         const QString &rom = roms.at(i);
@@ -137,32 +134,16 @@ ImportReport importMedia(const MediaRequest &request)
     }
     report.summary = {
         QStringLiteral("games with a file: %1 of %2").arg(got).arg(roms.size()),
-        QStringLiteral("files placed: %1, kept as they were: %2%3")
-            .arg(plan.size())
-            .arg(kept)
-            .arg(kept > 0 && !request.force ? QStringLiteral(" (--force replaces them)") : QString()),
+        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.force),
     };
     if (!without.isEmpty()) {
         report.summary.append(
-            QStringLiteral("games without a file: %1: %2")
-                .arg(without.size())
-                .arg(without.mid(0, 30).join(u", ") + QLatin1String(without.size() > 30 ? ", ..." : "")));
+            QStringLiteral("games without a file: %1: %2").arg(without.size()).arg(firstNames(without, 30)));
     }
-    report.planned = plan.describe();
-    if (request.dryRun) {
-        report.ok = true;
-        return report;
-    }
-    if (const catalogue::Result written = plan.commit(request.progress); !written) {
-        report.cancelled = plan.wasCancelled();
-        report.error = report.cancelled ? QStringLiteral("cancelled; nothing was written")
-                                        : written.message() + QStringLiteral("; nothing was written");
-        return report;
-    }
-    if (plan.copiedCount() > 0)
+    commitPlan(plan, request.dryRun, request.progress, report);
+    if (report.ok && plan.copiedCount() > 0)
         report.summary.append(
             QStringLiteral("copied where no hard link could be made: %1").arg(plan.copiedCount()));
-    report.ok = true;
     return report;
 }
 

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace importer {
 
 namespace {
@@ -89,154 +91,181 @@ struct Counts
     int unlistedPages = 0;
 };
 
-} // namespace
+// A move of a page with its codes converted: name, command.
+using ConvertedMove = std::pair<QString, QString>;
 
-ImportReport importMoves(const MovesRequest &request)
+// One import's reading of the command list: what it adds to which character, gathered page by page.
+class MoveGathering
 {
-    ImportReport report;
-    const catalogue::AppFolder app(request.appFolder);
-    std::optional<KnownGames> known = KnownGames::read(app, report.problems);
-    if (!known) {
-        report.error = QStringLiteral("the catalogue cannot be read as it is; nothing was written");
-        return report;
+public:
+    MoveGathering(const MovesRequest &request, const catalogue::AppFolder &app, KnownGames &known,
+                  const Notation &notation, ImportReport &report)
+        : m_request(request), m_app(app), m_known(known), m_notation(notation), m_report(report),
+          m_shown(shownPath(request.file))
+    {
     }
-    const bool hasNotation = app.exists(catalogue::NotationPath);
-    const Notation notation = Notation::read(app, report.problems);
-    QString text;
-    if (!readSourceText(request.file, text, report.error))
-        return report;
-    const QString shown = shownPath(request.file);
-    const qint64 lines = text.count(u'\n') + 1;
 
-    QHash<QString, MoveFile> files; // by case-folded stem
-    const FolderListing moveFiles(app, catalogue::MovesFolder.toString());
-    QSet<QString> newStems;
-    Counts counts;
+    // False when the person waiting has cancelled.
+    bool read(QStringView text);
+    void plan(WritePlan &plan, bool writeNotation);
+    QStringList summary() const;
+
+private:
+    bool page(const CommandPage &page);
+    QList<ConvertedMove> convertMoves(const CommandPage &page);
+    // The character of the page's name with the game in its roster, found or added; its move file,
+    // or nothing when the moves cannot be written there.
+    MoveFile *characterFile(const QString &name, const QString &parent, int line);
+    void addMoves(MoveFile &file, const QList<ConvertedMove> &moves, const QString &parent);
+    void problem(int line, const QString &message)
+    {
+        m_report.problems.append(QStringLiteral("%1:%2: %3").arg(m_shown).arg(line).arg(message));
+    }
+
+    const MovesRequest &m_request;
+    const catalogue::AppFolder &m_app;
+    KnownGames &m_known;
+    const Notation &m_notation;
+    ImportReport &m_report;
+    const QString m_shown;
+    QHash<QString, MoveFile> m_files; // by case-folded stem
+    QSet<QString> m_newStems;
+    Counts m_counts;
+    qint64 m_lines = 0;
+    int m_pages = 0;
+};
+
+bool MoveGathering::read(QStringView text)
+{
+    m_lines = text.count(u'\n') + 1;
     QStringList formatProblems;
-    int pages = 0;
     CommandListReader reader;
     reader.read(
-        text,
-        [&](const CommandPage &page) {
-            if (request.progress && ++pages % 128 == 0 && !request.progress(page.line, lines)) {
-                report.cancelled = true;
-                return false;
-            }
-            if (notation.skipsPage(page.name)) {
-                ++counts.skippedPages;
-                return true;
-            }
-            QStringList parents;
-            for (const QString &rom : page.roms) {
-                if (const KnownGames::Game *game = known->game(rom); game && !parents.contains(game->parent))
-                    parents.append(game->parent);
-            }
-            if (parents.isEmpty()) {
-                ++counts.unlistedPages;
-                return true;
-            }
-            const QString name = notation.convert(page.name, nullptr);
-            if (name.isEmpty() || name.contains(u'"')) {
-                report.problems.append(QStringLiteral("%1:%2: a page name must be a character's name and "
-                                                      "hold no double quote; the page is passed over")
-                                           .arg(shown)
-                                           .arg(page.line));
-                return true;
-            }
-            QList<QStringList> moves; // name, command
-            for (const CommandPage::Move &move : page.moves) {
-                QStringList unknown;
-                const QString command = notation.convert(move.command, &unknown);
-                const QString moveName = notation.convert(move.name, &unknown);
-                for (const QString &code : unknown) {
-                    ++counts.unknownCodes;
-                    report.problems.append(QStringLiteral("%1:%2: unknown code %3, kept as it is written")
-                                               .arg(shown)
-                                               .arg(move.line)
-                                               .arg(code));
-                }
-                moves.append({moveName, command});
-            }
-            for (const QString &parent : parents) {
-                counts.games.insert(parent);
-                std::optional<KnownGames::CharacterRef> ref = known->character(name);
-                if (!ref) {
-                    const int category = known->categoryOfParent(parent);
-                    ref = known->addCharacter(category, name, known->freeStem(name));
-                    known->record(*ref).slots[0] = parent;
-                    newStems.insert(known->record(*ref).fileStem.toCaseFolded());
-                    ++counts.added;
-                } else {
-                    bool slotAdded = false;
-                    if (!addGameSlot(known->record(*ref), parent, slotAdded)) {
-                        report.problems.append(
-                            QStringLiteral(
-                                "%1:%2: %3 has twenty games already; %4 is not added to the roster")
-                                .arg(shown)
-                                .arg(page.line)
-                                .arg(name, parent));
-                    }
-                    if (slotAdded)
-                        known->markChanged(ref->roster);
-                }
-                const QString stem = known->record(*ref).fileStem;
-                if (!catalogue::isSafeValue(stem) || stem.isEmpty()) {
-                    report.problems.append(QStringLiteral("%1:%2: the file stem of %3 names no file")
-                                               .arg(shown)
-                                               .arg(page.line)
-                                               .arg(name));
-                    continue;
-                }
-                const QString folded = stem.toCaseFolded();
-                auto it = files.find(folded);
-                if (it == files.end()) {
-                    it = files.insert(folded, MoveFile{stem, true, {}, {}, 0});
-                    loadMoveFile(app, moveFiles, it.value(), report.problems);
-                }
-                if (!it->usable)
-                    continue;
-                bool wrote = false;
-                for (const QStringList &move : moves) {
-                    const size_t key = moveKey(move.at(0), move.at(1), parent);
-                    if (it->keys.contains(key) ||
-                        it->keys.contains(moveKey(move.at(0), move.at(1), u"all"))) {
-                        ++counts.duplicates;
-                        continue;
-                    }
-                    it->keys.insert(key);
-                    QStringList fields{move.at(0), move.at(1), parent};
-                    while (fields.size() < catalogue::MoveRecord::FieldCount)
-                        fields.append(QString());
-                    it->bytes += catalogue::formatRecord(fields);
-                    ++it->added;
-                    ++counts.moves;
-                    if (request.dryRun) {
-                        report.planned.append(QStringLiteral("data/moves/%1.txt: %2")
-                                                  .arg(stem, fields.mid(0, 3).join(QStringLiteral(" | "))));
-                    }
-                    wrote = true;
-                }
-                if (wrote && !newStems.contains(folded))
-                    counts.extended.insert(folded);
-            }
-            return true;
-        },
-        formatProblems);
+        text, [this](const CommandPage &page) { return this->page(page); }, formatProblems);
     for (const QString &problem : formatProblems)
-        report.problems.append(shown + u':' + problem);
-    if (report.cancelled) {
-        report.error = QStringLiteral("cancelled; nothing was written");
-        return report;
-    }
+        m_report.problems.append(m_shown + u':' + problem);
+    return !m_report.cancelled;
+}
 
-    WritePlan plan(app);
-    if (!hasNotation)
+bool MoveGathering::page(const CommandPage &page)
+{
+    if (m_request.progress && ++m_pages % 128 == 0 && !m_request.progress(page.line, m_lines)) {
+        m_report.cancelled = true;
+        return false;
+    }
+    if (m_notation.skipsPage(page.name)) {
+        ++m_counts.skippedPages;
+        return true;
+    }
+    QStringList parents;
+    for (const QString &rom : page.roms) {
+        if (const KnownGames::Game *game = m_known.game(rom); game && !parents.contains(game->parent))
+            parents.append(game->parent);
+    }
+    if (parents.isEmpty()) {
+        ++m_counts.unlistedPages;
+        return true;
+    }
+    const QString name = m_notation.convert(page.name, nullptr);
+    if (name.isEmpty() || name.contains(u'"')) {
+        problem(page.line, QStringLiteral("a page name must be a character's name and hold no double "
+                                          "quote; the page is passed over"));
+        return true;
+    }
+    const QList<ConvertedMove> moves = convertMoves(page);
+    for (const QString &parent : parents) {
+        m_counts.games.insert(parent);
+        if (MoveFile *file = characterFile(name, parent, page.line))
+            addMoves(*file, moves, parent);
+    }
+    return true;
+}
+
+QList<ConvertedMove> MoveGathering::convertMoves(const CommandPage &page)
+{
+    QList<ConvertedMove> moves;
+    moves.reserve(page.moves.size());
+    for (const CommandPage::Move &move : page.moves) {
+        QStringList unknown;
+        const QString command = m_notation.convert(move.command, &unknown);
+        const QString moveName = m_notation.convert(move.name, &unknown);
+        for (const QString &code : unknown) {
+            ++m_counts.unknownCodes;
+            problem(move.line, QStringLiteral("unknown code %1, kept as it is written").arg(code));
+        }
+        moves.append({moveName, command});
+    }
+    return moves;
+}
+
+MoveFile *MoveGathering::characterFile(const QString &name, const QString &parent, int line)
+{
+    std::optional<KnownGames::CharacterRef> ref = m_known.character(name);
+    if (!ref) {
+        ref = m_known.addCharacter(m_known.categoryOfParent(parent), name, m_known.freeStem(name));
+        m_known.record(*ref).slots[0] = parent;
+        m_newStems.insert(m_known.record(*ref).fileStem.toCaseFolded());
+        ++m_counts.added;
+    } else {
+        bool slotAdded = false;
+        if (!addGameSlot(m_known.record(*ref), parent, slotAdded))
+            problem(line, QStringLiteral("%1 has twenty games already; %2 is not added to the roster")
+                              .arg(name, parent));
+        if (slotAdded)
+            m_known.markChanged(ref->roster);
+    }
+    const QString stem = m_known.record(*ref).fileStem;
+    if (!catalogue::isSafeValue(stem) || stem.isEmpty()) {
+        problem(line, QStringLiteral("the file stem of %1 names no file").arg(name));
+        return nullptr;
+    }
+    const QString folded = stem.toCaseFolded();
+    auto it = m_files.find(folded);
+    if (it == m_files.end()) {
+        it = m_files.insert(folded, MoveFile{stem, true, {}, {}, 0});
+        loadMoveFile(m_app, m_known.moveFiles(), it.value(), m_report.problems);
+    }
+    return it->usable ? &it.value() : nullptr;
+}
+
+void MoveGathering::addMoves(MoveFile &file, const QList<ConvertedMove> &moves, const QString &parent)
+{
+    bool wrote = false;
+    for (const auto &[name, command] : moves) {
+        const size_t key = moveKey(name, command, parent);
+        if (file.keys.contains(key) || file.keys.contains(moveKey(name, command, u"all"))) {
+            ++m_counts.duplicates;
+            continue;
+        }
+        file.keys.insert(key);
+        catalogue::MoveRecord move;
+        move.name = name;
+        move.command = command;
+        move.slots[0] = parent;
+        file.bytes += catalogue::formatRecord(move.fields());
+        ++file.added;
+        ++m_counts.moves;
+        if (m_request.dryRun) {
+            m_report.planned.append(
+                QStringLiteral("%1: %2 | %3 | %4")
+                    .arg(catalogue::shownPath(catalogue::movesPath(file.stem)), name, command, parent));
+        }
+        wrote = true;
+    }
+    const QString folded = file.stem.toCaseFolded();
+    if (wrote && !m_newStems.contains(folded))
+        m_counts.extended.insert(folded);
+}
+
+void MoveGathering::plan(WritePlan &plan, bool writeNotation)
+{
+    if (writeNotation)
         plan.write(catalogue::NotationPath.toString(), Notation::defaultFile());
-    for (MoveFile &file : files) {
+    for (MoveFile &file : m_files) {
         if (file.added > 0)
             plan.write(catalogue::movesPath(file.stem), std::move(file.bytes));
     }
-    for (const KnownGames::Roster &roster : known->rosters()) {
+    for (const KnownGames::Roster &roster : m_known.rosters()) {
         if (!roster.changed)
             continue;
         QByteArray bytes;
@@ -244,28 +273,48 @@ ImportReport importMoves(const MovesRequest &request)
             bytes += catalogue::formatRecord(record.fields());
         plan.write(catalogue::rosterPath(roster.category), bytes, true);
     }
-    report.summary = {
-        QStringLiteral("games matched: %1").arg(counts.games.size()),
-        QStringLiteral("characters added: %1, extended: %2").arg(counts.added).arg(counts.extended.size()),
-        QStringLiteral("moves written: %1 (%2 already there)").arg(counts.moves).arg(counts.duplicates),
-        QStringLiteral("codes unknown: %1").arg(counts.unknownCodes),
+}
+
+QStringList MoveGathering::summary() const
+{
+    return {
+        QStringLiteral("games matched: %1").arg(m_counts.games.size()),
+        QStringLiteral("characters added: %1, extended: %2")
+            .arg(m_counts.added)
+            .arg(m_counts.extended.size()),
+        QStringLiteral("moves written: %1 (%2 already there)").arg(m_counts.moves).arg(m_counts.duplicates),
+        QStringLiteral("codes unknown: %1").arg(m_counts.unknownCodes),
         QStringLiteral("pages skipped: %1, for games the catalogue does not list: %2")
-            .arg(counts.skippedPages)
-            .arg(counts.unlistedPages),
+            .arg(m_counts.skippedPages)
+            .arg(m_counts.unlistedPages),
     };
-    if (request.dryRun) {
-        report.planned.append(plan.describe());
-        report.ok = true;
+}
+
+} // namespace
+
+ImportReport importMoves(const MovesRequest &request)
+{
+    ImportReport report;
+    const catalogue::AppFolder app(request.appFolder);
+    std::optional<KnownGames> known = KnownGames::read(app, report);
+    if (!known)
+        return report;
+    const bool hasNotation = app.exists(catalogue::NotationPath);
+    const Notation notation = Notation::read(app, report.problems);
+    QString text;
+    if (!readSourceText(request.file, text, report.error))
+        return report;
+    MoveGathering gathering(request, app, *known, notation, report);
+    if (!gathering.read(text)) {
+        markCancelled(report);
         return report;
     }
-    if (const catalogue::Result written = plan.commit(request.progress); !written) {
-        report.cancelled = plan.wasCancelled();
-        report.error = report.cancelled ? QStringLiteral("cancelled; nothing was written")
-                                        : written.message() + QStringLiteral("; nothing was written");
-        return report;
-    }
-    report.planned = plan.describe();
-    report.ok = true;
+    text.clear();
+    WritePlan plan(app);
+    plan.useListing(catalogue::MovesFolder.toString(), known->moveFiles());
+    gathering.plan(plan, !hasNotation);
+    report.summary = gathering.summary();
+    commitPlan(plan, request.dryRun, request.progress, report);
     return report;
 }
 

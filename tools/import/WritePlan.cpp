@@ -5,13 +5,109 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace importer {
 
 namespace {
+
+// Tens of thousands of new files each synced to disk by QSaveFile take minutes; where one sync of
+// the file system can stand for all of them, new files are written beside their places and
+// renamed in after that sync.
+#ifdef Q_OS_LINUX
+constexpr bool BatchesNewFiles = true;
+#else
+constexpr bool BatchesNewFiles = false;
+#endif
+
+// The suffix of a new file's bytes while they wait beside its place.
+const QLatin1String PendingSuffix(".import-new");
+
+QString systemError(const QString &path, const char *what)
+{
+    return QStringLiteral("%1: %2: %3")
+        .arg(QDir::toNativeSeparators(path), QLatin1String(what), qt_error_string(errno));
+}
+
+// Everything written to the file systems holding these folders reaches the disk: one sync of each
+// file system, however many folders it holds.
+catalogue::Result syncFileSystems(const QSet<QString> &folders)
+{
+#ifdef Q_OS_LINUX
+    QSet<dev_t> synced;
+    for (const QString &folder : folders) {
+        struct stat info
+        {
+        };
+        if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+            return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
+        if (synced.contains(info.st_dev))
+            continue;
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            errno = error;
+            return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
+        }
+        synced.insert(info.st_dev);
+    }
+#else
+    Q_UNUSED(folders);
+#endif
+    return {};
+}
+
+// The names renamed into a folder reach the disk.
+catalogue::Result syncFolder(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok) {
+        errno = error;
+        return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+    return {};
+}
+
+// Never over a file that has turned up since the plan looked. QFile::rename() looks first and
+// refuses, but when the rename itself then fails (as it does for a file made in between) it copies
+// over whatever is there; renameat2() refuses in the same step as it renames.
+bool renameNoReplace(const QString &from, const QString &to, QString &reason)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot refuse in the same step: QFile::rename() at least looks first.
+    if (const int error = errno; error != EINVAL && error != ENOSYS) {
+        reason = qt_error_string(error);
+        return false;
+    }
+#endif
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    reason = file.errorString();
+    return false;
+}
 
 catalogue::Result saveFile(const QString &target, const QByteArray &bytes)
 {
@@ -85,34 +181,43 @@ QString WritePlan::targetOf(const QString &cataloguePath)
     return target;
 }
 
+catalogue::Result WritePlan::makeFolder(const QString &folder, const QString &forTarget)
+{
+    if (m_madeFolders.contains(folder))
+        return {};
+    // The folders that are not there yet, so that a failed import takes them away again.
+    QStringList missing;
+    for (QString at = folder; !QFileInfo::exists(at); at = QFileInfo(at).absolutePath()) {
+        missing.prepend(at);
+        if (QFileInfo(at).isRoot())
+            break;
+    }
+    if (!QDir().mkpath(folder))
+        return catalogue::Result::failure(QStringLiteral("%1: cannot create its folder").arg(forTarget));
+    m_createdFolders.append(missing);
+    m_madeFolders.insert(folder);
+    return {};
+}
+
 catalogue::Result WritePlan::apply(Entry &entry)
 {
-    const QString folder = QFileInfo(entry.target.isEmpty() ? m_app.root() : entry.target).absolutePath();
     if (entry.source.isEmpty()) {
         entry.target = targetOf(entry.path);
         if (entry.target.isEmpty() || entry.path.endsWith(u'\\'))
             return catalogue::Result::failure(QStringLiteral("%1: no file name").arg(entry.path));
-        const QString parent = QFileInfo(entry.target).absolutePath();
-        if (!m_madeFolders.contains(parent)) {
-            if (!QDir().mkpath(parent))
-                return catalogue::Result::failure(
-                    QStringLiteral("%1: cannot create its folder").arg(entry.target));
-            m_madeFolders.insert(parent);
-        }
-        if (QFile old(entry.target); old.exists()) {
-            if (!old.open(QIODevice::ReadOnly))
-                return catalogue::Result::failure(
-                    QStringLiteral("%1: %2").arg(entry.target, old.errorString()));
-            entry.previous = old.readAll();
-        }
+        if (catalogue::Result made = makeFolder(QFileInfo(entry.target).absolutePath(), entry.target); !made)
+            return made;
+        QFile old(entry.target);
+        // A list is written after the new files are in place, so it is saved as it always was.
+        if (!old.exists())
+            return BatchesNewFiles && !entry.list ? writeNewFile(entry) : saveFile(entry.target, entry.bytes);
+        if (!old.open(QIODevice::ReadOnly))
+            return catalogue::Result::failure(QStringLiteral("%1: %2").arg(entry.target, old.errorString()));
+        entry.previous = old.readAll();
         return saveFile(entry.target, entry.bytes);
     }
-    if (!m_madeFolders.contains(folder)) {
-        if (!QDir().mkpath(folder))
-            return catalogue::Result::failure(
-                QStringLiteral("%1: cannot create its folder").arg(entry.target));
-        m_madeFolders.insert(folder);
-    }
+    if (catalogue::Result made = makeFolder(QFileInfo(entry.target).absolutePath(), entry.target); !made)
+        return made;
     if (QFileInfo::exists(entry.target)) {
         entry.setAside = entry.target + QStringLiteral(".import-old");
         QFile::remove(entry.setAside);
@@ -136,10 +241,70 @@ catalogue::Result WritePlan::apply(Entry &entry)
     return {};
 }
 
+catalogue::Result WritePlan::writeNewFile(Entry &entry)
+{
+    // Two names differing only in case are one new file: the second write replaces the bytes
+    // waiting there, and the first entry alone renames them in and takes them away on an undo.
+    const bool first = !m_pendingTargets.contains(entry.target);
+    const QString pending = entry.target + PendingSuffix;
+    QFile file(pending);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(entry.bytes) == entry.bytes.size() && file.flush();
+    const QString reason = file.errorString();
+    file.close();
+    if (!first) {
+        entry.sharesPending = true;
+    } else if (written) {
+        entry.pending = pending;
+        m_pendingTargets.insert(entry.target);
+        m_pendingFolders.insert(QFileInfo(entry.target).absolutePath());
+    } else {
+        QFile::remove(pending);
+    }
+    if (!written)
+        return catalogue::Result::failure(QStringLiteral("%1: %2").arg(entry.target, reason));
+    return {};
+}
+
+catalogue::Result WritePlan::settleNewFiles(const QList<Entry *> &written, const ProgressFunction &progress,
+                                            qsizetype done, qsizetype total)
+{
+    if (m_pendingFolders.isEmpty())
+        return {};
+    if (catalogue::Result synced = syncFileSystems(m_pendingFolders); !synced)
+        return synced;
+    for (Entry *entry : written) {
+        if (entry->pending.isEmpty())
+            continue;
+        // Renaming is quick, but tens of thousands of renames are not; Cancel still holds here.
+        if (progress && !progress(done, total)) {
+            m_cancelled = true;
+            return catalogue::Result::failure(QStringLiteral("cancelled"));
+        }
+        if (QString reason; !renameNoReplace(entry->pending, entry->target, reason))
+            return catalogue::Result::failure(
+                QStringLiteral("%1: cannot be put in place: %2").arg(entry->target, reason));
+        entry->pending.clear();
+    }
+    // The new names are on disk before any list that points at them is written.
+    for (const QString &folder : std::as_const(m_pendingFolders)) {
+        if (catalogue::Result synced = syncFolder(folder); !synced)
+            return synced;
+    }
+    m_pendingFolders.clear();
+    m_pendingTargets.clear();
+    return {};
+}
+
 void WritePlan::undo(Entry &entry)
 {
     if (entry.source.isEmpty()) {
-        if (entry.previous) {
+        if (entry.sharesPending) {
+            // The entry that wrote the file first takes it away.
+        } else if (!entry.pending.isEmpty()) {
+            QFile::remove(entry.pending);
+            entry.pending.clear();
+        } else if (entry.previous) {
             // Nothing else can be done for a file that cannot be put back; the user must hear of it.
             if (const catalogue::Result restored = saveFile(entry.target, *entry.previous); !restored)
                 qWarning().noquote() << QStringLiteral("Could not put back %1: %2")
@@ -157,6 +322,9 @@ catalogue::Result WritePlan::commit(const ProgressFunction &progress)
 {
     m_cancelled = false;
     m_linked = m_copied = 0;
+    m_pendingFolders.clear();
+    m_pendingTargets.clear();
+    m_createdFolders.clear();
     QList<Entry *> order;
     order.reserve(m_entries.size());
     for (Entry &entry : m_entries) {
@@ -168,6 +336,7 @@ catalogue::Result WritePlan::commit(const ProgressFunction &progress)
             order.append(&entry);
     }
     catalogue::Result failed;
+    bool settled = false;
     qsizetype done = 0;
     for (; done < order.size(); ++done) {
         if (progress && !progress(done, order.size())) {
@@ -175,13 +344,24 @@ catalogue::Result WritePlan::commit(const ProgressFunction &progress)
             failed = catalogue::Result::failure(QStringLiteral("cancelled"));
             break;
         }
+        if (order.at(done)->list && !settled) {
+            settled = true;
+            if (failed = settleNewFiles(order.first(done), progress, done, order.size()); !failed)
+                break;
+        }
         if (failed = apply(*order.at(done)); !failed)
             break;
     }
+    if (failed && !settled)
+        failed = settleNewFiles(order, progress, done, order.size());
     if (!failed) {
         // Put back everything written before the failure, newest first.
         for (qsizetype i = done - 1; i >= 0; --i)
             undo(*order.at(i));
+        // Only folders left empty go: rmdir() keeps one that holds anything.
+        for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
+            QDir().rmdir(*it);
+        m_madeFolders.clear();
         return failed;
     }
     for (Entry *entry : order) {

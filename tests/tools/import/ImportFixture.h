@@ -1,8 +1,9 @@
 #pragma once
 
+#include "../check/CheckerErrors.h"
 #include "../check/CleanCatalogue.h"
 
-#include "Checker.h"
+#include "ImportReport.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -27,28 +28,40 @@ inline void writeCollectorCatalogue(const QString &root)
     writeFixture(root, QStringLiteral("data/moves/kai.txt"), record({"Palm", "D, DF, F + A", "brawlk"}, 22));
 }
 
-// The checker's errors for the folder: none once an import has written it.
-inline QStringList checkerErrors(const QString &root)
+// The collector's catalogue with a file to import from, `source` at the top of the folder.
+inline void writeCollectorCatalogue(const QString &root, const QString &source, const QByteArray &bytes)
 {
-    check::Checker checker(root);
-    if (!checker.run())
-        return {checker.failure()};
-    QStringList errors;
-    for (const check::Finding &finding : checker.findings()) {
-        if (finding.severity == check::Severity::Error)
-            errors.append(finding.toText());
-    }
-    return errors;
+    writeCollectorCatalogue(root);
+    writeFixture(root, source, bytes);
 }
 
-// Every file below the folder with its bytes, to show that nothing changed.
+// What is wrong with an import that should have gone through with `summary` in its summary and
+// `problem` among its problems (no problem at all when empty); empty when nothing is.
+inline QString importFault(const importer::ImportReport &report, const QString &summary,
+                           const QString &problem = {})
+{
+    if (!report.ok)
+        return report.error;
+    const QString problems = report.problems.join(u'\n');
+    if (problem.isEmpty() ? !problems.isEmpty() : !problems.contains(problem))
+        return problems;
+    const QString lines = report.summary.join(u'\n');
+    return lines.contains(summary) ? QString() : lines;
+}
+
+// Every file below the folder with its bytes, and every folder (its name ending in '/'), to show
+// that nothing changed.
 inline QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readFixture(path));
+        if (it.fileInfo().isDir())
+            files.insert(QDir(root).relativeFilePath(path) + u'/', QByteArray());
+        else
+            files.insert(QDir(root).relativeFilePath(path), readFixture(path));
     }
     return files;
 }

@@ -75,13 +75,26 @@ void TestHistoryImport::writesPlots_data()
     QTest::addColumn<QStringList>("plots");  // data/plot/ files written
     QTest::addColumn<QByteArray>("heading"); // in the first of them
     QTest::addColumn<QString>("summary");
-    QTest::newRow("text: one entry for two roms")
-        << TextHistory << QStringList{"brawlk", "smash"}
-        << QByteArray("\\b Brawl Kings (c) 1994 Invented Games.\\b0")
-        << "entries for games the catalogue does not list: 1";
+    QTest::addColumn<QString>("problem"); // among the problems, or "" for none
+    const QByteArray heading("\\b Brawl Kings (c) 1994 Invented Games.\\b0");
+    QTest::newRow("text: one entry for two roms") << TextHistory << QStringList{"brawlk", "smash"} << heading
+                                                  << "entries for games the catalogue does not list: 1"
+                                                  << "";
     QTest::newRow("XML: a clone's entry goes to its parent")
         << XmlHistory << QStringList{"brawlk", "smash"} << QByteArray("\\b Brawl Kings Japan & more\\b0")
-        << "plots written: 2";
+        << "plots written: 2"
+        << "";
+    // However its lines end, an entry cut short is found on the same line.
+    const QByteArray unfinished = TextHistory + "$info=smash\r\n$bio\r\nCut short.";
+    QTest::newRow("text: CR LF, the last entry without its end")
+        << unfinished << QStringList{"brawlk", "smash"} << heading << "plots written: 2"
+        << "history.dat:19: the last entry has no $end";
+    QTest::newRow("text: LF alone") << QByteArray(unfinished).replace("\r\n", "\n")
+                                    << QStringList{"brawlk", "smash"} << heading << "plots written: 2"
+                                    << "history.dat:19: the last entry has no $end";
+    QTest::newRow("text: CR alone") << QByteArray(unfinished).replace("\r\n", "\r")
+                                    << QStringList{"brawlk", "smash"} << heading << "plots written: 2"
+                                    << "history.dat:19: the last entry has no $end";
 }
 
 void TestHistoryImport::writesPlots()
@@ -90,13 +103,12 @@ void TestHistoryImport::writesPlots()
     QFETCH(QStringList, plots);
     QFETCH(QByteArray, heading);
     QFETCH(QString, summary);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("history.dat"), history);
-    const ImportReport report = importHistory(requestFor(dir, QStringLiteral("history.dat")));
-    QVERIFY2(report.ok, qPrintable(report.error));
-    QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
-    QVERIFY2(report.summary.join(u'\n').contains(summary), qPrintable(report.summary.join(u'\n')));
+    writeCollectorCatalogue(dir.path(), QStringLiteral("history.dat"), history);
+    const QString fault =
+        importFault(importHistory(requestFor(dir, QStringLiteral("history.dat"))), summary, problem);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QStringList written = QDir(dir.filePath(QStringLiteral("data/plot"))).entryList(QDir::Files);
     QCOMPARE(written, QStringList({plots.at(0) + ".txt", plots.at(1) + ".txt"}));
     const QByteArray first = readFixture(dir.filePath(QStringLiteral("data/plot/%1.txt").arg(plots.at(0))));
@@ -108,8 +120,7 @@ void TestHistoryImport::writesPlots()
 void TestHistoryImport::keepsAPlotUnlessForced()
 {
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("history.xml"), XmlHistory);
+    writeCollectorCatalogue(dir.path(), QStringLiteral("history.xml"), XmlHistory);
     writeFixture(dir.path(), QStringLiteral("data/Plot/BRAWLK.txt"), smallRtf()); // the look-up ignores case
     const ImportReport kept = importHistory(requestFor(dir, QStringLiteral("history.xml")));
     QVERIFY(kept.ok);

@@ -246,8 +246,7 @@ void TestImporter::addsANewEmulatorType()
     QFETCH(QList<QString>, types);
     QFETCH(QByteArray, emulators);
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("listing.xml"), Listing);
+    writeCollectorCatalogue(dir.path(), QStringLiteral("listing.xml"), Listing);
     ImportRequest first = request(dir, {QStringLiteral("brawlk"), QStringLiteral("smashd")});
     first.emuType = type;
     const ImportResult result = importCategory(first);

@@ -61,6 +61,9 @@ private Q_SLOTS:
     void linksOrCopies();
     void refusesToOverwrite();
     void failedWriteLeavesEveryFile();
+    void interruptedNewFilesLeaveEveryFile_data();
+    void interruptedNewFilesLeaveEveryFile();
+    void namesDifferingInCaseAreOneFile();
     void cancelledImportLeavesEveryFile();
 };
 
@@ -205,6 +208,89 @@ void TestMediaImport::failedWriteLeavesEveryFile()
     auto after = snapshot(dir.path());
     after.remove(QStringLiteral("source.png"));
     QCOMPARE(after, before);
+}
+
+void TestMediaImport::interruptedNewFilesLeaveEveryFile_data()
+{
+    // The plan: kai.txt replaced, new a.txt, plot/b.txt (a new folder) twice in two cases, new
+    // c.txt, [a write that fails], then the lists: Smash.txt replaced and a new one. Progress is
+    // asked before each of the five (six) files, then before each of the three renames, then
+    // before each list.
+    QTest::addColumn<int>("cancelAt");      // the progress call that cancels, or 0
+    QTest::addColumn<int>("turnsUpAt");     // the call before which another program makes plot/b.txt, or 0
+    QTest::addColumn<bool>("failingWrite"); // with a write that fails after the new files
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancelled while new files are written") << 3 << 0 << false << "cancelled";
+    QTest::newRow("a write fails after new files were written")
+        << 0 << 0 << true << "cannot create its folder";
+#ifdef Q_OS_LINUX
+    // Where new files wait beside their places and are renamed in together.
+    QTest::newRow("cancelled during the renames") << 8 << 0 << false << "cancelled";
+    QTest::newRow("cancelled while the lists are written") << 10 << 0 << false << "cancelled";
+    QTest::newRow("a file turns up where a new one goes") << 0 << 5 << false << "cannot be put in place";
+#endif
+}
+
+void TestMediaImport::interruptedNewFilesLeaveEveryFile()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(int, turnsUpAt);
+    QFETCH(bool, failingWrite);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    auto expected = snapshot(dir.path());
+    WritePlan plan{catalogue::AppFolder(dir.path())};
+    plan.write(QStringLiteral("data\\moves\\kai.txt"), "replaced\r\n");
+    plan.write(QStringLiteral("data\\moves\\a.txt"), "new a\r\n");
+    plan.write(QStringLiteral("data\\plot\\b.txt"), "new b\r\n");
+    plan.write(QStringLiteral("data\\PLOT\\B.TXT"), "new B\r\n");
+    plan.write(QStringLiteral("data\\moves\\c.txt"), "new c\r\n");
+    if (failingWrite) // a folder cannot be made below a file
+        plan.write(QStringLiteral("data\\Brawl.txt\\below.txt"), "x");
+    plan.write(QStringLiteral("data\\characters\\Smash.txt"), "a list\r\n", true);
+    plan.write(QStringLiteral("data\\newlist.txt"), "a new list\r\n", true);
+    int calls = 0;
+    const catalogue::Result result = plan.commit([&](qint64, qint64) {
+        if (++calls == turnsUpAt) // set-up: another program writes the file while the import runs
+            writeFixture(dir.path(), QStringLiteral("data/plot/b.txt"), "another program's");
+        return calls != cancelAt;
+    });
+    QVERIFY(!result);
+    QVERIFY2(result.message().contains(message), qPrintable(result.message()));
+    QCOMPARE(plan.wasCancelled(), cancelAt > 0);
+    if (cancelAt > 0)
+        QCOMPARE(calls, cancelAt);
+    // Nothing written stays, no new file waits beside its place, and a file another program made
+    // is kept.
+    if (turnsUpAt > 0) {
+        expected.insert(QStringLiteral("data/plot/"), QByteArray());
+        expected.insert(QStringLiteral("data/plot/b.txt"), "another program's");
+    }
+    QCOMPARE(snapshot(dir.path()), expected);
+}
+
+void TestMediaImport::namesDifferingInCaseAreOneFile()
+{
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    WritePlan plan{catalogue::AppFolder(dir.path())};
+    plan.write(QStringLiteral("data\\moves\\KAI.TXT"), "first\r\n");
+    plan.write(QStringLiteral("data\\moves\\Kai.txt"), "second\r\n");
+    plan.write(QStringLiteral("data\\plot\\b.txt"), "first\r\n");
+    plan.write(QStringLiteral("data\\Plot\\B.TXT"), "second\r\n");
+    plan.write(QStringLiteral("data\\plot\\B.txt"), "third\r\n", true);
+    plan.write(QStringLiteral("data\\plot\\c.txt"), "first\r\n");
+    plan.write(QStringLiteral("data\\plot\\C.txt"), "second\r\n");
+    const catalogue::Result result = plan.commit();
+    QVERIFY2(result, qPrintable(result.message()));
+    // The spelling on disk, or else the first one written, holds the last bytes.
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("data/moves"))).entryList(QDir::Files), QStringList{"kai.txt"});
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/moves/kai.txt"))), QByteArray("second\r\n"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("data/plot"))).entryList(QDir::Files),
+             (QStringList{"b.txt", "c.txt"}));
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/plot/b.txt"))), QByteArray("third\r\n"));
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/plot/c.txt"))), QByteArray("second\r\n"));
 }
 
 void TestMediaImport::cancelledImportLeavesEveryFile()

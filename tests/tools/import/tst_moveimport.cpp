@@ -123,6 +123,15 @@ void TestMoveImport::pages_data()
         << page("brawlk", "Kai", "Odd  _6_+_Y\r\n") << kai << KaiMoves + move("Odd", "F + _Y", "brawlk")
         << "codes unknown: 1"
         << "command.dat:4: unknown code _Y";
+    // LF and CR alone each end one line too, and the line numbers stay those of CR LF.
+    QTest::newRow("lines ended by LF alone")
+        << page("brawlk", "Kai", "\r\nOdd  _6_+_Y\r\n").replace("\r\n", "\n") << kai
+        << KaiMoves + move("Odd", "F + _Y", "brawlk") << "codes unknown: 1"
+        << "command.dat:5: unknown code _Y";
+    QTest::newRow("lines ended by CR alone")
+        << page("brawlk", "Kai", "\r\nOdd  _6_+_Y\r\n").replace("\r\n", "\r") << kai
+        << KaiMoves + move("Odd", "F + _Y", "brawlk") << "codes unknown: 1"
+        << "command.dat:5: unknown code _Y";
     QTest::newRow("a page to skip") << page("brawlk", "Common Commands", "Throw  _6_+_C\r\n") << kai
                                     << KaiMoves << "pages skipped: 1"
                                     << "";
@@ -149,17 +158,11 @@ void TestMoveImport::pages()
     QFETCH(QString, summary);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("command.dat"), commandList);
+    writeCollectorCatalogue(dir.path(), QStringLiteral("command.dat"), commandList);
 
-    const ImportReport report = importMoves(requestFor(dir));
-    QVERIFY2(report.ok, qPrintable(report.error));
+    const QString fault = importFault(importMoves(requestFor(dir)), summary, problem);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(readFixture(dir.filePath(file)), expected);
-    QVERIFY2(report.summary.join(u'\n').contains(summary), qPrintable(report.summary.join(u'\n')));
-    if (problem.isEmpty())
-        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
-    else
-        QVERIFY2(report.problems.join(u'\n').contains(problem), qPrintable(report.problems.join(u'\n')));
     // The author's table is there to edit, and the result reads cleanly.
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/notation.txt"))), Notation::defaultFile());
     QCOMPARE(checkerErrors(dir.path()), QStringList{});
@@ -191,8 +194,8 @@ void TestMoveImport::authorsNotation()
 void TestMoveImport::dryRunWritesNothing()
 {
     QTemporaryDir dir;
-    writeCollectorCatalogue(dir.path());
-    writeFixture(dir.path(), QStringLiteral("command.dat"), page("brawlk", "Rena", "Gale  _2_3_6_+_A\r\n"));
+    writeCollectorCatalogue(dir.path(), QStringLiteral("command.dat"),
+                            page("brawlk", "Rena", "Gale  _2_3_6_+_A\r\n"));
     const auto before = snapshot(dir.path());
     const ImportReport report = importMoves(requestFor(dir, true));
     QVERIFY(report.ok);
@@ -207,10 +210,14 @@ void TestMoveImport::cancelledImportLeavesEveryFile_data()
 {
     QTest::addColumn<int>("cancelAt"); // the progress call that cancels
     // Reading asks every 128 pages, writing before every file: the notation table, 301 move files,
-    // the roster last.
+    // the roster last; before the roster, once before each of the 301 new files is renamed in.
     QTest::newRow("while reading") << 1;
     QTest::newRow("after the first files were written") << 6;
     QTest::newRow("before the roster, the last file") << 2 + 303;
+#ifdef Q_OS_LINUX
+    // Where new files wait beside their places and are renamed in together.
+    QTest::newRow("while the new files are renamed into place") << 2 + 303 + 150;
+#endif
 }
 
 void TestMoveImport::cancelledImportLeavesEveryFile()
