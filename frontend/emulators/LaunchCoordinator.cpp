@@ -14,6 +14,7 @@ LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage)
 
 void LaunchCoordinator::launchGame(const QString &romName)
 {
+    m_gamesPage.silenceVideo();
     const catalogue::Result launched =
         Launcher(m_hub.app(), &m_hub.audio())
             .launchGame(romName, m_hub.shownGame().emuType, m_gamesPage.chosenEmulator());
@@ -24,6 +25,7 @@ void LaunchCoordinator::launchGame(const QString &romName)
 
 void LaunchCoordinator::startHomeVersion(const QString &system)
 {
+    m_gamesPage.silenceVideo();
     const catalogue::Result started = Launcher(m_hub.app(), &m_hub.audio()).startHomeVersion(system);
     m_gamesPage.showLaunchProblem(started.message());
     if (started)

@@ -325,6 +325,11 @@ void GamesPage::showSelectedGame()
     showCollectionState();
 }
 
+void GamesPage::silenceVideo()
+{
+    m_inGameVideo->setMuted(true);
+}
+
 void GamesPage::applyVideoSnaps()
 {
     m_details->applyVideoSnaps();

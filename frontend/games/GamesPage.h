@@ -47,6 +47,9 @@ public:
     bool restoreGame(const QString &category, const QString &system, const QString &title);
     // Plays the shown game's video as the video preference now says, or stops it.
     void applyVideoSnaps();
+    // An emulator is being started: a video playing with sound goes on silently, as the game's
+    // sound stops.
+    void silenceVideo();
 
     // The title selected in the game list; nothing when no entry is selected.
     std::optional<QString> selectedTitle() const;

@@ -1,17 +1,48 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "CatalogueFixture.h"
 #include "ChoiceBox.h"
+#include "EmulatorSettings.h"
 #include "MainWindow.h"
 #include "UserInput.h"
 #include "games/GamesPage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
 // The catalogue that the tests of the Games tab's details share, and their small look-ups.
 namespace gamesCatalogue {
+
+// The demo emulator, copied into the application folder as the default emulator of "Arcade" and
+// the emulator of the home system "Orbit 16". False when the build has not made it.
+inline bool installDemoEmulator(const CatalogueFixture &app)
+{
+    const QString DemoEmulator = QStringLiteral(TOVRA_APP_DIR "/emulators/demoemu/demoemu");
+    if (!QFileInfo(DemoEmulator).isExecutable())
+        return false;
+    const QString copy = app.path(QStringLiteral("emulators/demoemu/demoemu"));
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (!QFile::copy(DemoEmulator, copy) || !QFile::setPermissions(copy, QFile::permissions(DemoEmulator)))
+        return false;
+    const QString folder = QStringLiteral("emulators\\demoemu\\");
+    app.write(catalogue::typeDefaultSettingsPath(QStringLiteral("Arcade")),
+              QString::fromUtf8(catalogue::formatRecord(
+                  {folder, QStringLiteral("demoemu"), QStringLiteral(" -board arcade")})));
+    app.write(catalogue::homeSystemSettingsPath(QStringLiteral("Orbit 16")),
+              QString::fromUtf8(
+                  catalogue::formatRecord({folder, QStringLiteral("demoemu"), QStringLiteral(" -home")})));
+    return true;
+}
+
+inline QString emulatorFolder(const CatalogueFixture &app)
+{
+    return app.path(QStringLiteral("emulators/demoemu"));
+}
 
 // The width of the placeholder picture, which tells it from a game's own pictures.
 inline constexpr int Placeholder = 10;

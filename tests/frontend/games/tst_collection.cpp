@@ -30,7 +30,6 @@ using namespace catalogue;
 
 namespace {
 
-const QString DemoEmulator = QStringLiteral(TOVRA_APP_DIR "/emulators/demoemu/demoemu");
 const QString Tone = QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3");
 const QString Brawlers = QStringLiteral("Brawlers");
 
@@ -58,30 +57,8 @@ void writeCatalogue(const CatalogueFixture &app)
     }
 }
 
-// The demo emulator, copied into the application folder as the default emulator of "Arcade" and
-// the emulator of the home system "Orbit 16". False when the build has not made it.
-bool installDemoEmulator(const CatalogueFixture &app)
-{
-    if (!QFileInfo(DemoEmulator).isExecutable())
-        return false;
-    const QString copy = app.path(QStringLiteral("emulators/demoemu/demoemu"));
-    QDir().mkpath(QFileInfo(copy).absolutePath());
-    if (!QFile::copy(DemoEmulator, copy) || !QFile::setPermissions(copy, QFile::permissions(DemoEmulator)))
-        return false;
-    const QString folder = QStringLiteral("emulators\\demoemu\\");
-    app.write(typeDefaultSettingsPath(QStringLiteral("Arcade")),
-              QString::fromUtf8(
-                  formatRecord({folder, QStringLiteral("demoemu"), QStringLiteral(" -board arcade")})));
-    app.write(homeSystemSettingsPath(QStringLiteral("Orbit 16")),
-              QString::fromUtf8(formatRecord({folder, QStringLiteral("demoemu"), QStringLiteral(" -home")})));
-    return true;
-}
-
-QString emulatorFolder(const CatalogueFixture &app)
-{
-    return app.path(QStringLiteral("emulators/demoemu"));
-}
-
+using gamesCatalogue::emulatorFolder;
+using gamesCatalogue::installDemoEmulator;
 using gamesCatalogue::navigation;
 using gamesCatalogue::showGame;
 

@@ -9,6 +9,8 @@
 #include "VideoView.h"
 #include "prefs/PreferencesDialog.h"
 
+#include "../../walkthrough/DemoCopy.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -95,7 +97,7 @@ private:
 
     // Chooses the video preference in the Preferences dialog, opened from the navigation bar's
     // context menu and closed with OK.
-    static user::Outcome chooseVideoSnaps(GamesHub &hub, const QString &entry)
+    static user::Outcome chooseVideoSnaps(MainWindow &hub, const QString &entry)
     {
         if (user::Outcome ok = user::rightClick(hub.findChild<QWidget *>(QStringLiteral("Frame5"))); !ok)
             return ok;
@@ -312,6 +314,35 @@ private Q_SLOTS:
         ACT(chooseVideoSnaps(hub, QStringLiteral("muted")));
         QVERIFY(video(hub)->isMuted());
         QVERIFY(video(hub)->hasFrame());
+    }
+
+    // Starting the game stops its sound, and the video's with it; the picture goes on moving.
+    void aLaunchSilencesTheVideo()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        if (!gamesCatalogue::installDemoEmulator(app))
+            QSKIP("the demo emulator has not been built");
+        // set-up: this catalogue lists other emulators for its type, so the game names the demo's.
+        app.write(catalogue::perGameSettingsPath(QStringLiteral("storm")),
+                  QString::fromUtf8(catalogue::formatRecord(
+                      {QStringLiteral("emulators\\demoemu\\"), QStringLiteral("demoemu"), QString()})));
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        ACT(chooseVideoSnaps(w, QStringLiteral("with sound")));
+        ACT(gamesCatalogue::showGame(w, QStringLiteral("Fighters"), QStringLiteral("Storm")));
+        VideoView *view = w.gamesPage().inGameVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFrame(), FrameTimeout);
+        QVERIFY(!view->isMuted());
+
+        ACT(user::click(w.gamesPage().launchButton()));
+        const QString emulators = gamesCatalogue::emulatorFolder(app);
+        QTRY_COMPARE_WITH_TIMEOUT(demoCopy::emulatorLog(emulators).size(), 1, 10000);
+        QVERIFY(view->isMuted());
+        QVERIFY(view->isPlaying());
+        const int frames = view->framesShown();
+        QTRY_VERIFY_WITH_TIMEOUT(view->framesShown() > frames, FrameTimeout);
+        QVERIFY(demoCopy::endEmulators(emulators));
     }
 
     // With sound, a video that cannot be played gives the game's own sound after all.
