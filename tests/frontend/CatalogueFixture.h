@@ -84,6 +84,15 @@ public:
         image.save(target);
     }
 
+    // A real MP3 (a short tone), so that a sound asked for is decoded and played as a user's is.
+    void writeSound(const QString &relative) const
+    {
+        const QString target = path(relative);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        QFile::copy(QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3"), target);
+    }
+
     void touch(const QString &relative) const { write(relative, QString()); }
     bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
     QByteArray read(const QString &relative) const

@@ -459,10 +459,10 @@ private Q_SLOTS:
         writeMoves({move("Flare", "qcf+p", {"all"}), move("Whirl", "qcb+k", {"all"}),
                     move("Bad\\Name", "x", {"all"})});
         writeBytes(*m_app, QStringLiteral("anims/Flarevela.gif"), gif({33, 22}));
-        m_app->touch(QStringLiteral("soundfx/Flarevela.mp3"));
+        m_app->writeSound(QStringLiteral("soundfx/Flarevela.mp3"));
         // A move name that would reach into another folder names no file.
         writeBytes(*m_app, QStringLiteral("anims/Bad/Namevela.gif"), gif({33, 22}));
-        m_app->touch(QStringLiteral("soundfx/Bad/Namevela.mp3"));
+        m_app->writeSound(QStringLiteral("soundfx/Bad/Namevela.mp3"));
         writeAnimations({0, 4});
         writePicture(*m_app, QStringLiteral("pics/vela.jpg"), {40, 30});
         ACT(showCharacter(1));

@@ -397,7 +397,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         app.writeGif(QStringLiteral("pics/annname.gif"), 40, 10);
-        app.touch(QStringLiteral("soundfx/ann.mp3"));
+        app.writeSound(QStringLiteral("soundfx/ann.mp3"));
         app.write(QStringLiteral("data/biogs/ann.txt"), QStringLiteral("{\\rtf1 Ann grew up by the sea.}"));
         app.writeRecords(QStringLiteral("data/moves/ann.txt"),
                          {move("Fireball", "qcf+p", {"all"}), move("Kick", "fk", {"storm"}),

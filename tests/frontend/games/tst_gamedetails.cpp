@@ -63,7 +63,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         app.touch(QStringLiteral("data/tips/storm.txt"));
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
+        app.writeSound(QStringLiteral("soundfx/storm.mp3"));
         app.write(QStringLiteral("data/plot/storm.txt"), QStringLiteral("{\\rtf1 A storm is coming.}"));
         GamesHub hub(app);
         ACT(hub.openGamesTab());

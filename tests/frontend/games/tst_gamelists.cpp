@@ -46,7 +46,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         writeCatalogue(app);
         for (const char *parent : {"zf", "tw", "as"})
-            app.touch(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(parent)));
+            app.writeSound(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(parent)));
         GamesHub hub(app);
         ACT(hub.openGamesTab());
         // A system list leaves the sound as the change of tab left it: off for the game picked next.
@@ -177,7 +177,7 @@ private Q_SLOTS:
         app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"brawlers"}, {"Extra"}});
         app.writeRecords(QStringLiteral("data/Extra.txt"), {lastSlot});
         for (const char *parent : {"zf", "tw", "as", "bb", "fg", "ls"})
-            app.touch(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(parent)));
+            app.writeSound(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(parent)));
         GamesHub hub(app);
         ACT(hub.openGamesTab());
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));

@@ -48,7 +48,7 @@ private Q_SLOTS:
             games.append(CatalogueFixture::game(Titles.at(i), romOf(i), romOf(i), "Arcade"));
             fighters.append(CatalogueFixture::character(QStringLiteral("Fighter %1").arg(i),
                                                         QStringLiteral("f%1").arg(i), {romOf(i)}));
-            app.touch(QStringLiteral("soundfx/%1.mp3").arg(romOf(i)));
+            app.writeSound(QStringLiteral("soundfx/%1.mp3").arg(romOf(i)));
             app.writePicture(QStringLiteral("screens/ingame/%1.jpg").arg(romOf(i)), 20 + i);
             app.writePicture(QStringLiteral("screens/flyers/%1.png").arg(romOf(i)), 8);
         }

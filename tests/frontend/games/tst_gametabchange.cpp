@@ -44,7 +44,7 @@ private Q_SLOTS:
 
         CatalogueFixture app;
         writeCatalogue(app);
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
+        app.writeSound(QStringLiteral("soundfx/storm.mp3"));
         MainWindow w(app.root());
         QVERIFY(w.missingFile().isEmpty());
         ACT(user::showWindow(&w));
@@ -76,7 +76,7 @@ private Q_SLOTS:
         ACT(showGame(w, QStringLiteral("Fighters"), QStringLiteral("Storm")));
         QVERIFY(w.audio().lastFile().isEmpty());
         // The game's sound arrives only now, so that any showing after this one would play it.
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
+        app.writeSound(QStringLiteral("soundfx/storm.mp3"));
 
         ACT(user::click(navigation(w, "Command13"))); // "Characters"
 

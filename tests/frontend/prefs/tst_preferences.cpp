@@ -35,8 +35,8 @@ private:
                           CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade")});
         app.writeRecords(QStringLiteral("data/Brawlers.txt"),
                          {CatalogueFixture::game("Quake Fist", "qfist", "qfist", "Console")});
-        app.touch(QStringLiteral("soundfx/storm.mp3"));
-        app.touch(QStringLiteral("soundfx/qfist.mp3"));
+        app.writeSound(QStringLiteral("soundfx/storm.mp3"));
+        app.writeSound(QStringLiteral("soundfx/qfist.mp3"));
     }
 
     static QPushButton *button(QWidget &w, const char *name)

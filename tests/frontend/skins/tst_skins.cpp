@@ -195,7 +195,7 @@ private Q_SLOTS:
         writePicture(app, QStringLiteral("skins/Neon/gamesbtn.gif"));
         writePicture(app, QStringLiteral("skins/neon/GAMES.gif"));
         app.write(QStringLiteral("skins/Neon/logo.txt"), QStringLiteral("\"off\"\n"));
-        app.touch(QStringLiteral("soundfx/intro.mp3"));
+        app.writeSound(QStringLiteral("soundfx/intro.mp3"));
 
         MainWindow w(app.root());
         QVERIFY(button(w, "Command14")->text().isEmpty());
@@ -257,7 +257,7 @@ private Q_SLOTS:
         CatalogueFixture app;
         app.writeMinimal();
         app.writeRecords(QStringLiteral("cfg/skin.txt"), {{"(Default)", "Red"}});
-        app.touch(QStringLiteral("soundfx/intro.mp3"));
+        app.writeSound(QStringLiteral("soundfx/intro.mp3"));
         MainWindow w(app.root());
         QCOMPARE(button(w, "Command14")->text(), QStringLiteral("Games"));
         QVERIFY(textColour(w, "Label2") != QColor(255, 0, 0));

@@ -120,9 +120,9 @@ private:
         app.writePicture(QStringLiteral("screens/stages/blazerix.jpg"), 23);
         app.writePicture(QStringLiteral("screens/stages/stormdock.gif"), 24);
         app.writePicture(QStringLiteral("screens/stages/stormarena.gif"), 25);
-        app.touch(QStringLiteral("soundfx/stormharbour.mp3"));
-        app.touch(QStringLiteral("soundfx/blazerix.mp3"));
-        app.touch(QStringLiteral("soundfx/stormdock.mp3"));
+        app.writeSound(QStringLiteral("soundfx/stormharbour.mp3"));
+        app.writeSound(QStringLiteral("soundfx/blazerix.mp3"));
+        app.writeSound(QStringLiteral("soundfx/stormdock.mp3"));
     }
 
     // The window shown on the Stages tab with a category picked there.
