@@ -13,7 +13,7 @@ namespace {
 // the user's, no files looked up beside the sound.
 MpvClient::Options soundOptions()
 {
-    MpvClient::Options options{
+    return {
         {"vo", "null"},
         {"video", "no"},
         {"audio-display", "no"},
@@ -30,22 +30,6 @@ MpvClient::Options soundOptions()
         {"sub-auto", "no"},
         {"audio-client-name", "tovra"},
     };
-    if (const QByteArray output = qgetenv("TOVRA_AUDIO_OUTPUT"); !output.isEmpty())
-        options.append({"ao", output});
-    return options;
-}
-
-qint64 playlistEntryOf(const mpv_event &reply)
-{
-    const auto *command = static_cast<const mpv_event_command *>(reply.data);
-    if (!command || command->result.format != MPV_FORMAT_NODE_MAP)
-        return 0;
-    const mpv_node_list *map = command->result.u.list;
-    for (int i = 0; i < map->num; ++i) {
-        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 && map->values[i].format == MPV_FORMAT_INT64)
-            return map->values[i].u.int64;
-    }
-    return 0;
 }
 
 } // namespace
@@ -104,7 +88,7 @@ void AudioPlayer::handleEvent(const mpv_event &event)
             reportFailure(QString::fromUtf8(mpv_error_string(event.error)));
             return;
         }
-        m_entry = playlistEntryOf(event);
+        m_entry = MpvClient::playlistEntryOf(event);
         return;
     }
     if (event.event_id == MPV_EVENT_END_FILE) {

@@ -56,7 +56,15 @@ private:
     std::vector<Entry> m_threads;
 };
 
-mpv_handle *createPlayer(const MpvClient::Options &options, QString *failure)
+// Every player's own options, plus the audio output the environment asks for.
+MpvClient::Options withAudioOutput(MpvClient::Options options)
+{
+    if (const QByteArray output = qgetenv("TOVRA_AUDIO_OUTPUT"); !output.isEmpty())
+        options.append({"ao", output});
+    return options;
+}
+
+mpv_handle *createPlayer(const MpvClient::Options &options, const MpvClient::Hooks &hooks, QString *failure)
 {
     mpv_handle *handle = mpv_create();
     if (!handle) {
@@ -78,7 +86,20 @@ mpv_handle *createPlayer(const MpvClient::Options &options, QString *failure)
         mpv_terminate_destroy(handle);
         return nullptr;
     }
+    if (hooks.started) {
+        if (*failure = hooks.started(handle); !failure->isEmpty()) {
+            mpv_terminate_destroy(handle);
+            return nullptr;
+        }
+    }
     return handle;
+}
+
+void endPlayer(mpv_handle *handle, const MpvClient::Hooks &hooks)
+{
+    if (hooks.ending)
+        hooks.ending(handle);
+    mpv_terminate_destroy(handle);
 }
 
 } // namespace
@@ -90,24 +111,28 @@ struct MpvClient::Handover
     MpvClient *owner = nullptr;
     mpv_handle *handle = nullptr;
     QString failure;
+    Hooks hooks; // set before the core is asked for, then only read
 };
 
-MpvClient::MpvClient(const Options &options, QObject *parent)
+MpvClient::MpvClient(const Options &options, QObject *parent) : MpvClient(options, Hooks(), parent) {}
+
+MpvClient::MpvClient(const Options &options, Hooks hooks, QObject *parent)
     : QObject(parent), m_handover(std::make_shared<Handover>())
 {
+    m_handover->hooks = std::move(hooks);
     // mpv refuses to start unless numbers are read and written the C way; the application object
     // has set the user's locale. Qt formats numbers with its own locale, so nothing else changes.
     // Here, on the GUI thread, because setlocale is not safe while other threads use the C library.
     std::setlocale(LC_NUMERIC, "C");
     m_handover->owner = this;
-    BackgroundThreads::instance().run([handover = m_handover, options] {
+    BackgroundThreads::instance().run([handover = m_handover, options = withAudioOutput(options)] {
         QString failure;
-        mpv_handle *handle = createPlayer(options, &failure);
+        mpv_handle *handle = createPlayer(options, handover->hooks, &failure);
         std::unique_lock lock(handover->mutex);
         if (!handover->owner) {
             lock.unlock();
             if (handle)
-                mpv_terminate_destroy(handle);
+                endPlayer(handle, handover->hooks);
             return;
         }
         handover->handle = handle;
@@ -130,7 +155,8 @@ MpvClient::~MpvClient()
         return;
     // Waits at most for a wake-up call running just now, which does no more than post an event.
     mpv_set_wakeup_callback(handle, nullptr, nullptr);
-    BackgroundThreads::instance().run([handle] { mpv_terminate_destroy(handle); });
+    BackgroundThreads::instance().run(
+        [handle, handover = m_handover] { endPlayer(handle, handover->hooks); });
 }
 
 void MpvClient::adopt()
@@ -197,12 +223,8 @@ void MpvClient::command(const QStringList &arguments, quint64 reply)
         for (const QByteArray &text : texts)
             argv.push_back(text.constData());
         argv.push_back(nullptr);
-        if (const int error = mpv_command_async(handle, reply, argv.data()); error < 0) {
-            // Refused at once (mpv's queue is full): answered as mpv answers a failed command.
-            mpv_event_command result{};
-            mpv_event refused{MPV_EVENT_COMMAND_REPLY, error, reply, &result};
-            Q_EMIT eventArrived(refused);
-        }
+        if (const int error = mpv_command_async(handle, reply, argv.data()); error < 0)
+            refuse(MPV_EVENT_COMMAND_REPLY, error, reply);
     });
 }
 
@@ -212,10 +234,8 @@ void MpvClient::setProperty(const QByteArray &name, const QByteArray &value, qui
         const char *text = value.constData();
         if (const int error =
                 mpv_set_property_async(handle, reply, name.constData(), MPV_FORMAT_STRING, &text);
-            error < 0) {
-            mpv_event refused{MPV_EVENT_SET_PROPERTY_REPLY, error, reply, nullptr};
-            Q_EMIT eventArrived(refused);
-        }
+            error < 0)
+            refuse(MPV_EVENT_SET_PROPERTY_REPLY, error, reply);
     });
 }
 
@@ -224,4 +244,33 @@ void MpvClient::observeProperty(const QByteArray &name, mpv_format format, quint
     send([name, format, reply](mpv_handle *handle) {
         mpv_observe_property(handle, reply, name.constData(), format);
     });
+}
+
+void MpvClient::getProperty(const QByteArray &name, mpv_format format, quint64 reply)
+{
+    send([this, name, format, reply](mpv_handle *handle) {
+        if (const int error = mpv_get_property_async(handle, reply, name.constData(), format); error < 0)
+            refuse(MPV_EVENT_GET_PROPERTY_REPLY, error, reply);
+    });
+}
+
+void MpvClient::refuse(mpv_event_id replyKind, int error, quint64 reply)
+{
+    // Refused at once (mpv's queue is full). A command's reply carries an empty result, as mpv's do.
+    mpv_event_command result{};
+    mpv_event refused{replyKind, error, reply, replyKind == MPV_EVENT_COMMAND_REPLY ? &result : nullptr};
+    Q_EMIT eventArrived(refused);
+}
+
+qint64 MpvClient::playlistEntryOf(const mpv_event &commandReply)
+{
+    const auto *command = static_cast<const mpv_event_command *>(commandReply.data);
+    if (!command || command->result.format != MPV_FORMAT_NODE_MAP)
+        return 0;
+    const mpv_node_list *map = command->result.u.list;
+    for (int i = 0; i < map->num; ++i) {
+        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 && map->values[i].format == MPV_FORMAT_INT64)
+            return map->values[i].u.int64;
+    }
+    return 0;
 }
