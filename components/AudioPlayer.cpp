@@ -1,6 +1,7 @@
 #include "AudioPlayer.h"
 
 #include "MpvClient.h"
+#include "MpvLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +47,8 @@ void AudioPlayer::ensureClient()
     connect(m_client, &MpvClient::eventArrived, this, &AudioPlayer::handleEvent);
     connect(m_client, &MpvClient::failed, this, [this](const QString &why) {
         m_playing = false;
-        if (!std::exchange(m_outputFailureLogged, true))
+        // Without libmpv there is no sound at all, which has been told once already.
+        if (!m_client->isMissing() && !std::exchange(m_outputFailureLogged, true))
             reportFailure(why);
     });
 }
@@ -85,7 +87,7 @@ void AudioPlayer::handleEvent(const mpv_event &event)
             return;
         if (event.error < 0) {
             m_playing = false;
-            reportFailure(QString::fromUtf8(mpv_error_string(event.error)));
+            reportFailure(MpvLibrary::loaded().errorText(event.error));
             return;
         }
         m_entry = MpvClient::playlistEntryOf(event);
@@ -109,10 +111,10 @@ void AudioPlayer::finish(int reason, int error)
     } else if (reason == MPV_END_FILE_REASON_ERROR && error == MPV_ERROR_AO_INIT_FAILED) {
         // No sound device or server: every sound would fail alike, so it is told once.
         if (!std::exchange(m_outputFailureLogged, true))
-            reportFailure(QString::fromUtf8(mpv_error_string(error)) +
+            reportFailure(MpvLibrary::loaded().errorText(error) +
                           QStringLiteral(" (no sound is heard until it can be opened)"));
     } else if (reason == MPV_END_FILE_REASON_ERROR) {
-        reportFailure(QString::fromUtf8(mpv_error_string(error)));
+        reportFailure(MpvLibrary::loaded().errorText(error));
     }
 }
 

@@ -31,6 +31,9 @@
 // A user that makes something of its own on the core (a render context) does so through Hooks, on those
 // same threads, so that it too is made and freed without the GUI thread waiting.
 //
+// libmpv itself is loaded by the first core made (MpvLibrary); without it every client fails at once,
+// as one does on a machine without a sound device, and isMissing() tells its users to say nothing.
+//
 // The environment variable TOVRA_AUDIO_OUTPUT, when set, is mpv's list of audio outputs for every
 // player (its `ao` option: "pulse", "alsa", "null" for silence); unset, mpv picks the system's.
 class MpvClient : public QObject
@@ -59,6 +62,9 @@ public:
     // nullptr before, and for good when the player could not be made.
     mpv_handle *handle() const { return m_handle; }
     bool hasFailed() const { return m_failed; }
+    // Failed because libmpv is not there: that has been logged once for the program, and nothing
+    // that wanted to play has anything more to say.
+    bool isMissing() const { return m_missing; }
 
     // Queues a command ("loadfile", path, "replace"); its outcome comes as an MPV_EVENT_COMMAND_REPLY
     // carrying `reply`. Requests made before ready() are kept and sent then, in order.
@@ -94,6 +100,7 @@ private:
     std::shared_ptr<Handover> m_handover;
     mpv_handle *m_handle = nullptr;
     bool m_failed = false;
+    bool m_missing = false;
     QList<std::function<void(mpv_handle *)>> m_waiting;
     std::atomic<bool> m_drainQueued{false};
 };

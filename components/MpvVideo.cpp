@@ -1,6 +1,7 @@
 #include "MpvVideo.h"
 
 #include "MpvClient.h"
+#include "MpvLibrary.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -69,7 +70,7 @@ MpvVideo::~MpvVideo()
     // Waits at most for a frame callback running just now, which does no more than post a call. The
     // client, a child, is destroyed after this and frees the render context before the core.
     if (m_render)
-        mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
+        MpvLibrary::loaded().renderContextSetUpdateCallback(m_render, nullptr, nullptr);
 }
 
 void MpvVideo::startPlayer()
@@ -86,26 +87,26 @@ void MpvVideo::startPlayer()
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context *context = nullptr;
-        if (const int error = mpv_render_context_create(&context, handle, params); error < 0)
-            return QStringLiteral("mpv cannot draw frames: %1")
-                .arg(QString::fromUtf8(mpv_error_string(error)));
+        if (const int error = MpvLibrary::loaded().renderContextCreate(&context, handle, params); error < 0)
+            return QStringLiteral("mpv cannot draw frames: %1").arg(MpvLibrary::loaded().errorText(error));
         render->store(context);
         return QString();
     };
     hooks.ending = [render](mpv_handle *) {
         if (mpv_render_context *context = render->exchange(nullptr))
-            mpv_render_context_free(context);
+            MpvLibrary::loaded().renderContextFree(context);
     };
     m_client = new MpvClient(videoOptions(), std::move(hooks), this);
     connect(m_client, &MpvClient::eventArrived, this, &MpvVideo::handleEvent);
     connect(m_client, &MpvClient::ready, this, [this, render] {
         m_render = render->load();
-        mpv_render_context_set_update_callback(m_render, &MpvVideo::onFrame, this);
+        MpvLibrary::loaded().renderContextSetUpdateCallback(m_render, &MpvVideo::onFrame, this);
         // A frame that came before the callback was set.
         onFrame(this);
     });
     connect(m_client, &MpvClient::failed, this, [this] {
-        if (!m_file.isEmpty())
+        // Without libmpv there are no videos at all, which has been told once already.
+        if (!m_file.isEmpty() && !m_client->isMissing())
             fail(QStringLiteral("the video player could not be started"));
     });
 }
@@ -141,6 +142,8 @@ void MpvVideo::play(const QString &file, bool muted)
     }
     startPlayer();
     if (m_client->hasFailed()) {
+        if (m_client->isMissing())
+            return;
         // Told as mpv's own failures are, after play() has returned.
         QMetaObject::invokeMethod(
             this,
@@ -189,7 +192,7 @@ void MpvVideo::handleEvent(const mpv_event &event)
         if (event.reply_userdata != m_request * 2 + LoadReply || m_file.isEmpty())
             return;
         if (event.error < 0)
-            fail(QString::fromUtf8(mpv_error_string(event.error)));
+            fail(MpvLibrary::loaded().errorText(event.error));
         else
             m_entryId = MpvClient::playlistEntryOf(event);
         return;
@@ -216,7 +219,7 @@ void MpvVideo::handleEvent(const mpv_event &event)
     case MPV_EVENT_END_FILE: {
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
         if (end->reason == MPV_END_FILE_REASON_ERROR && m_started && end->playlist_entry_id == m_entryId)
-            fail(QString::fromUtf8(mpv_error_string(end->error)));
+            fail(MpvLibrary::loaded().errorText(end->error));
         return;
     }
     default:
@@ -241,7 +244,7 @@ bool MpvVideo::renderFrame(QImage &target, bool again)
 {
     if (!m_render || target.isNull())
         return false;
-    if (!(mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME) && !again)
+    if (!(MpvLibrary::loaded().renderContextUpdate(m_render) & MPV_RENDER_UPDATE_FRAME) && !again)
         return false;
     int size[2] = {target.width(), target.height()};
     size_t stride = size_t(target.bytesPerLine());
@@ -252,5 +255,5 @@ bool MpvVideo::renderFrame(QImage &target, bool again)
                                  {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                  {MPV_RENDER_PARAM_SW_POINTER, target.bits()},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-    return mpv_render_context_render(m_render, params) >= 0;
+    return MpvLibrary::loaded().renderContextRender(m_render, params) >= 0;
 }

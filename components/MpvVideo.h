@@ -42,7 +42,8 @@ Q_SIGNALS:
     void started();
     // A new frame is there for renderFrame().
     void frameReady();
-    // The file of the last play() cannot be played; `reason` says why, for the log.
+    // The file of the last play() cannot be played; `reason` says why, for the log. Not emitted when
+    // libmpv is missing: no video plays then, as no sound does, and that has been logged once.
     void failed(const QString &reason);
 
 private:
