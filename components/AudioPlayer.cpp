@@ -1,6 +1,7 @@
 #include "AudioPlayer.h"
 
 #include "MpvClient.h"
+#include "MpvLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ namespace {
 // the user's, no files looked up beside the sound.
 MpvClient::Options soundOptions()
 {
-    MpvClient::Options options{
+    return {
         {"vo", "null"},
         {"video", "no"},
         {"audio-display", "no"},
@@ -30,22 +31,6 @@ MpvClient::Options soundOptions()
         {"sub-auto", "no"},
         {"audio-client-name", "tovra"},
     };
-    if (const QByteArray output = qgetenv("TOVRA_AUDIO_OUTPUT"); !output.isEmpty())
-        options.append({"ao", output});
-    return options;
-}
-
-qint64 playlistEntryOf(const mpv_event &reply)
-{
-    const auto *command = static_cast<const mpv_event_command *>(reply.data);
-    if (!command || command->result.format != MPV_FORMAT_NODE_MAP)
-        return 0;
-    const mpv_node_list *map = command->result.u.list;
-    for (int i = 0; i < map->num; ++i) {
-        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 && map->values[i].format == MPV_FORMAT_INT64)
-            return map->values[i].u.int64;
-    }
-    return 0;
 }
 
 } // namespace
@@ -62,7 +47,8 @@ void AudioPlayer::ensureClient()
     connect(m_client, &MpvClient::eventArrived, this, &AudioPlayer::handleEvent);
     connect(m_client, &MpvClient::failed, this, [this](const QString &why) {
         m_playing = false;
-        if (!std::exchange(m_outputFailureLogged, true))
+        // Without libmpv there is no sound at all, which has been told once already.
+        if (!m_client->isMissing() && !std::exchange(m_outputFailureLogged, true))
             reportFailure(why);
     });
 }
@@ -101,10 +87,10 @@ void AudioPlayer::handleEvent(const mpv_event &event)
             return;
         if (event.error < 0) {
             m_playing = false;
-            reportFailure(QString::fromUtf8(mpv_error_string(event.error)));
+            reportFailure(MpvLibrary::loaded().errorText(event.error));
             return;
         }
-        m_entry = playlistEntryOf(event);
+        m_entry = MpvClient::playlistEntryOf(event);
         return;
     }
     if (event.event_id == MPV_EVENT_END_FILE) {
@@ -125,10 +111,10 @@ void AudioPlayer::finish(int reason, int error)
     } else if (reason == MPV_END_FILE_REASON_ERROR && error == MPV_ERROR_AO_INIT_FAILED) {
         // No sound device or server: every sound would fail alike, so it is told once.
         if (!std::exchange(m_outputFailureLogged, true))
-            reportFailure(QString::fromUtf8(mpv_error_string(error)) +
+            reportFailure(MpvLibrary::loaded().errorText(error) +
                           QStringLiteral(" (no sound is heard until it can be opened)"));
     } else if (reason == MPV_END_FILE_REASON_ERROR) {
-        reportFailure(QString::fromUtf8(mpv_error_string(error)));
+        reportFailure(MpvLibrary::loaded().errorText(error));
     }
 }
 

@@ -10,10 +10,8 @@ struct mpv_event;
 
 // The front end's one sound channel, played by libmpv off the GUI thread. Sounds are
 // fire-and-forget: a bad file or a machine without a sound device gives silence, never a message
-// or a stall, and asking for a sound never waits on the player.
-//
-// The environment variable TOVRA_AUDIO_OUTPUT, when set, is mpv's list of audio outputs to try
-// (its `ao` option: "pulse", "alsa", "null" for silence); unset, mpv picks the system's.
+// or a stall, and asking for a sound never waits on the player. Its audio output is the system's, or
+// the one TOVRA_AUDIO_OUTPUT names (MpvClient).
 class AudioPlayer : public QObject
 {
     Q_OBJECT

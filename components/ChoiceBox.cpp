@@ -27,16 +27,15 @@ ChoiceBox::ChoiceBox(const QString &objectName, const QString &prompt, bool sort
 
 void ChoiceBox::addEntry(const QString &text)
 {
+    if (m_sorted && !m_followers.isEmpty()) {
+        // The new entry may be the anchor or one of its followers: the whole list is arranged again.
+        setEntries(entries() << text);
+        return;
+    }
     const QString shown = currentText();
     const QSignalBlocker blocker(this);
     if (!m_sorted) {
         addItem(text);
-    } else if (!m_followers.isEmpty()) {
-        QStringList texts = entries();
-        texts.append(text);
-        arrange(texts);
-        clear();
-        addItems(texts);
     } else {
         const QStringList current = entries();
         const auto at = std::upper_bound(current.begin(), current.end(), text, lessIgnoringCase);
@@ -68,16 +67,13 @@ void ChoiceBox::keepAfter(const QString &anchor, const QStringList &followers)
 void ChoiceBox::arrange(QStringList &texts) const
 {
     sortIgnoringCase(texts);
-    const qsizetype anchorAt = texts.indexOf(m_anchor);
-    if (m_followers.isEmpty() || anchorAt < 0)
+    if (m_followers.isEmpty() || !texts.contains(m_anchor))
         return;
     QStringList following;
     for (const QString &follower : m_followers) {
-        if (texts.contains(follower))
+        if (texts.removeOne(follower))
             following.append(follower);
     }
-    for (const QString &follower : std::as_const(following))
-        texts.removeOne(follower);
     qsizetype at = texts.indexOf(m_anchor) + 1;
     for (const QString &follower : std::as_const(following))
         texts.insert(at++, follower);

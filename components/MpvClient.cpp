@@ -1,5 +1,7 @@
 #include "MpvClient.h"
 
+#include "MpvLibrary.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
@@ -56,29 +58,49 @@ private:
     std::vector<Entry> m_threads;
 };
 
-mpv_handle *createPlayer(const MpvClient::Options &options, QString *failure)
+// Every player's own options, plus the audio output the environment asks for.
+MpvClient::Options withAudioOutput(MpvClient::Options options)
 {
-    mpv_handle *handle = mpv_create();
+    if (const QByteArray output = qgetenv("TOVRA_AUDIO_OUTPUT"); !output.isEmpty())
+        options.append({"ao", output});
+    return options;
+}
+
+mpv_handle *createPlayer(const MpvLibrary &mpv, const MpvClient::Options &options,
+                         const MpvClient::Hooks &hooks, QString *failure)
+{
+    mpv_handle *handle = mpv.create();
     if (!handle) {
         *failure = QStringLiteral("mpv could not be started");
         return nullptr;
     }
     for (const auto &[name, value] : options) {
-        if (const int error = mpv_set_option_string(handle, name.constData(), value.constData()); error < 0) {
+        if (const int error = mpv.setOptionString(handle, name.constData(), value.constData()); error < 0) {
             *failure = QStringLiteral("mpv refused the option %1=%2: %3")
-                           .arg(QString::fromUtf8(name), QString::fromUtf8(value),
-                                QString::fromUtf8(mpv_error_string(error)));
-            mpv_terminate_destroy(handle);
+                           .arg(QString::fromUtf8(name), QString::fromUtf8(value), mpv.errorText(error));
+            mpv.terminateDestroy(handle);
             return nullptr;
         }
     }
-    if (const int error = mpv_initialize(handle); error < 0) {
-        *failure =
-            QStringLiteral("mpv could not be started: %1").arg(QString::fromUtf8(mpv_error_string(error)));
-        mpv_terminate_destroy(handle);
+    if (const int error = mpv.initialize(handle); error < 0) {
+        *failure = QStringLiteral("mpv could not be started: %1").arg(mpv.errorText(error));
+        mpv.terminateDestroy(handle);
         return nullptr;
     }
+    if (hooks.started) {
+        if (*failure = hooks.started(handle); !failure->isEmpty()) {
+            mpv.terminateDestroy(handle);
+            return nullptr;
+        }
+    }
     return handle;
+}
+
+void endPlayer(mpv_handle *handle, const MpvClient::Hooks &hooks)
+{
+    if (hooks.ending)
+        hooks.ending(handle);
+    MpvLibrary::loaded().terminateDestroy(handle);
 }
 
 } // namespace
@@ -90,28 +112,36 @@ struct MpvClient::Handover
     MpvClient *owner = nullptr;
     mpv_handle *handle = nullptr;
     QString failure;
+    bool missing = false; // libmpv could not be loaded
+    Hooks hooks;          // set before the core is asked for, then only read
 };
 
-MpvClient::MpvClient(const Options &options, QObject *parent)
+MpvClient::MpvClient(const Options &options, QObject *parent) : MpvClient(options, Hooks(), parent) {}
+
+MpvClient::MpvClient(const Options &options, Hooks hooks, QObject *parent)
     : QObject(parent), m_handover(std::make_shared<Handover>())
 {
+    m_handover->hooks = std::move(hooks);
     // mpv refuses to start unless numbers are read and written the C way; the application object
     // has set the user's locale. Qt formats numbers with its own locale, so nothing else changes.
     // Here, on the GUI thread, because setlocale is not safe while other threads use the C library.
     std::setlocale(LC_NUMERIC, "C");
     m_handover->owner = this;
-    BackgroundThreads::instance().run([handover = m_handover, options] {
+    BackgroundThreads::instance().run([handover = m_handover, options = withAudioOutput(options)] {
+        // The first core loads the library, here rather than on the GUI thread: that takes a while.
+        const MpvLibrary *mpv = MpvLibrary::load();
         QString failure;
-        mpv_handle *handle = createPlayer(options, &failure);
+        mpv_handle *handle = mpv ? createPlayer(*mpv, options, handover->hooks, &failure) : nullptr;
         std::unique_lock lock(handover->mutex);
         if (!handover->owner) {
             lock.unlock();
             if (handle)
-                mpv_terminate_destroy(handle);
+                endPlayer(handle, handover->hooks);
             return;
         }
         handover->handle = handle;
         handover->failure = failure;
+        handover->missing = !mpv;
         // Under the lock: the owner cannot be destroyed meanwhile, and once it is, Qt drops the call.
         QMetaObject::invokeMethod(handover->owner, &MpvClient::adopt, Qt::QueuedConnection);
     });
@@ -129,8 +159,9 @@ MpvClient::~MpvClient()
     if (!handle)
         return;
     // Waits at most for a wake-up call running just now, which does no more than post an event.
-    mpv_set_wakeup_callback(handle, nullptr, nullptr);
-    BackgroundThreads::instance().run([handle] { mpv_terminate_destroy(handle); });
+    MpvLibrary::loaded().setWakeupCallback(handle, nullptr, nullptr);
+    BackgroundThreads::instance().run(
+        [handle, handover = m_handover] { endPlayer(handle, handover->hooks); });
 }
 
 void MpvClient::adopt()
@@ -140,14 +171,17 @@ void MpvClient::adopt()
         std::lock_guard lock(m_handover->mutex);
         m_handle = std::exchange(m_handover->handle, nullptr);
         failure = m_handover->failure;
+        m_missing = m_handover->missing;
     }
     if (!m_handle) {
         m_failed = true;
         m_waiting.clear();
+        if (m_missing)
+            MpvLibrary::warnMissing();
         Q_EMIT failed(failure);
         return;
     }
-    mpv_set_wakeup_callback(m_handle, &MpvClient::wakeUp, this);
+    MpvLibrary::loaded().setWakeupCallback(m_handle, &MpvClient::wakeUp, this);
     for (const auto &request : std::exchange(m_waiting, {}))
         request(m_handle);
     // Events that came before the wake-up call was set.
@@ -169,7 +203,7 @@ void MpvClient::drainEvents()
     const QPointer<MpvClient> alive(this);
     // A batch at a time, so that a burst of events cannot hold up the window; the rest comes next.
     for (int i = 0; i < 64; ++i) {
-        const mpv_event *next = mpv_wait_event(m_handle, 0);
+        const mpv_event *next = MpvLibrary::loaded().waitEvent(m_handle, 0);
         if (next->event_id == MPV_EVENT_NONE)
             return;
         Q_EMIT eventArrived(*next);
@@ -197,12 +231,8 @@ void MpvClient::command(const QStringList &arguments, quint64 reply)
         for (const QByteArray &text : texts)
             argv.push_back(text.constData());
         argv.push_back(nullptr);
-        if (const int error = mpv_command_async(handle, reply, argv.data()); error < 0) {
-            // Refused at once (mpv's queue is full): answered as mpv answers a failed command.
-            mpv_event_command result{};
-            mpv_event refused{MPV_EVENT_COMMAND_REPLY, error, reply, &result};
-            Q_EMIT eventArrived(refused);
-        }
+        if (const int error = MpvLibrary::loaded().commandAsync(handle, reply, argv.data()); error < 0)
+            refuse(MPV_EVENT_COMMAND_REPLY, error, reply);
     });
 }
 
@@ -210,18 +240,46 @@ void MpvClient::setProperty(const QByteArray &name, const QByteArray &value, qui
 {
     send([this, name, value, reply](mpv_handle *handle) {
         const char *text = value.constData();
-        if (const int error =
-                mpv_set_property_async(handle, reply, name.constData(), MPV_FORMAT_STRING, &text);
-            error < 0) {
-            mpv_event refused{MPV_EVENT_SET_PROPERTY_REPLY, error, reply, nullptr};
-            Q_EMIT eventArrived(refused);
-        }
+        if (const int error = MpvLibrary::loaded().setPropertyAsync(handle, reply, name.constData(),
+                                                                    MPV_FORMAT_STRING, &text);
+            error < 0)
+            refuse(MPV_EVENT_SET_PROPERTY_REPLY, error, reply);
     });
 }
 
 void MpvClient::observeProperty(const QByteArray &name, mpv_format format, quint64 reply)
 {
     send([name, format, reply](mpv_handle *handle) {
-        mpv_observe_property(handle, reply, name.constData(), format);
+        MpvLibrary::loaded().observeProperty(handle, reply, name.constData(), format);
     });
+}
+
+void MpvClient::getProperty(const QByteArray &name, mpv_format format, quint64 reply)
+{
+    send([this, name, format, reply](mpv_handle *handle) {
+        if (const int error = MpvLibrary::loaded().getPropertyAsync(handle, reply, name.constData(), format);
+            error < 0)
+            refuse(MPV_EVENT_GET_PROPERTY_REPLY, error, reply);
+    });
+}
+
+void MpvClient::refuse(mpv_event_id replyKind, int error, quint64 reply)
+{
+    // Refused at once (mpv's queue is full). A command's reply carries an empty result, as mpv's do.
+    mpv_event_command result{};
+    mpv_event refused{replyKind, error, reply, replyKind == MPV_EVENT_COMMAND_REPLY ? &result : nullptr};
+    Q_EMIT eventArrived(refused);
+}
+
+qint64 MpvClient::playlistEntryOf(const mpv_event &commandReply)
+{
+    const auto *command = static_cast<const mpv_event_command *>(commandReply.data);
+    if (!command || command->result.format != MPV_FORMAT_NODE_MAP)
+        return 0;
+    const mpv_node_list *map = command->result.u.list;
+    for (int i = 0; i < map->num; ++i) {
+        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 && map->values[i].format == MPV_FORMAT_INT64)
+            return map->values[i].u.int64;
+    }
+    return 0;
 }

@@ -1,30 +1,22 @@
 #include "MpvVideo.h"
 
+#include "MpvClient.h"
+#include "MpvLibrary.h"
+
 #include <QFileInfo>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QThreadPool>
 
-#include <mpv/client.h>
 #include <mpv/render.h>
 
-#include <atomic>
-#include <clocale>
 #include <cstdlib>
-#include <optional>
+#include <memory>
+#include <utility>
 
 namespace {
 
 // Replies are told apart by their user data: the request number times two, plus what was asked.
 constexpr quint64 LoadReply = 0;
 constexpr quint64 VideoTrackReply = 1;
-
-QByteArray &audioOutputOption()
-{
-    static QByteArray driver;
-    return driver;
-}
 
 // mpv's software renderer is fastest on lines and buffers aligned to 64 bytes; QImage aligns to 4.
 constexpr qsizetype LineAlignment = 64;
@@ -34,103 +26,9 @@ void freeAligned(void *data)
     std::free(data);
 }
 
-} // namespace
-
-struct MpvVideo::Handles
+MpvClient::Options videoOptions()
 {
-    mpv_handle *mpv = nullptr;
-    mpv_render_context *render = nullptr;
-};
-
-// What mpv's threads and the workers share with the object. mpv's callbacks must not call mpv and
-// must return quickly: they only post a call, and only one of each kind is ever waiting.
-struct MpvVideo::Shared
-{
-    QMutex mutex;
-    MpvVideo *owner = nullptr;      // null once the object is gone; guarded by `mutex`
-    std::optional<Handles> created; // made by the worker, not yet adopted; guarded by `mutex`
-    std::atomic_bool eventsPosted{false};
-    std::atomic_bool framePosted{false};
-
-    template<typename Call>
-    void post(std::atomic_bool &posted, Call call)
-    {
-        if (posted.exchange(true))
-            return;
-        const QMutexLocker lock(&mutex);
-        if (owner)
-            QMetaObject::invokeMethod(
-                owner, [owner = owner, call] { call(owner); }, Qt::QueuedConnection);
-    }
-
-    static void onWakeup(void *context)
-    {
-        auto *shared = static_cast<Shared *>(context);
-        shared->post(shared->eventsPosted, [](MpvVideo *video) { video->readEvents(); });
-    }
-
-    static void onFrame(void *context)
-    {
-        auto *shared = static_cast<Shared *>(context);
-        shared->post(shared->framePosted, [](MpvVideo *video) {
-            video->m_shared->framePosted = false;
-            Q_EMIT video->frameReady();
-        });
-    }
-};
-
-MpvVideo::MpvVideo(QObject *parent) : QObject(parent), m_shared(std::make_shared<Shared>())
-{
-    m_shared->owner = this;
-}
-
-void MpvVideo::startPlayer()
-{
-    // A player costs memory and start-up time; most games have no video, and snaps may be off, so it
-    // is made for the first video asked for.
-    if (m_playerStarted)
-        return;
-    m_playerStarted = true;
-    // mpv reads numbers in the C locale and refuses to start in another; Qt sets the user's.
-    std::setlocale(LC_NUMERIC, "C");
-    // Starting mpv takes tens of milliseconds: a worker does it while the window goes on.
-    QThreadPool::globalInstance()->start([shared = m_shared, driver = audioOutputOption()] {
-        const Handles handles = create(shared.get(), driver);
-        QMutexLocker lock(&shared->mutex);
-        if (shared->owner) {
-            shared->created = handles;
-            QMetaObject::invokeMethod(shared->owner, &MpvVideo::adopt, Qt::QueuedConnection);
-            return;
-        }
-        lock.unlock();
-        destroy(handles, shared);
-    });
-}
-
-MpvVideo::~MpvVideo()
-{
-    Handles handles = m_handles ? *m_handles : Handles();
-    {
-        const QMutexLocker lock(&m_shared->mutex);
-        m_shared->owner = nullptr;
-        if (m_shared->created)
-            handles = *std::exchange(m_shared->created, std::nullopt);
-    }
-    destroy(handles, m_shared);
-}
-
-void MpvVideo::setAudioOutput(const QByteArray &driver)
-{
-    audioOutputOption() = driver;
-}
-
-MpvVideo::Handles MpvVideo::create(Shared *shared, const QByteArray &audioOutput)
-{
-    Handles handles;
-    handles.mpv = mpv_create();
-    if (!handles.mpv)
-        return handles;
-    const std::pair<const char *, const char *> options[] = {
+    return {
         {"vo", "libmpv"},
         {"hwdec", "no"},
         {"loop-file", "inf"},
@@ -153,7 +51,6 @@ MpvVideo::Handles MpvVideo::create(Shared *shared, const QByteArray &audioOutput
         {"video-timing-offset", "0"},
         // The in-game picture is stretched to its frame; the video takes the same room.
         {"keepaspect", "no"},
-        {"sw-fast", "yes"},
         // Snaps are small: one decoding thread and a small read-ahead are plenty.
         {"vd-lavc-threads", "1"},
         {"demuxer-max-bytes", "4MiB"},
@@ -162,67 +59,106 @@ MpvVideo::Handles MpvVideo::create(Shared *shared, const QByteArray &audioOutput
         {"mute", "yes"},
         {"aid", "no"},
     };
-    for (const auto &[name, value] : options)
-        mpv_set_option_string(handles.mpv, name, value);
-    if (!audioOutput.isEmpty())
-        mpv_set_option_string(handles.mpv, "ao", audioOutput.constData());
-    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_initialize(handles.mpv) < 0 ||
-        mpv_render_context_create(&handles.render, handles.mpv, params) < 0) {
-        mpv_terminate_destroy(handles.mpv);
-        return {};
-    }
-    mpv_set_wakeup_callback(handles.mpv, &Shared::onWakeup, shared);
-    mpv_render_context_set_update_callback(handles.render, &Shared::onFrame, shared);
-    return handles;
 }
 
-void MpvVideo::destroy(const Handles &handles, std::shared_ptr<Shared> shared)
+} // namespace
+
+MpvVideo::MpvVideo(QObject *parent) : QObject(parent) {}
+
+MpvVideo::~MpvVideo()
 {
-    if (!handles.mpv)
+    // Waits at most for a frame callback running just now, which does no more than post a call. The
+    // client, a child, is destroyed after this and frees the render context before the core.
+    if (m_render)
+        MpvLibrary::loaded().renderContextSetUpdateCallback(m_render, nullptr, nullptr);
+}
+
+void MpvVideo::startPlayer()
+{
+    // A player costs memory and start-up time; most games have no video, and snaps may be off, so it
+    // is made for the first video asked for.
+    if (m_client)
         return;
-    // Both calls wait for mpv's threads to end. The application's end waits for the global pool,
-    // so a player is never cut off half-way at exit.
-    QThreadPool::globalInstance()->start([handles, shared = std::move(shared)] {
-        mpv_render_context_set_update_callback(handles.render, nullptr, nullptr);
-        mpv_set_wakeup_callback(handles.mpv, nullptr, nullptr);
-        mpv_render_context_free(handles.render);
-        mpv_terminate_destroy(handles.mpv);
+    // The render context belongs to the core: made once it has started and freed before it ends, both
+    // on the client's threads, since either may wait for mpv's threads.
+    auto render = std::make_shared<std::atomic<mpv_render_context *>>(nullptr);
+    MpvClient::Hooks hooks;
+    hooks.started = [render](mpv_handle *handle) {
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_context *context = nullptr;
+        if (const int error = MpvLibrary::loaded().renderContextCreate(&context, handle, params); error < 0)
+            return QStringLiteral("mpv cannot draw frames: %1").arg(MpvLibrary::loaded().errorText(error));
+        render->store(context);
+        return QString();
+    };
+    hooks.ending = [render](mpv_handle *) {
+        if (mpv_render_context *context = render->exchange(nullptr))
+            MpvLibrary::loaded().renderContextFree(context);
+    };
+    m_client = new MpvClient(videoOptions(), std::move(hooks), this);
+    connect(m_client, &MpvClient::eventArrived, this, &MpvVideo::handleEvent);
+    connect(m_client, &MpvClient::ready, this, [this, render] {
+        m_render = render->load();
+        MpvLibrary::loaded().renderContextSetUpdateCallback(m_render, &MpvVideo::onFrame, this);
+        // A frame that came before the callback was set.
+        onFrame(this);
+    });
+    connect(m_client, &MpvClient::failed, this, [this] {
+        // Without libmpv there are no videos at all, which has been told once already.
+        if (!m_file.isEmpty() && !m_client->isMissing())
+            fail(QStringLiteral("the video player could not be started"));
     });
 }
 
-void MpvVideo::adopt()
+void MpvVideo::onFrame(void *video)
 {
-    {
-        const QMutexLocker lock(&m_shared->mutex);
-        if (!m_shared->created)
-            return;
-        const Handles handles = *std::exchange(m_shared->created, std::nullopt);
-        if (handles.mpv)
-            m_handles = std::make_unique<Handles>(handles);
-        else
-            m_broken = true;
-    }
-    applyWanted();
-    // mpv calls the wakeup callback again only once its events have been read: those that came
-    // before the player was adopted are read now.
-    readEvents();
+    // Called on mpv's threads, where no mpv function may be called: one queued call is enough.
+    auto *self = static_cast<MpvVideo *>(video);
+    if (self->m_framePosted.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            self->m_framePosted = false;
+            Q_EMIT self->frameReady();
+        },
+        Qt::QueuedConnection);
 }
 
 void MpvVideo::play(const QString &file, bool muted)
 {
     m_file = file;
     m_muted = muted;
-    m_loadPending = true;
     ++m_request;
-    m_entryId = -1;
+    m_entryId = 0;
     m_started = false;
     m_announced = false;
     m_failed = false;
-    if (!file.isEmpty())
-        startPlayer();
-    applyWanted();
+    if (file.isEmpty()) {
+        if (m_client)
+            m_client->command({QStringLiteral("stop")});
+        return;
+    }
+    startPlayer();
+    if (m_client->hasFailed()) {
+        if (m_client->isMissing())
+            return;
+        // Told as mpv's own failures are, after play() has returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this, request = m_request] {
+                if (request == m_request)
+                    fail(QStringLiteral("the video player could not be started"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // Sent now, they wait in the client until the player is there.
+    sendMuted();
+    m_client->command(
+        {QStringLiteral("loadfile"), QFileInfo(file).absoluteFilePath(), QStringLiteral("replace")},
+        m_request * 2 + LoadReply);
 }
 
 void MpvVideo::stop()
@@ -232,102 +168,44 @@ void MpvVideo::stop()
 
 void MpvVideo::setMuted(bool muted)
 {
-    if (muted == m_muted)
-        return;
-    m_muted = muted;
-    if (m_handles) {
-        setProperty("mute", muted ? "yes" : "no");
-        // A muted snap decodes no sound at all and opens no sound output.
-        setProperty("aid", muted ? "no" : "auto");
-    }
+    if (std::exchange(m_muted, muted) != muted && m_client)
+        sendMuted();
 }
 
-void MpvVideo::setProperty(const char *name, const char *value)
+void MpvVideo::sendMuted()
 {
-    const char *data = value;
-    mpv_set_property_async(m_handles->mpv, 0, name, MPV_FORMAT_STRING, &data);
+    m_client->setProperty("mute", m_muted ? "yes" : "no");
+    // A muted snap decodes no sound at all and opens no sound output.
+    m_client->setProperty("aid", m_muted ? "no" : "auto");
 }
 
-void MpvVideo::applyWanted()
+void MpvVideo::fail(const QString &reason)
 {
-    if (m_broken && m_loadPending && !m_file.isEmpty()) {
-        m_loadPending = false;
-        m_failed = true;
-        const quint64 request = m_request;
-        // Told as mpv's own failures are, after play() has returned.
-        QMetaObject::invokeMethod(
-            this,
-            [this, request] {
-                if (request == m_request)
-                    Q_EMIT failed(QStringLiteral("the video player could not be started"));
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (!m_handles || !m_loadPending)
-        return;
-    m_loadPending = false;
-    setProperty("mute", m_muted ? "yes" : "no");
-    setProperty("aid", m_muted ? "no" : "auto");
-    if (m_file.isEmpty()) {
-        const char *command[] = {"stop", nullptr};
-        mpv_command_async(m_handles->mpv, 0, command);
-        return;
-    }
-    const QByteArray path = QFile::encodeName(QFileInfo(m_file).absoluteFilePath());
-    const char *command[] = {"loadfile", path.constData(), "replace", nullptr};
-    mpv_command_async(m_handles->mpv, m_request * 2 + LoadReply, command);
-}
-
-void MpvVideo::readEvents()
-{
-    m_shared->eventsPosted = false;
-    if (!m_handles)
-        return;
-    // A wait of 0 returns at once; the wakeup callback posts again for what comes after.
-    for (;;) {
-        const mpv_event *event = mpv_wait_event(m_handles->mpv, 0);
-        if (event->event_id == MPV_EVENT_NONE)
-            break;
-        handleEvent(*event);
-    }
+    if (!std::exchange(m_failed, true))
+        Q_EMIT failed(reason);
 }
 
 void MpvVideo::handleEvent(const mpv_event &event)
 {
-    const auto fail = [this](const QString &reason) {
-        if (std::exchange(m_failed, true))
-            return;
-        Q_EMIT failed(reason);
-    };
     switch (event.event_id) {
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata != m_request * 2 + LoadReply || m_file.isEmpty())
             return;
-        if (event.error < 0) {
-            fail(QString::fromUtf8(mpv_error_string(event.error)));
-            return;
-        }
-        if (const auto *reply = static_cast<const mpv_event_command *>(event.data);
-            reply->result.format == MPV_FORMAT_NODE_MAP) {
-            const mpv_node_list *map = reply->result.u.list;
-            for (int i = 0; i < map->num; ++i) {
-                if (qstrcmp(map->keys[i], "playlist_entry_id") == 0)
-                    m_entryId = map->values[i].u.int64;
-            }
-        }
+        if (event.error < 0)
+            fail(MpvLibrary::loaded().errorText(event.error));
+        else
+            m_entryId = MpvClient::playlistEntryOf(event);
         return;
     case MPV_EVENT_START_FILE:
-        if (m_entryId >= 0 &&
+        if (m_entryId != 0 &&
             static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id == m_entryId)
             m_started = true;
         return;
     case MPV_EVENT_FILE_LOADED:
-        if (m_started) {
-            // A file of sound alone loads and plays, but never gives a frame.
-            mpv_get_property_async(m_handles->mpv, m_request * 2 + VideoTrackReply, "current-tracks/video/id",
-                                   MPV_FORMAT_INT64);
-        }
+        // A file of sound alone loads and plays, but never gives a frame.
+        if (m_started)
+            m_client->getProperty("current-tracks/video/id", MPV_FORMAT_INT64,
+                                  m_request * 2 + VideoTrackReply);
         return;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         if (event.reply_userdata == m_request * 2 + VideoTrackReply && event.error < 0)
@@ -341,7 +219,7 @@ void MpvVideo::handleEvent(const mpv_event &event)
     case MPV_EVENT_END_FILE: {
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
         if (end->reason == MPV_END_FILE_REASON_ERROR && m_started && end->playlist_entry_id == m_entryId)
-            fail(QString::fromUtf8(mpv_error_string(end->error)));
+            fail(MpvLibrary::loaded().errorText(end->error));
         return;
     }
     default:
@@ -364,9 +242,9 @@ QImage MpvVideo::makeTarget(QSize size)
 
 bool MpvVideo::renderFrame(QImage &target, bool again)
 {
-    if (!m_handles || target.isNull())
+    if (!m_render || target.isNull())
         return false;
-    if (!(mpv_render_context_update(m_handles->render) & MPV_RENDER_UPDATE_FRAME) && !again)
+    if (!(MpvLibrary::loaded().renderContextUpdate(m_render) & MPV_RENDER_UPDATE_FRAME) && !again)
         return false;
     int size[2] = {target.width(), target.height()};
     size_t stride = size_t(target.bytesPerLine());
@@ -377,5 +255,5 @@ bool MpvVideo::renderFrame(QImage &target, bool again)
                                  {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                  {MPV_RENDER_PARAM_SW_POINTER, target.bits()},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-    return mpv_render_context_render(m_handles->render, params) >= 0;
+    return MpvLibrary::loaded().renderContextRender(m_render, params) >= 0;
 }

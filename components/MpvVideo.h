@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <atomic>
 
+class MpvClient;
 class QImage;
+struct mpv_event;
+struct mpv_render_context;
 
 // One libmpv player for a video view: plays a file looped, muted or with its sound, and draws its
 // frames through mpv's software renderer, so they can be had without a GPU (and offscreen).
 //
-// The GUI thread never waits on mpv. The player is created on a worker thread; every command is
-// sent with mpv's asynchronous calls; mpv's wakeup and frame callbacks, which come on mpv's threads,
-// only post a call to this object's thread, where its events are read without waiting. The player is
-// destroyed on a worker thread too, since ending mpv waits for its decoder and output threads.
+// The player is an MpvClient, so the GUI thread never waits on it; its render context is made and
+// freed with the core, on the client's threads. mpv's frame callback, which comes on mpv's threads,
+// only posts a call to this object's thread.
 class MpvVideo : public QObject
 {
     Q_OBJECT
@@ -36,45 +37,33 @@ public:
     // An image of `size` pixels that renderFrame() can draw into quickly.
     static QImage makeTarget(QSize size);
 
-    // The audio output of players created from now on: mpv's "ao" option (empty: mpv's choice).
-    static void setAudioOutput(const QByteArray &driver);
-
 Q_SIGNALS:
     // The file of the last play() has started: its frames follow.
     void started();
     // A new frame is there for renderFrame().
     void frameReady();
-    // The file of the last play() cannot be played; `reason` says why, for the log.
+    // The file of the last play() cannot be played; `reason` says why, for the log. Not emitted when
+    // libmpv is missing: no video plays then, as no sound does, and that has been logged once.
     void failed(const QString &reason);
 
 private:
-    struct Shared;
-    struct Handles;
-
-    static Handles create(Shared *shared, const QByteArray &audioOutput);
-    // Ends the player on a worker thread; `shared` outlives its callbacks.
-    static void destroy(const Handles &handles, std::shared_ptr<Shared> shared);
-    // Takes the player the worker created; a player that could not be created fails every file.
+    // Makes the player for the first video asked for.
     void startPlayer();
-    void adopt();
-    void applyWanted();
-    void readEvents();
-    void handleEvent(const struct mpv_event &event);
-    void setProperty(const char *name, const char *value);
+    void sendMuted();
+    void handleEvent(const mpv_event &event);
+    void fail(const QString &reason);
+    static void onFrame(void *video);
 
-    std::shared_ptr<Shared> m_shared;
-    std::unique_ptr<Handles> m_handles; // null until the player has been created
+    MpvClient *m_client = nullptr;          // null until the first video is asked for
+    mpv_render_context *m_render = nullptr; // once the client is ready
+    std::atomic<bool> m_framePosted{false};
 
-    // What the caller asked for last; applied once the player exists.
     QString m_file;
     bool m_muted = true;
-    bool m_loadPending = false;
     // Each play() or stop() is one request; replies and events of an older one are passed over.
     quint64 m_request = 0;
-    qint64 m_entryId = -1;        // mpv's playlist entry of the current file, once its load has replied
-    bool m_started = false;       // the current entry's file has begun
-    bool m_announced = false;     // started() has been emitted for it
-    bool m_failed = false;        // the current request has been reported as failed
-    bool m_broken = false;        // mpv could not be started at all
-    bool m_playerStarted = false; // its creation has been asked for
+    qint64 m_entryId = 0;     // mpv's playlist entry of the current file, once its load has replied
+    bool m_started = false;   // the current entry's file has begun
+    bool m_announced = false; // started() has been emitted for it
+    bool m_failed = false;    // the current request has been reported as failed
 };

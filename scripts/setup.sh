@@ -4,13 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# libmpv plays the sounds; the tests play them to a private PulseAudio server (pactl looks at it)
-# and make their MP3 and MP4 files with the ffmpeg program.
+# libmpv plays the sounds and videos: the build takes its headers (libmpv-dev) and the programs load
+# the library (libmpv2) when they first play something. The tests play sounds to a private PulseAudio
+# server (pactl looks at it) and make their MP3 and MP4 files with the ffmpeg program.
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin
     qt6-image-formats-plugins libqt6svg6 libgl-dev
-    libmpv-dev pulseaudio pulseaudio-utils ffmpeg
+    libmpv-dev libmpv2 pulseaudio pulseaudio-utils ffmpeg
     libsdl2-dev fonts-dejavu-core xvfb xauth unrtf nodejs npm desktop-file-utils appstream
 )
 

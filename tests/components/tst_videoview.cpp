@@ -1,4 +1,3 @@
-#include "MpvVideo.h"
 #include "VideoView.h"
 
 #include "ScratchFile.h"
@@ -52,7 +51,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // set-up: these tests are about frames, not sound output; the machine may have no sound server.
-        MpvVideo::setAudioOutput("null");
+        qputenv("TOVRA_AUDIO_OUTPUT", "null");
         QVERIFY(m_dir.isValid());
         m_blue = m_dir.filePath(QStringLiteral("blue.mp4"));
         m_orange = m_dir.filePath(QStringLiteral("orange.mp4"));

@@ -3,7 +3,6 @@
 #include "GamesCatalogue.h"
 #include "GamesHub.h"
 #include "LogCapture.h"
-#include "MpvVideo.h"
 #include "UserInput.h"
 #include "VideoFixtures.h"
 #include "VideoView.h"
@@ -126,7 +125,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // set-up: these tests are about pictures, not sound output; the machine may have no sound server.
-        MpvVideo::setAudioOutput("null");
+        qputenv("TOVRA_AUDIO_OUTPUT", "null");
         QVERIFY(m_media.isValid());
         m_blueVideo = m_media.filePath(QStringLiteral("blue.mp4"));
         const QString made = solidVideo(m_blueVideo, QStringLiteral("0x3366cc"), 2);
