@@ -10,11 +10,13 @@
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
 #include "CataloguePaths.h"
+#include "FlashView.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
 #include "prefs/DisplaySettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QProcess>
 #include <QTimer>
@@ -65,6 +67,8 @@ int runChild(int argc, char **argv, const QString &folder)
 
     QApplication app(argc, argv);
     const qint64 applicationMade = bench::monotonicNanoseconds();
+    // The Flash player is the application folder's, as tovra finds it beside itself.
+    FlashView::setPlayerFolder(QDir(folder).filePath(QStringLiteral("ruffle")));
     MainWindow window(folder);
     if (!window.missingFile().isEmpty())
         return 2;
