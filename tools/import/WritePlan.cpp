@@ -36,6 +36,24 @@ QString systemError(const QString &path, const char *what)
         .arg(QDir::toNativeSeparators(path), QLatin1String(what), qt_error_string(errno));
 }
 
+#ifdef Q_OS_LINUX
+// Opens the folder and syncs through it: `sync` is ::syncfs for its whole file system, ::fsync for
+// its own entries.
+catalogue::Result syncThrough(const QString &folder, int (*sync)(int))
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && sync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok) {
+        errno = error;
+        return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
+    }
+    return {};
+}
+#endif
+
 // Everything written to the file systems holding these folders reaches the disk: one sync of each
 // file system, however many folders it holds.
 catalogue::Result syncFileSystems(const QSet<QString> &folders)
@@ -50,15 +68,8 @@ catalogue::Result syncFileSystems(const QSet<QString> &folders)
             return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
         if (synced.contains(info.st_dev))
             continue;
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (!ok) {
-            errno = error;
-            return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
-        }
+        if (catalogue::Result done = syncThrough(folder, ::syncfs); !done)
+            return done;
         synced.insert(info.st_dev);
     }
 #else
@@ -71,15 +82,8 @@ catalogue::Result syncFileSystems(const QSet<QString> &folders)
 catalogue::Result syncFolder(const QString &folder)
 {
 #ifdef Q_OS_LINUX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok) {
-        errno = error;
-        return catalogue::Result::failure(systemError(folder, "cannot be synced to disk"));
-    }
+    if (catalogue::Result done = syncThrough(folder, ::fsync); !done)
+        return done;
 #else
     Q_UNUSED(folder);
 #endif
