@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -469,6 +470,15 @@ Outcome clickMenuEntry(QMenu *menu, const QString &text)
         return {};
     }
     return refused(nameOf(menu) + QStringLiteral(" has no entry ") + text);
+}
+
+bool messageBoxShown()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
 }
 
 } // namespace user

@@ -95,6 +95,9 @@ template<typename Window>
 // Clicks the entry of an open pop-up menu whose text, without its '&' marks, is `text`.
 [[nodiscard]] Outcome clickMenuEntry(QMenu *menu, const QString &text);
 
+// Whether a message box is open, waiting for the person to answer it.
+bool messageBoxShown();
+
 } // namespace user
 
 // Fails the test, with the reason, when the person could not do the action.

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 // Real video files for the tests, made with the ffmpeg program as a catalogue author would make
@@ -42,6 +43,14 @@ inline QString solidVideo(const QString &out, const QString &colour, double seco
                       "-c:a", "aac"};
     arguments += {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-threads", "1"};
     return runFfmpeg(out, arguments);
+}
+
+// The blue two-second video the video tests share, made in `dir`; its path, or nothing when it failed.
+inline QString blueVideo(const QTemporaryDir &dir, QString &error)
+{
+    const QString path = dir.filePath(QStringLiteral("blue.mp4"));
+    error = solidVideo(path, QStringLiteral("0x3366cc"), 2);
+    return error.isEmpty() ? path : QString();
 }
 
 // A sound without any picture, in an mp4 file as videos are.

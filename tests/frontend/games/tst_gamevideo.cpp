@@ -85,15 +85,6 @@ private:
         return log.messages("tovra.games", QtWarningMsg).filter(QStringLiteral("video"));
     }
 
-    static bool anyMessageBox()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMessageBox *>(widget) && widget->isVisible())
-                return true;
-        }
-        return false;
-    }
-
     // Chooses the video preference in the Preferences dialog, opened from the navigation bar's
     // context menu and closed with OK.
     static user::Outcome chooseVideoSnaps(MainWindow &hub, const QString &entry)
@@ -127,9 +118,9 @@ private Q_SLOTS:
         // set-up: these tests are about pictures, not sound output; the machine may have no sound server.
         qputenv("TOVRA_AUDIO_OUTPUT", "null");
         QVERIFY(m_media.isValid());
-        m_blueVideo = m_media.filePath(QStringLiteral("blue.mp4"));
-        const QString made = solidVideo(m_blueVideo, QStringLiteral("0x3366cc"), 2);
-        QVERIFY2(made.isEmpty(), qPrintable(made));
+        QString error;
+        m_blueVideo = blueVideo(m_media, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void theVideoPlaysInThePicturesPlace()
@@ -227,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(looksLike(colourAtCentre(inGamePicture(hub)), PictureColour));
         QCOMPARE(videoLog(log).size(), 1);
         QVERIFY2(videoLog(log).constFirst().contains(file), qPrintable(videoLog(log).constFirst()));
-        QVERIFY(!anyMessageBox());
+        QVERIFY(!user::messageBoxShown());
 
         // Neither waiting nor leaving the tab and coming back tries it again or says it again.
         QTest::qWait(500);
@@ -237,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(videoLog(log).size(), 1);
         QVERIFY(!video(hub)->hasFrame());
         QVERIFY(looksLike(colourAtCentre(inGamePicture(hub)), PictureColour));
-        QVERIFY(!anyMessageBox());
+        QVERIFY(!user::messageBoxShown());
 
         // A good video after it plays.
         ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm")));

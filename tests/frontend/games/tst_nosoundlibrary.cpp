@@ -53,15 +53,6 @@ private:
     static VideoView *video(GamesHub &hub) { return hub.page().inGameVideo(); }
     static QLabel *inGamePicture(GamesHub &hub) { return hub.page().inGameScreen(); }
 
-    static bool anyMessageBox()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMessageBox *>(widget) && widget->isVisible())
-                return true;
-        }
-        return false;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -69,9 +60,9 @@ private Q_SLOTS:
         // when the first player is made, which no test here has done yet.
         qputenv("TOVRA_MPV_LIBRARY", "tovra-test-no-such-mpv");
         QVERIFY(m_media.isValid());
-        m_blueVideo = m_media.filePath(QStringLiteral("blue.mp4"));
-        const QString made = solidVideo(m_blueVideo, QStringLiteral("0x3366cc"), 2);
-        QVERIFY2(made.isEmpty(), qPrintable(made));
+        QString error;
+        m_blueVideo = blueVideo(m_media, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void gamesShowWithoutSoundOrVideo()
@@ -113,7 +104,7 @@ private Q_SLOTS:
         // Said once for the program, and by no page as a sound or a video of its own that failed.
         QCOMPARE(log.messages("tovra.components", QtWarningMsg).size(), 1);
         QCOMPARE(log.messages("tovra.games", QtWarningMsg), QStringList());
-        QVERIFY(!anyMessageBox());
+        QVERIFY(!user::messageBoxShown());
         QVERIFY(hub.isVisible());
     }
 };
