@@ -58,15 +58,6 @@ QString &playerFolderOverride()
     return folder;
 }
 
-// The web engine shares its textures with the window through the application's shared OpenGL
-// context, which only exists when asked for before the application object is made; linked in, the
-// engine would ask itself, but its module is loaded later.
-void askForSharedContexts()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-Q_CONSTRUCTOR_FUNCTION(askForSharedContexts)
-
 // The web engine's module, loaded once and never unloaded: its pages may live as long as the program.
 FlashPageFactory pageFactory()
 {

@@ -1,5 +1,7 @@
 #include "WebFlashPage.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -31,9 +33,33 @@ void WebFlashPage::runScript(const QString &script)
     page()->runJavaScript(script);
 }
 
+QT_BEGIN_NAMESPACE
+// Qt's own hooks for the application's shared OpenGL context, which Qt WebEngine itself uses.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+QT_END_NAMESPACE
+
+namespace {
+
+// The web engine shares its textures with the window through the application's shared OpenGL
+// context. Qt makes one at start-up only when asked for before the application object, which would
+// cost every start a context that most never use; the first page makes it instead.
+void ensureSharedContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+} // namespace
+
 static_assert(std::string_view(FlashPageFactoryName) == "tovraCreateFlashPage");
 
 extern "C" Q_DECL_EXPORT FlashPage *tovraCreateFlashPage(QWidget *parent)
 {
+    ensureSharedContext();
     return new WebFlashPage(parent);
 }
