@@ -339,26 +339,26 @@ catalogue::Result WritePlan::commit(const ProgressFunction &progress)
         if (entry.list)
             order.append(&entry);
     }
-    catalogue::Result failed;
+    catalogue::Result outcome;
     bool settled = false;
     qsizetype done = 0;
     for (; done < order.size(); ++done) {
         if (progress && !progress(done, order.size())) {
             m_cancelled = true;
-            failed = catalogue::Result::failure(QStringLiteral("cancelled"));
+            outcome = catalogue::Result::failure(QStringLiteral("cancelled"));
             break;
         }
         if (order.at(done)->list && !settled) {
             settled = true;
-            if (failed = settleNewFiles(order.first(done), progress, done, order.size()); !failed)
+            if (outcome = settleNewFiles(order.first(done), progress, done, order.size()); !outcome)
                 break;
         }
-        if (failed = apply(*order.at(done)); !failed)
+        if (outcome = apply(*order.at(done)); !outcome)
             break;
     }
-    if (failed && !settled)
-        failed = settleNewFiles(order, progress, done, order.size());
-    if (!failed) {
+    if (outcome && !settled)
+        outcome = settleNewFiles(order, progress, done, order.size());
+    if (!outcome) {
         // Put back everything written before the failure, newest first.
         for (qsizetype i = done - 1; i >= 0; --i)
             undo(*order.at(i));
@@ -366,7 +366,7 @@ catalogue::Result WritePlan::commit(const ProgressFunction &progress)
         for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
             QDir().rmdir(*it);
         m_madeFolders.clear();
-        return failed;
+        return outcome;
     }
     for (Entry *entry : order) {
         if (!entry->setAside.isEmpty())
