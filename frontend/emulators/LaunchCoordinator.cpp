@@ -1,5 +1,6 @@
 #include "emulators/LaunchCoordinator.h"
 
+#include "AudioPlayer.h"
 #include "FrontendHub.h"
 #include "GameCollection.h"
 #include "emulators/Launcher.h"
@@ -14,10 +15,9 @@ LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage)
 
 void LaunchCoordinator::launchGame(const QString &romName)
 {
-    m_gamesPage.silenceVideo();
+    quietForLaunch();
     const catalogue::Result launched =
-        Launcher(m_hub.app(), &m_hub.audio())
-            .launchGame(romName, m_hub.shownGame().emuType, m_gamesPage.chosenEmulator());
+        Launcher(m_hub.app()).launchGame(romName, m_hub.shownGame().emuType, m_gamesPage.chosenEmulator());
     m_gamesPage.showLaunchProblem(launched.message());
     if (launched)
         countLaunch(romName);
@@ -25,11 +25,17 @@ void LaunchCoordinator::launchGame(const QString &romName)
 
 void LaunchCoordinator::startHomeVersion(const QString &system)
 {
-    m_gamesPage.silenceVideo();
-    const catalogue::Result started = Launcher(m_hub.app(), &m_hub.audio()).startHomeVersion(system);
+    quietForLaunch();
+    const catalogue::Result started = Launcher(m_hub.app()).startHomeVersion(system);
     m_gamesPage.showLaunchProblem(started.message());
     if (started)
         countLaunch(m_hub.shownGame().romName);
+}
+
+void LaunchCoordinator::quietForLaunch()
+{
+    m_hub.audio().stop();
+    m_gamesPage.silenceVideo();
 }
 
 void LaunchCoordinator::countLaunch(const QString &romName)

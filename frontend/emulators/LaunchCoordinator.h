@@ -16,6 +16,8 @@ public:
     void startHomeVersion(const QString &system);
 
 private:
+    // The game's sound stops for its emulator, and a video playing with sound goes on silently.
+    void quietForLaunch();
     // Counts a launch of the game shown, once its emulator has started.
     void countLaunch(const QString &romName);
 

@@ -1,7 +1,6 @@
 #include "Launcher.h"
 
 #include "AppFolder.h"
-#include "AudioPlayer.h"
 #include "CommandLine.h"
 #include "EmulatorSettings.h"
 #include "LogCategories.h"
@@ -24,11 +23,10 @@ Result logged(Result result)
 
 } // namespace
 
-Launcher::Launcher(const AppFolder &app, AudioPlayer *audio) : m_app(app), m_audio(audio) {}
+Launcher::Launcher(const AppFolder &app) : m_app(app) {}
 
 Result Launcher::launchGame(const QString &romName, const QString &emuType, const QString &choice) const
 {
-    haltAudio();
     // A game's own settings win over those of its type, whatever emulator is chosen.
     std::optional<EmulatorSettings> settings = readEmulatorSettings(m_app, perGameSettingsPath(romName));
     if (!settings)
@@ -44,7 +42,6 @@ Result Launcher::launchGame(const QString &romName, const QString &emuType, cons
 
 Result Launcher::startHomeVersion(const QString &system) const
 {
-    haltAudio();
     const std::optional<EmulatorSettings> settings =
         readEmulatorSettings(m_app, homeSystemSettingsPath(system));
     if (!settings)
@@ -90,10 +87,4 @@ Result Launcher::start(const EmulatorSettings &settings, const QStringList &argu
     }
     qCInfo(lcEmulators) << "Started" << info.absoluteFilePath() << arguments << "in" << info.absolutePath();
     return {};
-}
-
-void Launcher::haltAudio() const
-{
-    if (m_audio)
-        m_audio->stop();
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class AudioPlayer;
 namespace catalogue {
 class AppFolder;
 struct EmulatorSettings;
@@ -24,15 +23,15 @@ struct EmulatorSettings;
 class Launcher
 {
 public:
-    Launcher(const catalogue::AppFolder &app, AudioPlayer *audio);
+    explicit Launcher(const catalogue::AppFolder &app);
 
-    // Halts the sound, then starts the game's emulator chosen by the game's own settings file, else
+    // Starts the game's emulator chosen by the game's own settings file, else
     // by the settings of `emuType` joined with `choice` (an emulator name, or "Default"), with the
     // arguments of cfg\launchrules.txt. Done when an emulator process was started; else failed with
     // the reason: no settings, the program missing, or a start the system refused.
     catalogue::Result launchGame(const QString &romName, const QString &emuType, const QString &choice) const;
 
-    // Halts the sound, then starts the emulator saved for the home system `system`, without a game.
+    // Starts the emulator saved for the home system `system`, without a game.
     catalogue::Result startHomeVersion(const QString &system) const;
 
     // The arguments given to a game's emulator: the rom name, then the options split like a command
@@ -42,8 +41,6 @@ public:
 
 private:
     catalogue::Result start(const catalogue::EmulatorSettings &settings, const QStringList &arguments) const;
-    void haltAudio() const;
 
     const catalogue::AppFolder &m_app;
-    AudioPlayer *m_audio;
 };

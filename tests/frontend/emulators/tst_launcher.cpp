@@ -188,7 +188,7 @@ private Q_SLOTS:
             writeSettings(*m_app, settings.at(i), settings.at(i + 1));
         const AppFolder app(m_app->root());
 
-        QVERIFY(Launcher(app, nullptr).launchGame(romName, QStringLiteral("Arcade"), choice));
+        QVERIFY(Launcher(app).launchGame(romName, QStringLiteral("Arcade"), choice));
 
         QCOMPARE(waitForRecord(), expectedRecord(arguments));
         QVERIFY(!m_app->exists(EmulatorFolder + QStringLiteral("pwned")));
@@ -205,7 +205,7 @@ private Q_SLOTS:
             QStringLiteral("\"%1\",\"fakeemu\", -cfg \"my file.ini\" -rompath=\"a b\"/c \"\"\n").arg(folder));
 
         QVERIFY(
-            Launcher(AppFolder(m_app->root()), nullptr)
+            Launcher(AppFolder(m_app->root()))
                 .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Default")));
 
         QCOMPARE(waitForRecord(), expectedRecord({"storm", "-cfg", "my file.ini", "-rompath=a b/c", ""}));
@@ -261,7 +261,7 @@ private Q_SLOTS:
             QTest::currentDataTag() == QLatin1String("a damaged file drops the record it ends in"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("launchrules.txt:2: ")));
 
-        QVERIFY(Launcher(AppFolder(m_app->root()), nullptr)
+        QVERIFY(Launcher(AppFolder(m_app->root()))
                     .launchGame(romName, QStringLiteral("Arcade"), QStringLiteral("Default")));
 
         QCOMPARE(waitForRecord(), expectedRecord(arguments));
@@ -305,7 +305,7 @@ private Q_SLOTS:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ArcadeMirage.txt:1: ")));
         QTest::ignoreMessage(QtWarningMsg, reason.toUtf8().constData());
         const Result launched =
-            Launcher(AppFolder(m_app->root()), nullptr)
+            Launcher(AppFolder(m_app->root()))
                 .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Mirage"));
         QVERIFY(!launched);
         QCOMPARE(launched.message(), reason);
@@ -316,12 +316,12 @@ private Q_SLOTS:
         writeSettings(*m_app, QStringLiteral("Home SystemsOrbit 16"), QStringLiteral(" -system orbit16 -cd"));
         const AppFolder app(m_app->root());
 
-        QVERIFY(Launcher(app, nullptr).startHomeVersion(QStringLiteral("Orbit 16")));
+        QVERIFY(Launcher(app).startHomeVersion(QStringLiteral("Orbit 16")));
         QCOMPARE(waitForRecord(), expectedRecord({"-system", "orbit16", "-cd"}));
 
         // A home system without settings, or one whose name would leave the folder, starts nothing.
-        QVERIFY(!Launcher(app, nullptr).startHomeVersion(QStringLiteral("Pulsar CD")));
-        QVERIFY(!Launcher(app, nullptr).startHomeVersion(QStringLiteral("../../cfg/Home SystemsOrbit 16")));
+        QVERIFY(!Launcher(app).startHomeVersion(QStringLiteral("Pulsar CD")));
+        QVERIFY(!Launcher(app).startHomeVersion(QStringLiteral("../../cfg/Home SystemsOrbit 16")));
     }
 
     void mainWindowLaunchesWithTheGamesTabsTypeAndChoice()
