@@ -85,12 +85,12 @@ public:
     }
 
     // A real MP3 (a short tone), so that a sound asked for is decoded and played as a user's is.
-    void writeSound(const QString &relative) const
+    bool writeSound(const QString &relative) const
     {
         const QString target = path(relative);
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::remove(target);
-        QFile::copy(QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3"), target);
+        return QFile::copy(QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3"), target);
     }
 
     void touch(const QString &relative) const { write(relative, QString()); }

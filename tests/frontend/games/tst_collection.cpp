@@ -30,7 +30,6 @@ using namespace catalogue;
 
 namespace {
 
-const QString Tone = QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3");
 const QString Brawlers = QStringLiteral("Brawlers");
 
 // Two categories, a parent with its clone, a game with a home version on "Orbit 16", a fighter
@@ -51,10 +50,8 @@ void writeCatalogue(const CatalogueFixture &app)
                      {CatalogueFixture::character("Rix", "rix", {"gale", "moonf"})});
     app.touch(QStringLiteral("data/characters/Duelists.txt"));
     app.writeRecords(QStringLiteral("data/emus.txt"), {{"Arcade", "Zed Emu", "note"}});
-    for (const char *sound : {"soundfx/gale.mp3", "soundfx/moonf.mp3", "soundfx/skyr.mp3"}) {
-        QDir().mkpath(app.path(QStringLiteral("soundfx")));
-        QFile::copy(Tone, app.path(QLatin1String(sound)));
-    }
+    for (const char *sound : {"soundfx/gale.mp3", "soundfx/moonf.mp3", "soundfx/skyr.mp3"})
+        app.writeSound(QLatin1String(sound));
 }
 
 using gamesCatalogue::emulatorFolder;

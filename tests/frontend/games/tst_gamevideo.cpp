@@ -28,7 +28,6 @@ const QColor VideoBlue(0x33, 0x66, 0xcc);
 const QColor PictureColour(Qt::darkCyan);
 // Starting mpv, opening a file and decoding its first frame, on a machine shared with other work.
 constexpr int FrameTimeout = 20000;
-const QString Tone = QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3");
 
 } // namespace
 
@@ -53,10 +52,9 @@ private:
                           CatalogueFixture::game("Quake", "quake", "quake", "Arcade"),
                           CatalogueFixture::game("Cracked", "cracked", "cracked", "Arcade"),
                           CatalogueFixture::game("Notes", "notes", "notes", "Arcade")});
-        QDir().mkpath(app.path(QStringLiteral("soundfx")));
         for (const char *rom : {"storm", "stormt", "quake", "cracked", "notes"}) {
             app.writePicture(QStringLiteral("screens/ingame/%1.jpg").arg(QLatin1String(rom)), 40);
-            QFile::copy(Tone, app.path(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(rom))));
+            app.writeSound(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(rom)));
         }
         QDir().mkpath(app.path(QStringLiteral("Videos")));
         // The folder and the file are spelled in other cases than the look-up's.

@@ -19,7 +19,6 @@ namespace {
 
 // CatalogueFixture draws every picture in this colour.
 const QColor PictureColour(Qt::darkCyan);
-const QString Tone = QStringLiteral(TOVRA_SOURCE_DIR "/tests/components/data/tone.mp3");
 
 } // namespace
 
@@ -41,10 +40,9 @@ private:
         app.writeRecords(QStringLiteral("data/Fighters.txt"),
                          {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
                           CatalogueFixture::game("Quake", "quake", "quake", "Arcade")});
-        QDir().mkpath(app.path(QStringLiteral("soundfx")));
         for (const char *rom : {"storm", "quake"}) {
             app.writePicture(QStringLiteral("screens/ingame/%1.jpg").arg(QLatin1String(rom)), 40);
-            QVERIFY(QFile::copy(Tone, app.path(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(rom)))));
+            QVERIFY(app.writeSound(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(rom))));
         }
         QDir().mkpath(app.path(QStringLiteral("videos")));
         QVERIFY(QFile::copy(m_blueVideo, app.path(QStringLiteral("videos/storm.mp4"))));
