@@ -65,6 +65,7 @@ void AudioPlayer::play(const QString &path, LogArea area)
     m_startedArea = area;
     m_request = ++m_requests;
     m_entry = 0;
+    m_startTold = false;
     m_playing = !m_client->hasFailed();
     if (m_playing)
         m_client->command({QStringLiteral("loadfile"), m_startedFile, QStringLiteral("replace")}, m_request);
@@ -91,6 +92,16 @@ void AudioPlayer::handleEvent(const mpv_event &event)
             return;
         }
         m_entry = MpvClient::playlistEntryOf(event);
+        tellStartOnce();
+        return;
+    }
+    if (event.event_id == MPV_EVENT_START_FILE) {
+        m_loadingEntry = static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id;
+        return;
+    }
+    if (event.event_id == MPV_EVENT_PLAYBACK_RESTART) {
+        m_runningEntry = m_loadingEntry;
+        tellStartOnce();
         return;
     }
     if (event.event_id == MPV_EVENT_END_FILE) {
@@ -98,6 +109,12 @@ void AudioPlayer::handleEvent(const mpv_event &event)
         if (m_entry != 0 && end->playlist_entry_id == m_entry)
             finish(end->reason, end->error);
     }
+}
+
+void AudioPlayer::tellStartOnce()
+{
+    if (m_playing && m_entry != 0 && m_runningEntry == m_entry && !std::exchange(m_startTold, true))
+        Q_EMIT soundStarted();
 }
 
 void AudioPlayer::finish(int reason, int error)

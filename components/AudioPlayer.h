@@ -27,10 +27,15 @@ public:
     // From play() until the sound has ended, failed or been stopped.
     bool isPlaying() const { return m_playing; }
 
+Q_SIGNALS:
+    // mpv has started playing the sound of the newest play(): its output is running.
+    void soundStarted();
+
 private:
     void ensureClient();
     void handleEvent(const mpv_event &event);
     void finish(int reason, int error);
+    void tellStartOnce();
     void reportFailure(const QString &why);
 
     MpvClient *m_client = nullptr;
@@ -41,6 +46,11 @@ private:
     quint64 m_request = 0;
     quint64 m_requests = 0;
     qint64 m_entry = 0;
+    // The entry mpv last started loading, and the one whose playback it last (re)started: the start
+    // of the newest play() is told once both its reply and its playback have come, in either order.
+    qint64 m_loadingEntry = 0;
+    qint64 m_runningEntry = 0;
+    bool m_startTold = false;
     QString m_startedFile;           // the file of the newest play(), for the log
     LogArea m_startedArea = nullptr; // of the newest play(); cleared once its failure is logged
     bool m_outputFailureLogged = false;

@@ -136,9 +136,12 @@ int main(int argc, char **argv)
     bench::Samples drawnCpu;
     bench::Samples playing;
     int silent = 0;
+    bool started = false;
+    QObject::connect(&audio, &AudioPlayer::soundStarted, [&started] { started = true; });
     for (const int row : rows) {
         audio.stop();
         bench::settle(250);
+        started = false;
         QElapsedTimer timer;
         const qint64 cpuStart = bench::threadCpuNanoseconds();
         timer.start();
@@ -148,9 +151,10 @@ int main(int argc, char **argv)
         window->repaint();
         drawnWall.add(timer.nsecsElapsed() / 1e6);
         drawnCpu.add((bench::threadCpuNanoseconds() - cpuStart) / 1e6);
-        while (!audio.isPlaying() && timer.elapsed() < 3000)
+        // Until mpv says the sound's playback has started, not merely that it was asked for.
+        while (!started && timer.elapsed() < 3000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (audio.isPlaying())
+        if (started)
             playing.add(timer.nsecsElapsed() / 1e6);
         else
             ++silent;
@@ -172,7 +176,7 @@ int main(int argc, char **argv)
     if (playing.isEmpty()) {
         std::printf("pick to sound playing: never reported playing\n");
     } else {
-        std::printf("pick to sound playing (audio player reports it)\n"
+        std::printf("pick to sound playing (mpv reports its playback started)\n"
                     "  best %6.2f ms, median %6.2f ms, worst %6.2f ms; %d of %d never played\n"
                     "  target <= 60 ms: %s\n",
                     playing.best(), playing.median(), playing.worst(), silent, repeat,

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -102,11 +103,14 @@ private Q_SLOTS:
         QFETCH(QString, path);
         LogCapture log;
         AudioPlayer player;
+        QSignalSpy started(&player, &AudioPlayer::soundStarted);
         player.play(path, lcGames);
         QVERIFY(player.isPlaying());
         QVERIFY2(streamBecomes(true), "no stream reached the sound server");
+        QTRY_COMPARE(started.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
         QVERIFY(streamBecomes(false));
+        QCOMPARE(started.size(), 1);
         QCOMPARE(player.lastFile(), path);
         QCOMPARE(log.messages(Area, QtWarningMsg), QStringList());
     }
@@ -116,8 +120,11 @@ private Q_SLOTS:
         AudioPlayer player;
         player.play(m_long, lcGames);
         QVERIFY(streamBecomes(true));
+        QSignalSpy started(&player, &AudioPlayer::soundStarted);
         player.play(m_mp3, lcGames);
         QCOMPARE(player.lastFile(), m_mp3);
+        // Told for the new sound, once; the one it replaced started before.
+        QTRY_COMPARE(started.size(), 1);
         QVERIFY(player.isPlaying());
         // The short one ends long before the long one would have; then nothing plays at all.
         QElapsedTimer timer;
@@ -148,6 +155,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         LogCapture log;
         AudioPlayer player;
+        QSignalSpy started(&player, &AudioPlayer::soundStarted);
         QElapsedTimer timer;
         timer.start();
         player.play(path, lcGames);
@@ -158,6 +166,7 @@ private Q_SLOTS:
         QTest::qWait(300); // a second report would come now
         const QStringList logged = log.messages(Area, QtWarningMsg);
         QCOMPARE(logged.size(), 1);
+        QCOMPARE(started.size(), 0);
         QVERIFY2(logged.constFirst().contains(QDir::toNativeSeparators(path)),
                  qPrintable(logged.constFirst()));
         QVERIFY2(m_pulse.streams().isEmpty(), "what the folder or the list names must not play");
