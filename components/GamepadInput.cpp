@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "SdlLibrary.h"
 
 namespace {
 
@@ -106,32 +105,56 @@ QString keyText(QKeyCombination key)
 GamepadInput::GamepadInput(const catalogue::AppFolder &app, QObject *parent)
     : QObject(parent), m_mapping(GamepadMapping::load(app))
 {
-    // No window of SDL's takes the focus, so without this SDL would think every controller event
-    // belongs to some other program. SDL's signal handlers would take Ctrl+C away from Qt.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(Subsystems) != 0) {
-        m_unavailableReason = QString::fromUtf8(SDL_GetError());
-        return;
-    }
-    m_available = true;
-    const QString database = app.find(ControllerDatabasePath);
-    if (!database.isEmpty())
-        SDL_GameControllerAddMappingsFromFile(QFile::encodeName(database).constData());
-
     m_clock.start();
     m_pollTimer.setInterval(PollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &GamepadInput::poll);
-    m_pollTimer.start();
+    // Loading SDL and starting its controller subsystem, which looks at every input device, takes
+    // longer than building the window: done on a thread of its own, it never holds the window back.
+    m_starter = std::thread([this, database = app.find(ControllerDatabasePath)] {
+        startSdl(database);
+        QMetaObject::invokeMethod(this, &GamepadInput::finishStart, Qt::QueuedConnection);
+    });
 }
 
 GamepadInput::~GamepadInput()
 {
-    if (!m_available)
+    m_starter.join();
+    if (!m_sdl)
         return;
     for (void *controller : std::as_const(m_controllers))
-        SDL_GameControllerClose(static_cast<SDL_GameController *>(controller));
-    SDL_QuitSubSystem(Subsystems);
+        m_sdl->controllerClose(static_cast<SDL_GameController *>(controller));
+    m_sdl->quitSubSystem(Subsystems);
+}
+
+void GamepadInput::startSdl(const QString &database)
+{
+    const SdlLibrary *sdl = SdlLibrary::load(&m_startFailure);
+    if (!sdl)
+        return;
+    // No window of SDL's takes the focus, so without this SDL would think every controller event
+    // belongs to some other program. SDL's signal handlers would take Ctrl+C away from Qt.
+    sdl->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->initSubSystem(Subsystems) != 0) {
+        // SDL keeps its error text per thread: it is read here or never.
+        m_startFailure = QString::fromUtf8(sdl->getError());
+        return;
+    }
+    if (!database.isEmpty())
+        sdl->addMappingsFromRW(sdl->rwFromFile(QFile::encodeName(database).constData(), "rb"), 1);
+    m_sdl = sdl;
+}
+
+void GamepadInput::finishStart()
+{
+    m_starting = false;
+    if (m_sdl) {
+        m_available = true;
+        m_pollTimer.start();
+    } else {
+        m_unavailableReason = m_startFailure;
+    }
+    Q_EMIT availabilityKnown();
 }
 
 void GamepadInput::setRepeatDelays(int firstDelayMs, int intervalMs)
@@ -143,7 +166,7 @@ void GamepadInput::setRepeatDelays(int firstDelayMs, int intervalMs)
 void GamepadInput::poll()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (m_sdl->pollEvent(&event)) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             openController(event.cdevice.which);
@@ -167,15 +190,15 @@ void GamepadInput::poll()
 
 void GamepadInput::openController(int deviceIndex)
 {
-    if (!SDL_IsGameController(deviceIndex))
+    if (!m_sdl->isGameController(deviceIndex))
         return;
-    SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController *controller = m_sdl->controllerOpen(deviceIndex);
     if (!controller)
         return;
-    const int instanceId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int instanceId = m_sdl->joystickInstanceId(m_sdl->controllerJoystick(controller));
     if (m_controllers.contains(instanceId)) {
         // Already open (SDL reports the controllers present at start-up as added, too).
-        SDL_GameControllerClose(controller);
+        m_sdl->controllerClose(controller);
         return;
     }
     m_controllers.insert(instanceId, controller);
@@ -196,7 +219,7 @@ void GamepadInput::closeController(int instanceId)
     for (auto it = m_stickDirections.begin(); it != m_stickDirections.end();) {
         it = (it.key() >> 16) == instanceId ? m_stickDirections.erase(it) : std::next(it);
     }
-    SDL_GameControllerClose(static_cast<SDL_GameController *>(controller));
+    m_sdl->controllerClose(static_cast<SDL_GameController *>(controller));
     Q_EMIT controllersChanged(controllerCount());
 }
 
@@ -207,7 +230,7 @@ void GamepadInput::buttonChanged(int instanceId, int button, bool down)
         release(id);
         return;
     }
-    const char *name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(button));
+    const char *name = m_sdl->buttonName(SDL_GameControllerButton(button));
     if (!name)
         return;
     press(id, m_mapping.action(QString::fromLatin1(name)));

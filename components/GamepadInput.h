@@ -8,9 +8,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <thread>
+
 namespace catalogue {
 class AppFolder;
 }
+class SdlLibrary;
 
 // Game controllers and arcade sticks, through SDL's game-controller interface, turned into the keys
 // a person would press: the left stick and the d-pad are the arrow keys (repeating while held), the
@@ -18,8 +21,9 @@ class AppFolder;
 // an open drop-down list, the way the keyboard's do, so every control that takes keys takes the pad;
 // the receiver is looked up again for every key, each repeat of a held one too.
 // Page steps are left to the owner (pageStepRequested). Lives on the GUI thread and never blocks it:
-// SDL's event queue is polled by a timer, and controllers plugged in or out are noticed there. When
-// SDL's game-controller subsystem cannot start, the object stays idle and says why.
+// SDL is loaded and started on a thread of its own; then its event queue is polled by a timer, and
+// controllers plugged in or out are noticed there. When SDL's game-controller subsystem cannot
+// start, the object stays idle and says why.
 class GamepadInput : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,8 @@ public:
 
     static constexpr QStringView ControllerDatabasePath = catalogue::ControllerDatabasePath;
 
+    // True until SDL has started or failed to (availabilityKnown); the pad does nothing meanwhile.
+    bool isStarting() const { return m_starting; }
     bool isAvailable() const { return m_available; }
     const QString &unavailableReason() const { return m_unavailableReason; }
     int controllerCount() const { return int(m_controllers.size()); }
@@ -39,6 +45,8 @@ public:
     void setRepeatDelays(int firstDelayMs, int intervalMs);
 
 Q_SIGNALS:
+    // SDL has started, or could not (isAvailable, unavailableReason).
+    void availabilityKnown();
     // -1 for the previous page, +1 for the next.
     void pageStepRequested(int step);
     void controllersChanged(int count);
@@ -51,6 +59,9 @@ private:
         qint64 nextRepeatMs = 0;
     };
 
+    // On the starter thread: loads SDL and starts its controller subsystem.
+    void startSdl(const QString &database);
+    void finishStart();
     void poll();
     void openController(int deviceIndex);
     void closeController(int instanceId);
@@ -62,6 +73,12 @@ private:
     static void sendKey(QKeyCombination key, bool press, bool autoRepeat);
 
     GamepadMapping m_mapping;
+    std::thread m_starter;
+    // Written by the starter thread before it hands over to finishStart(); null when SDL did not
+    // start, and m_startFailure says why.
+    const SdlLibrary *m_sdl = nullptr;
+    QString m_startFailure;
+    bool m_starting = true;
     bool m_available = false;
     QString m_unavailableReason;
     // SDL's controller handles by joystick instance id.

@@ -4,8 +4,9 @@
 
 #include <QKeySequence>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include <algorithm>
+#include <iterator>
+
 
 GamepadMapping GamepadMapping::defaults()
 {
@@ -75,5 +76,15 @@ std::optional<PadAction> GamepadMapping::parseAction(QStringView text)
 
 bool GamepadMapping::isButtonName(const QString &name)
 {
-    return SDL_GameControllerGetButtonFromString(name.toUtf8().constData()) != SDL_CONTROLLER_BUTTON_INVALID;
+    // SDL's names for its controller buttons, in the order of its button numbers. SDL itself is not
+    // loaded yet when the mapping is read.
+    static const char16_t *const names[] = {u"a",          u"b",           u"x",           u"y",
+                                            u"back",       u"guide",       u"start",       u"leftstick",
+                                            u"rightstick", u"leftshoulder", u"rightshoulder", u"dpup",
+                                            u"dpdown",     u"dpleft",      u"dpright",     u"misc1",
+                                            u"paddle1",    u"paddle2",     u"paddle3",     u"paddle4",
+                                            u"touchpad"};
+    return std::any_of(std::begin(names), std::end(names), [&name](const char16_t *known) {
+        return name.compare(QStringView(known), Qt::CaseInsensitive) == 0;
+    });
 }

@@ -2,11 +2,18 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QIconEngine>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <iterator>
 
 namespace builtInArt {
 
@@ -36,46 +43,14 @@ void paintSlashes(QPainter &p, const QRect &r, const QColor &colour)
     p.restore();
 }
 
-class BackgroundWhenShown : public QObject
+// The painters below paint on QImages, which unlike QPixmaps may be painted off the GUI thread.
+
+QImage paintPageBackground(int page, const QString &watermark)
 {
-public:
-    BackgroundWhenShown(QLabel *label, int page, const QString &watermark)
-        : QObject(label), m_page(page), m_watermark(watermark)
-    {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *label = static_cast<QLabel *>(watched);
-            if (label->pixmap().isNull())
-                label->setPixmap(pageBackground(m_page, m_watermark));
-            label->removeEventFilter(this);
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int m_page;
-    QString m_watermark;
-};
-
-} // namespace
-
-void setPageBackground(QLabel *label, int page, const QString &watermark)
-{
-    new BackgroundWhenShown(label, page, watermark);
-}
-
-QPixmap pageBackground(int page, const QString &watermark)
-{
-    QPixmap pixmap(632, 474);
-    QPainter p(&pixmap);
+    QImage image(632, 474, QImage::Format_RGB32);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect r = pixmap.rect();
+    const QRect r = image.rect();
     const QColor tint = accent(page);
 
     QLinearGradient base(0, 0, 0, r.height());
@@ -97,33 +72,25 @@ QPixmap pageBackground(int page, const QString &watermark)
     for (int y = 0; y < r.height(); y += 3)
         p.fillRect(QRect(0, y, r.width(), 1), scanLine);
 
-    QFont font(QStringLiteral("DejaVu Sans"), 54, QFont::Black);
-    font.setItalic(true);
-    p.setFont(font);
-    QColor mark = tint;
-    mark.setAlpha(40);
-    p.setPen(mark);
-    p.drawText(r.adjusted(0, 0, -16, -8), Qt::AlignRight | Qt::AlignBottom, watermark.toUpper());
-    return pixmap;
+    if (!watermark.isEmpty()) {
+        QFont font(QStringLiteral("DejaVu Sans"), 54, QFont::Black);
+        font.setItalic(true);
+        p.setFont(font);
+        QColor mark = tint;
+        mark.setAlpha(40);
+        p.setPen(mark);
+        p.drawText(r.adjusted(0, 0, -16, -8), Qt::AlignRight | Qt::AlignBottom, watermark.toUpper());
+    }
+    return image;
 }
 
-QPixmap navigationBar(int width, int height)
+QImage paintLogo(QSize size)
 {
-    QPixmap pixmap(width, height);
-    QPainter p(&pixmap);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0.0, QColor(40, 42, 58));
-    g.setColorAt(1.0, QColor(10, 10, 18));
-    p.fillRect(pixmap.rect(), g);
-    p.fillRect(QRect(0, height - 2, width, 2), accent(0));
-    return pixmap;
-}
-
-QPixmap logo(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    const int width = size.width();
+    const int height = size.height();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     QFont font(QStringLiteral("DejaVu Sans"), 10, QFont::Black);
@@ -153,6 +120,209 @@ QPixmap logo(int width, int height)
     p.drawText(QRect(0, int(height * 0.72), width, height / 8), Qt::AlignCenter,
                QStringLiteral("THE FIGHTING GAME FRONT END"));
     p.fillRect(QRectF(width * 0.2, height * 0.7, width * 0.6, 3), accent(0));
+    return image;
+}
+
+constexpr int IconSizes[] = {16, 32, 48, 64};
+
+QImage paintIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, size, size);
+    g.setColorAt(0.0, QColor(255, 160, 40));
+    g.setColorAt(1.0, QColor(190, 20, 30));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+    QFont font(QStringLiteral("DejaVu Sans"), 10, QFont::Black);
+    font.setItalic(true);
+    font.setPixelSize(size * 3 / 4);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("T"));
+    return image;
+}
+
+// What the first paint shows and the window icon. Painting them, and loading the fonts they use,
+// took longer than building the rest of the window; painted on another thread while the window is
+// built, they are ready when it is first shown.
+struct StartArt
+{
+    QSize logoSize;
+    QImage logo;
+    QImage homeBackground;
+    QList<QImage> icon;
+};
+
+// Set once, on the GUI thread, before the window that reads it is built.
+std::shared_future<StartArt> &startArt()
+{
+    static std::shared_future<StartArt> art;
+    return art;
+}
+
+// Waits for the start-up painter if it is still at work; nullptr when it was never started.
+const StartArt *preparedArt()
+{
+    const std::shared_future<StartArt> &art = startArt();
+    return art.valid() ? &art.get() : nullptr;
+}
+
+// Gives a label its picture when it is first shown, unless it has one by then (a skin's).
+class PictureWhenShown : public QObject
+{
+public:
+    PictureWhenShown(QLabel *label, std::function<QPixmap()> paint) : QObject(label), m_paint(std::move(paint))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *label = static_cast<QLabel *>(watched);
+            if (label->pixmap().isNull())
+                label->setPixmap(m_paint());
+            label->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<QPixmap()> m_paint;
+};
+
+// Gives a widget the controls' style sheet as it is first shown: a style sheet restyles every control
+// it reaches, and the window polishes its hidden pages too as it is shown, so pages that may never
+// be opened held back the first paint.
+class StyleWhenShown : public QObject
+{
+public:
+    explicit StyleWhenShown(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = static_cast<QWidget *>(watched);
+        // A widget polished on its way to the screen takes the sheet before its controls are
+        // polished, so each is polished once, with it; a hidden page polished along with the window
+        // waits until it is shown.
+        const bool shownSoon = event->type() == QEvent::Polish && !widget->isHidden();
+        if (shownSoon || event->type() == QEvent::Show) {
+            widget->removeEventFilter(this);
+            widget->setStyleSheet(controlStyle());
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Makes the window icon's pictures when the window system first asks for them, which on most
+// platforms is when the window is shown, not when it is built.
+class WindowIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // The largest picture that fits, else the smallest.
+        const int wanted = qMax(size.width(), size.height());
+        int index = 0;
+        for (int i = 0; i < int(std::size(IconSizes)); ++i) {
+            if (IconSizes[i] <= wanted)
+                index = i;
+        }
+        if (const StartArt *art = preparedArt(); art && index < art->icon.size())
+            return QPixmap::fromImage(art->icon.at(index));
+        return QPixmap::fromImage(paintIcon(IconSizes[index]));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : IconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new WindowIconEngine; }
+    QString key() const override { return QStringLiteral("tovra-window-icon"); }
+};
+
+} // namespace
+
+void prepareStartArt(QSize logoSize)
+{
+    if (startArt().valid())
+        return;
+    startArt() = std::async(std::launch::async, [logoSize] {
+                     StartArt art;
+                     art.logoSize = logoSize;
+                     art.logo = paintLogo(logoSize);
+                     art.homeBackground = paintPageBackground(0, QString());
+                     for (int size : IconSizes)
+                         art.icon.append(paintIcon(size));
+                     return art;
+                 }).share();
+}
+
+QPixmap pageBackground(int page, const QString &watermark)
+{
+    if (page == 0 && watermark.isEmpty()) {
+        if (const StartArt *art = preparedArt())
+            return QPixmap::fromImage(art->homeBackground);
+    }
+    return QPixmap::fromImage(paintPageBackground(page, watermark));
+}
+
+void setPageBackground(QLabel *label, int page, const QString &watermark)
+{
+    new PictureWhenShown(label, [page, watermark] { return pageBackground(page, watermark); });
+}
+
+QPixmap logo(int width, int height)
+{
+    if (const StartArt *art = preparedArt(); art && art->logoSize == QSize(width, height))
+        return QPixmap::fromImage(art->logo);
+    return QPixmap::fromImage(paintLogo(QSize(width, height)));
+}
+
+void setLogo(QLabel *label)
+{
+    new PictureWhenShown(label, [label] { return logo(label->width(), label->height()); });
+}
+
+QIcon windowIcon()
+{
+    return QIcon(new WindowIconEngine);
+}
+
+void setControlStyle(QWidget *widget)
+{
+    if (widget->isVisible())
+        widget->setStyleSheet(controlStyle());
+    else
+        new StyleWhenShown(widget);
+}
+
+QPixmap navigationBar(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    QPainter p(&pixmap);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0.0, QColor(40, 42, 58));
+    g.setColorAt(1.0, QColor(10, 10, 18));
+    p.fillRect(pixmap.rect(), g);
+    p.fillRect(QRect(0, height - 2, width, 2), accent(0));
     return pixmap;
 }
 
@@ -194,31 +364,6 @@ QString controlStyle()
         " background: transparent; }"
         "QRadioButton[picture=\"true\"]:checked, QCheckBox[picture=\"true\"]:checked { border-color: #ff6a1c;"
         " background: transparent; }");
-}
-
-QIcon windowIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, size, size);
-        g.setColorAt(0.0, QColor(255, 160, 40));
-        g.setColorAt(1.0, QColor(190, 20, 30));
-        p.setBrush(g);
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
-        QFont font(QStringLiteral("DejaVu Sans"), 10, QFont::Black);
-        font.setItalic(true);
-        font.setPixelSize(size * 3 / 4);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("T"));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 } // namespace builtInArt

@@ -13,6 +13,9 @@ class HomePage : public QWidget
 public:
     explicit HomePage(QWidget *parent = nullptr);
 
+    // The logo's size in pixels, known before the page is built.
+    static QSize logoSize();
+
     QLabel *background() const { return m_background; }
     QLabel *logo() const { return m_logo; }
     FileViewer *introViewer() const { return m_introViewer; }

@@ -76,6 +76,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::createLayout()
 {
+    builtInArt::prepareStartArt(HomePage::logoSize());
     setWindowTitle(QStringLiteral("TOVRA"));
     setWindowIcon(builtInArt::windowIcon());
     setFixedSize(twips(8745), twips(7425));
@@ -116,7 +117,7 @@ void MainWindow::createLayout()
     for (QWidget *styled : std::initializer_list<QWidget *>{m_navigationBar, m_exitButton, m_homePage,
                                                             m_gamesPage, m_charactersPage, m_stagesPage,
                                                             m_playGuidesPage, m_flashPage, m_emuSetupPage})
-        styled->setStyleSheet(builtInArt::controlStyle());
+        builtInArt::setControlStyle(styled);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

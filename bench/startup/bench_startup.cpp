@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -138,6 +139,9 @@ int main(int argc, char **argv)
     }
     std::vector<Run> runs;
     for (int i = 0; i < repeat; ++i) {
+        // The Flash intro's helper processes of the start before go on ending for a moment after it;
+        // each start is timed on a machine they have left.
+        QThread::msleep(400);
         if (!runOnce(QCoreApplication::applicationFilePath(), folder, run)) {
             std::fprintf(stderr, "the start-up did not finish\n");
             return 1;
@@ -163,7 +167,7 @@ int main(int argc, char **argv)
     for (const auto &[name, moment] : moments)
         std::printf("  %-34s best %7.1f ms, median %7.1f ms\n", name, samples(moment).best(),
                     samples(moment).median());
-    std::printf("  target: first paint <= 100 ms: %s\n",
-                samples(&Run::toPaint).best() <= 100 ? "met" : "missed");
+    std::printf("  target: first paint <= 100 ms (median): %s\n",
+                samples(&Run::toPaint).median() <= 100 ? "met" : "missed");
     return 0;
 }

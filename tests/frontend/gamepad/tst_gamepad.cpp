@@ -20,7 +20,12 @@ namespace {
 class PadHub : public MainWindow
 {
 public:
-    explicit PadHub(const CatalogueFixture &app) : MainWindow(app.root()) {}
+    explicit PadHub(const CatalogueFixture &app) : MainWindow(app.root())
+    {
+        // set-up: the window starts SDL on a thread of its own; the test's virtual pad starts SDL
+        // too, which must not happen at the same moment.
+        padStarted = QTest::qWaitFor([this] { return !gamepad()->isStarting(); });
+    }
 
     void launchGame(const QString &romName) override { launches.append(romName); }
 
@@ -28,6 +33,7 @@ public:
     GamepadInput *gamepad() const { return findChild<GamepadInput *>(); }
 
     QStringList launches;
+    bool padStarted = false;
 };
 
 void writeCatalogue(const CatalogueFixture &app)
@@ -51,6 +57,8 @@ QString currentEntry(const QListWidget *list)
 // Shows the window as starting the program does and waits until it has seen the plugged-in pad.
 user::Outcome showWithPad(PadHub &w)
 {
+    if (!w.padStarted)
+        return {false, QStringLiteral("SDL never finished starting")};
     if (user::Outcome ok = user::showWindow(&w); !ok)
         return ok;
     if (!QTest::qWaitFor([&w] { return w.gamepad()->controllerCount() == 1; }))
@@ -125,6 +133,7 @@ private Q_SLOTS:
         writeCatalogue(app);
         PadHub w(app);
         QVERIFY(w.gamepad());
+        QVERIFY(w.padStarted);
         if (!w.gamepad()->isAvailable())
             QSKIP(qPrintable(QStringLiteral("SDL game controllers unavailable: ") +
                              w.gamepad()->unavailableReason()));
