@@ -1,6 +1,7 @@
 #include "GamepadInput.h"
 
 #include "AppFolder.h"
+#include "LogCategories.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,17 +109,25 @@ GamepadInput::GamepadInput(const catalogue::AppFolder &app, QObject *parent)
     m_clock.start();
     m_pollTimer.setInterval(PollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &GamepadInput::poll);
+    m_database = app.find(ControllerDatabasePath);
+}
+
+void GamepadInput::start()
+{
+    if (m_starter.joinable())
+        return;
     // Loading SDL and starting its controller subsystem, which looks at every input device, takes
-    // longer than building the window: done on a thread of its own, it never holds the window back.
-    m_starter = std::thread([this, database = app.find(ControllerDatabasePath)] {
-        startSdl(database);
+    // tens of milliseconds: done on a thread of its own, it never holds the window back.
+    m_starter = std::thread([this] {
+        startSdl(m_database);
         QMetaObject::invokeMethod(this, &GamepadInput::finishStart, Qt::QueuedConnection);
     });
 }
 
 GamepadInput::~GamepadInput()
 {
-    m_starter.join();
+    if (m_starter.joinable())
+        m_starter.join();
     if (!m_sdl)
         return;
     for (void *controller : std::as_const(m_controllers))
@@ -153,6 +162,7 @@ void GamepadInput::finishStart()
         m_pollTimer.start();
     } else {
         m_unavailableReason = m_startFailure;
+        qCInfo(lcComponents).noquote() << QStringLiteral("Game controllers are not used: %1").arg(m_unavailableReason);
     }
     Q_EMIT availabilityKnown();
 }

@@ -28,13 +28,18 @@ class GamepadInput : public QObject
 {
     Q_OBJECT
 public:
-    // Reads cfg\pad.txt and, when present, SDL's controller database cfg\gamecontrollerdb.txt.
+    // Reads cfg\pad.txt and finds SDL's controller database cfg\gamecontrollerdb.txt.
     explicit GamepadInput(const catalogue::AppFolder &app, QObject *parent = nullptr);
     ~GamepadInput() override;
+
+    // Loads and starts SDL, taking in that database, on a thread of its own; the pad works from
+    // availabilityKnown on. Later calls do nothing.
+    void start();
 
     static constexpr QStringView ControllerDatabasePath = catalogue::ControllerDatabasePath;
 
     // True until SDL has started or failed to (availabilityKnown); the pad does nothing meanwhile.
+    // start() has to be called first.
     bool isStarting() const { return m_starting; }
     bool isAvailable() const { return m_available; }
     const QString &unavailableReason() const { return m_unavailableReason; }
@@ -73,6 +78,7 @@ private:
     static void sendKey(QKeyCombination key, bool press, bool autoRepeat);
 
     GamepadMapping m_mapping;
+    QString m_database;
     std::thread m_starter;
     // Written by the starter thread before it hands over to finishStart(); null when SDL did not
     // start, and m_startFailure says why.

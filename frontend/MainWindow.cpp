@@ -43,6 +43,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -308,6 +309,17 @@ void MainWindow::refreshCatalogueLists()
 {
     startUpLists().addNewEntries();
     m_importHint->refresh(m_app);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+#ifdef TOVRA_GAMEPAD
+    // Starting SDL takes a processor for tens of milliseconds: begun once the window is on the
+    // screen, it leaves the processors to the first paint.
+    if (m_gamepad && m_gamepad->isStarting())
+        QTimer::singleShot(0, m_gamepad, &GamepadInput::start);
+#endif
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -101,6 +101,7 @@ public:
     void openListedCharacter(const QString &name) override { m_flow->openListedCharacter(name); }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

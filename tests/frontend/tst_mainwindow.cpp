@@ -154,6 +154,14 @@ private Q_SLOTS:
 
         QCOMPARE(tab(w), page);
         QCOMPARE(intro->isHidden(), hidesIntro);
+        // A page is styled as it is first shown: its buttons wear the window's small bold captions.
+        QWidget *shown = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentWidget();
+        const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        for (const QPushButton *onPage : buttons) {
+            if (onPage->isVisible())
+                QVERIFY2(onPage->font().bold() && onPage->font().pointSizeF() == 7,
+                         qPrintable(onPage->objectName()));
+        }
     }
 
     // A change of tab shows the game again, and that first empties the emulator choice; a click on

@@ -722,6 +722,7 @@ private Q_SLOTS:
         STEP(startTovra());
         HomePage &home = m_window->homePage();
         QVERIFY(home.logo()->isVisible());
+        QCOMPARE(home.logo()->pixmap().size(), home.logo()->size());
         QVERIFY(home.introViewer()->isVisible());
         QCOMPARE(home.introViewer()->currentFile(), inCopy(QStringLiteral("flash/intro.swf")));
 

@@ -20,12 +20,7 @@ namespace {
 class PadHub : public MainWindow
 {
 public:
-    explicit PadHub(const CatalogueFixture &app) : MainWindow(app.root())
-    {
-        // set-up: the window starts SDL on a thread of its own; the test's virtual pad starts SDL
-        // too, which must not happen at the same moment.
-        padStarted = QTest::qWaitFor([this] { return !gamepad()->isStarting(); });
-    }
+    explicit PadHub(const CatalogueFixture &app) : MainWindow(app.root()) {}
 
     void launchGame(const QString &romName) override { launches.append(romName); }
 
@@ -33,7 +28,6 @@ public:
     GamepadInput *gamepad() const { return findChild<GamepadInput *>(); }
 
     QStringList launches;
-    bool padStarted = false;
 };
 
 void writeCatalogue(const CatalogueFixture &app)
@@ -55,11 +49,20 @@ QString currentEntry(const QListWidget *list)
 }
 
 // Shows the window as starting the program does and waits until it has seen the plugged-in pad.
+// Shows the window as starting the program does and waits until the window has started SDL, which
+// it does once it is on the screen.
+user::Outcome showWithSdl(PadHub &w)
+{
+    if (user::Outcome ok = user::showWindow(&w); !ok)
+        return ok;
+    if (!QTest::qWaitFor([&w] { return !w.gamepad()->isStarting(); }))
+        return {false, QStringLiteral("the window never started SDL")};
+    return {};
+}
+
 user::Outcome showWithPad(PadHub &w)
 {
-    if (!w.padStarted)
-        return {false, QStringLiteral("SDL never finished starting")};
-    if (user::Outcome ok = user::showWindow(&w); !ok)
+    if (user::Outcome ok = showWithSdl(w); !ok)
         return ok;
     if (!QTest::qWaitFor([&w] { return w.gamepad()->controllerCount() == 1; }))
         return {false, QStringLiteral("the window never saw the pad")};
@@ -133,7 +136,7 @@ private Q_SLOTS:
         writeCatalogue(app);
         PadHub w(app);
         QVERIFY(w.gamepad());
-        QVERIFY(w.padStarted);
+        ACT(showWithSdl(w));
         if (!w.gamepad()->isAvailable())
             QSKIP(qPrintable(QStringLiteral("SDL game controllers unavailable: ") +
                              w.gamepad()->unavailableReason()));
