@@ -1,13 +1,10 @@
 #include "MpvLibrary.h"
 
+#include "LibraryResolver.h"
 #include "LogCategories.h"
-
-#include <QLibrary>
-#include <QStringList>
 
 #include <atomic>
 #include <mutex>
-#include <type_traits>
 
 namespace {
 
@@ -52,12 +49,7 @@ QString MpvLibrary::open()
     if (!library.load())
         return QStringLiteral("Sounds and videos are not played: libmpv cannot be loaded (%1)")
             .arg(library.errorString());
-    QStringList missing;
-    const auto resolve = [&](auto &function, const char *symbol) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(symbol));
-        if (!function)
-            missing.append(QString::fromLatin1(symbol));
-    };
+    LibraryResolver resolve(library);
     resolve(clientApiVersion, "mpv_client_api_version");
     resolve(errorString, "mpv_error_string");
     resolve(create, "mpv_create");
@@ -75,9 +67,9 @@ QString MpvLibrary::open()
     resolve(renderContextUpdate, "mpv_render_context_update");
     resolve(renderContextRender, "mpv_render_context_render");
     resolve(renderContextFree, "mpv_render_context_free");
-    if (!missing.isEmpty())
+    if (const QString missing = resolve.missing(); !missing.isEmpty())
         return QStringLiteral("Sounds and videos are not played: %1 lacks %2")
-            .arg(library.fileName(), missing.join(QStringLiteral(", ")));
+            .arg(library.fileName(), missing);
     // Within a major version mpv only adds to its interface; another one may have changed what we call.
     if (const unsigned long version = clientApiVersion(); version >> 16 != MPV_CLIENT_API_VERSION >> 16)
         return QStringLiteral(

@@ -1,10 +1,8 @@
 #include "SdlLibrary.h"
 
-#include <QLibrary>
-#include <QStringList>
+#include "LibraryResolver.h"
 
 #include <mutex>
-#include <type_traits>
 
 const SdlLibrary *SdlLibrary::load(QString *why)
 {
@@ -22,16 +20,14 @@ const SdlLibrary *SdlLibrary::load(QString *why)
 
 QString SdlLibrary::open()
 {
+    QString name = qEnvironmentVariable("TOVRA_SDL_LIBRARY");
+    if (name.isEmpty())
+        name = QStringLiteral("SDL2-2.0");
     // Never unloaded (QLibrary's destructor leaves it open): SDL's own threads may outlive the input.
-    QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+    QLibrary library(name, 0);
     if (!library.load())
         return QStringLiteral("SDL2 cannot be loaded (%1)").arg(library.errorString());
-    QStringList missing;
-    const auto resolve = [&](auto &function, const char *symbol) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(symbol));
-        if (!function)
-            missing.append(QString::fromLatin1(symbol));
-    };
+    LibraryResolver resolve(library);
     resolve(setHint, "SDL_SetHint");
     resolve(initSubSystem, "SDL_InitSubSystem");
     resolve(quitSubSystem, "SDL_QuitSubSystem");
@@ -45,7 +41,7 @@ QString SdlLibrary::open()
     resolve(controllerJoystick, "SDL_GameControllerGetJoystick");
     resolve(joystickInstanceId, "SDL_JoystickInstanceID");
     resolve(buttonName, "SDL_GameControllerGetStringForButton");
-    if (!missing.isEmpty())
-        return QStringLiteral("%1 lacks %2").arg(library.fileName(), missing.join(QStringLiteral(", ")));
+    if (const QString missing = resolve.missing(); !missing.isEmpty())
+        return QStringLiteral("%1 lacks %2").arg(library.fileName(), missing);
     return QString();
 }

@@ -12,6 +12,9 @@
 // nothing of a controller yet. So the programs take only SDL's headers (types and constants), and
 // this class opens the library ("libSDL2-2.0.so.0") on the thread that starts the controller input,
 // resolves the functions it calls, and is the only place that names them.
+//
+// The environment variable TOVRA_SDL_LIBRARY, when set, names the library to open in place of
+// "SDL2-2.0" (libNAME.so.0), to try another build of it, or none.
 class SdlLibrary
 {
 public:
