@@ -275,6 +275,11 @@ void prepareStartArt(QSize logoSize)
                  }).share();
 }
 
+void finishStartArt()
+{
+    preparedArt();
+}
+
 QPixmap pageBackground(int page, const QString &watermark)
 {
     if (page == 0 && watermark.isEmpty()) {

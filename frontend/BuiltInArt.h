@@ -27,6 +27,9 @@ QIcon windowIcon();
 // thread, so that they are ready when the window is first shown rather than painted on the way
 // there. Call it on the GUI thread, once the application object exists; later calls do nothing.
 void prepareStartArt(QSize logoSize);
+// Waits until that painting is done, which has to be before the application object goes: it
+// paints with the application's fonts.
+void finishStartArt();
 // The style sheet of the main window's buttons, toggle buttons and skin pictures, so every control
 // of the window is of one look.
 QString controlStyle();

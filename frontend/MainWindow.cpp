@@ -70,6 +70,8 @@ MainWindow::MainWindow(const QString &appFolder, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A window closed at once (start-up found a file missing) may not have waited for it.
+    builtInArt::finishStartArt();
     // The backdrop would delete its children, this window among them.
     if (m_fullScreen->isOnBackdrop())
         setParent(nullptr);
