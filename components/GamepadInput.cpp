@@ -162,7 +162,8 @@ void GamepadInput::finishStart()
         m_pollTimer.start();
     } else {
         m_unavailableReason = m_startFailure;
-        qCInfo(lcComponents).noquote() << QStringLiteral("Game controllers are not used: %1").arg(m_unavailableReason);
+        qCInfo(lcComponents).noquote()
+            << QStringLiteral("Game controllers are not used: %1").arg(m_unavailableReason);
     }
     Q_EMIT availabilityKnown();
 }

@@ -3,10 +3,7 @@
 #include "Catalogue.h"
 
 #include <QKeySequence>
-
-#include <algorithm>
-#include <iterator>
-
+#include <QStringList>
 
 GamepadMapping GamepadMapping::defaults()
 {
@@ -78,13 +75,9 @@ bool GamepadMapping::isButtonName(const QString &name)
 {
     // SDL's names for its controller buttons, in the order of its button numbers. SDL itself is not
     // loaded yet when the mapping is read.
-    static const char16_t *const names[] = {u"a",          u"b",           u"x",           u"y",
-                                            u"back",       u"guide",       u"start",       u"leftstick",
-                                            u"rightstick", u"leftshoulder", u"rightshoulder", u"dpup",
-                                            u"dpdown",     u"dpleft",      u"dpright",     u"misc1",
-                                            u"paddle1",    u"paddle2",     u"paddle3",     u"paddle4",
-                                            u"touchpad"};
-    return std::any_of(std::begin(names), std::end(names), [&name](const char16_t *known) {
-        return name.compare(QStringView(known), Qt::CaseInsensitive) == 0;
-    });
+    static const QStringList names =
+        QStringLiteral("a b x y back guide start leftstick rightstick leftshoulder rightshoulder dpup dpdown "
+                       "dpleft dpright misc1 paddle1 paddle2 paddle3 paddle4 touchpad")
+            .split(u' ');
+    return names.contains(name, Qt::CaseInsensitive);
 }

@@ -175,7 +175,8 @@ const StartArt *preparedArt()
 class PictureWhenShown : public QObject
 {
 public:
-    PictureWhenShown(QLabel *label, std::function<QPixmap()> paint) : QObject(label), m_paint(std::move(paint))
+    PictureWhenShown(QLabel *label, std::function<QPixmap()> paint)
+        : QObject(label), m_paint(std::move(paint))
     {
         label->installEventFilter(this);
     }

@@ -27,7 +27,8 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     m_background = controls::picture(this, QStringLiteral("Image9"), 0, 840, 9480, 7110, false, false);
     builtInArt::setPageBackground(m_background, 0, QString());
 
-    m_logo = controls::picture(this, QStringLiteral("Image5"), LogoLeft, LogoTop, LogoWidth, LogoHeight, false, false);
+    m_logo = controls::picture(this, QStringLiteral("Image5"), LogoLeft, LogoTop, LogoWidth, LogoHeight,
+                               false, false);
     m_logo->setAttribute(Qt::WA_TranslucentBackground);
     builtInArt::setLogo(m_logo);
 

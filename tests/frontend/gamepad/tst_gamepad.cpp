@@ -271,6 +271,17 @@ private Q_SLOTS:
     }
 
     // cfg\pad.txt gives buttons other actions; a damaged file leaves every default in place.
+    // The mapping file is read before SDL is loaded, so tovra knows SDL's button names itself.
+    void everyButtonSdlNamesIsKnown()
+    {
+        for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+            const char *name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(button));
+            QVERIFY(name);
+            QVERIFY2(GamepadMapping::isButtonName(QString::fromLatin1(name)), name);
+        }
+        QVERIFY(!GamepadMapping::isButtonName(QStringLiteral("turbo")));
+    }
+
     void mappingFileChangesWhatAButtonDoes_data()
     {
         QTest::addColumn<QString>("padFile");
