@@ -11,6 +11,14 @@ class LibraryResolver
 public:
     explicit LibraryResolver(QLibrary &library) : m_library(library) {}
 
+    // `name`, unless the environment variable `variable` names another library to open in its place
+    // (another build of it, or none, for a try).
+    static QString chosenName(const char *variable, const QString &name)
+    {
+        const QString chosen = qEnvironmentVariable(variable);
+        return chosen.isEmpty() ? name : chosen;
+    }
+
     template<typename Function>
     void operator()(Function &function, const char *symbol)
     {

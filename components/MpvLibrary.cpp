@@ -41,9 +41,7 @@ void MpvLibrary::warnMissing()
 
 QString MpvLibrary::open()
 {
-    QString name = qEnvironmentVariable("TOVRA_MPV_LIBRARY");
-    if (name.isEmpty())
-        name = QStringLiteral("mpv");
+    const QString name = LibraryResolver::chosenName("TOVRA_MPV_LIBRARY", QStringLiteral("mpv"));
     // Never unloaded (QLibrary's destructor leaves it open): cores may still be ending at exit.
     QLibrary library(name, 2);
     if (!library.load())

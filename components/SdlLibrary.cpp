@@ -20,9 +20,7 @@ const SdlLibrary *SdlLibrary::load(QString *why)
 
 QString SdlLibrary::open()
 {
-    QString name = qEnvironmentVariable("TOVRA_SDL_LIBRARY");
-    if (name.isEmpty())
-        name = QStringLiteral("SDL2-2.0");
+    const QString name = LibraryResolver::chosenName("TOVRA_SDL_LIBRARY", QStringLiteral("SDL2-2.0"));
     // Never unloaded (QLibrary's destructor leaves it open): SDL's own threads may outlive the input.
     QLibrary library(name, 0);
     if (!library.load())
