@@ -119,7 +119,7 @@ void GamepadInput::start()
     // Loading SDL and starting its controller subsystem, which looks at every input device, takes
     // tens of milliseconds: done on a thread of its own, it never holds the window back.
     m_starter = std::thread([this] {
-        startSdl(m_database);
+        startSdl();
         QMetaObject::invokeMethod(this, &GamepadInput::finishStart, Qt::QueuedConnection);
     });
 }
@@ -135,7 +135,7 @@ GamepadInput::~GamepadInput()
     m_sdl->quitSubSystem(Subsystems);
 }
 
-void GamepadInput::startSdl(const QString &database)
+void GamepadInput::startSdl()
 {
     const SdlLibrary *sdl = SdlLibrary::load(&m_startFailure);
     if (!sdl)
@@ -149,22 +149,19 @@ void GamepadInput::startSdl(const QString &database)
         m_startFailure = QString::fromUtf8(sdl->getError());
         return;
     }
-    if (!database.isEmpty())
-        sdl->addMappingsFromRW(sdl->rwFromFile(QFile::encodeName(database).constData(), "rb"), 1);
+    if (!m_database.isEmpty())
+        sdl->addMappingsFromRW(sdl->rwFromFile(QFile::encodeName(m_database).constData(), "rb"), 1);
     m_sdl = sdl;
 }
 
 void GamepadInput::finishStart()
 {
     m_starting = false;
-    if (m_sdl) {
-        m_available = true;
+    if (m_sdl)
         m_pollTimer.start();
-    } else {
-        m_unavailableReason = m_startFailure;
+    else
         qCInfo(lcComponents).noquote()
-            << QStringLiteral("Game controllers are not used: %1").arg(m_unavailableReason);
-    }
+            << QStringLiteral("Game controllers are not used: %1").arg(m_startFailure);
     Q_EMIT availabilityKnown();
 }
 

@@ -41,8 +41,9 @@ public:
     // True until SDL has started or failed to (availabilityKnown); the pad does nothing meanwhile.
     // start() has to be called first.
     bool isStarting() const { return m_starting; }
-    bool isAvailable() const { return m_available; }
-    const QString &unavailableReason() const { return m_unavailableReason; }
+    // The starter thread's results are read only once it has handed over (m_starting false).
+    bool isAvailable() const { return !m_starting && m_sdl; }
+    QString unavailableReason() const { return m_starting ? QString() : m_startFailure; }
     int controllerCount() const { return int(m_controllers.size()); }
     const GamepadMapping &mapping() const { return m_mapping; }
 
@@ -65,7 +66,7 @@ private:
     };
 
     // On the starter thread: loads SDL and starts its controller subsystem.
-    void startSdl(const QString &database);
+    void startSdl();
     void finishStart();
     void poll();
     void openController(int deviceIndex);
@@ -85,8 +86,6 @@ private:
     const SdlLibrary *m_sdl = nullptr;
     QString m_startFailure;
     bool m_starting = true;
-    bool m_available = false;
-    QString m_unavailableReason;
     // SDL's controller handles by joystick instance id.
     QHash<int, void *> m_controllers;
     // The stick's direction on each axis (-1, 0, +1), by instance id and axis.

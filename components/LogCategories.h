@@ -15,7 +15,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcSkins)      // tovra.skins
 Q_DECLARE_LOGGING_CATEGORY(lcPrefs)      // tovra.prefs
 Q_DECLARE_LOGGING_CATEGORY(lcKarnoz)     // karnoz: the move-list editor
 Q_DECLARE_LOGGING_CATEGORY(lcFlash)      // tovra.flash: the Flash page and the movie player
-Q_DECLARE_LOGGING_CATEGORY(lcComponents) // tovra.components: what the shared parts find of their own (libmpv)
+Q_DECLARE_LOGGING_CATEGORY(lcComponents) // tovra.components: the libraries the shared parts load (libmpv, SDL)
 
 // An area's category as handed to a shared part (the sound channel) that reports on its behalf.
 using LogArea = const QLoggingCategory &(*)();

@@ -171,57 +171,50 @@ const StartArt *preparedArt()
     return art.valid() ? &art.get() : nullptr;
 }
 
-// Gives a label its picture when it is first shown, unless it has one by then (a skin's).
-class PictureWhenShown : public QObject
+// Does `work` to a widget once, as it is first shown: work that every page did while the window
+// was built held back its first paint, for pages that may never be opened. With `beforePolish`, a
+// widget polished on its way to the screen has it done before its controls are polished, which a
+// style sheet needs to polish each of them once, with it; a hidden page polished along with the
+// window still waits until it is shown.
+class OnFirstShow : public QObject
 {
 public:
-    PictureWhenShown(QLabel *label, std::function<QPixmap()> paint)
-        : QObject(label), m_paint(std::move(paint))
+    OnFirstShow(QWidget *widget, std::function<void(QWidget *)> work, bool beforePolish)
+        : QObject(widget), m_work(std::move(work)), m_beforePolish(beforePolish)
     {
-        label->installEventFilter(this);
+        widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto *label = static_cast<QLabel *>(watched);
-            if (label->pixmap().isNull())
-                label->setPixmap(m_paint());
-            label->removeEventFilter(this);
+        auto *widget = static_cast<QWidget *>(watched);
+        const bool shownSoon = m_beforePolish && event->type() == QEvent::Polish && !widget->isHidden();
+        if (shownSoon || event->type() == QEvent::Show) {
+            widget->removeEventFilter(this);
+            m_work(widget);
             deleteLater();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<QPixmap()> m_paint;
+    std::function<void(QWidget *)> m_work;
+    bool m_beforePolish;
 };
 
-// Gives a widget the controls' style sheet as it is first shown: a style sheet restyles every control
-// it reaches, and the window polishes its hidden pages too as it is shown, so pages that may never
-// be opened held back the first paint.
-class StyleWhenShown : public QObject
+// Gives a label its picture when it is first shown, unless it has one by then (a skin's).
+void setPictureWhenShown(QLabel *label, std::function<QPixmap()> paint)
 {
-public:
-    explicit StyleWhenShown(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = static_cast<QWidget *>(watched);
-        // A widget polished on its way to the screen takes the sheet before its controls are
-        // polished, so each is polished once, with it; a hidden page polished along with the window
-        // waits until it is shown.
-        const bool shownSoon = event->type() == QEvent::Polish && !widget->isHidden();
-        if (shownSoon || event->type() == QEvent::Show) {
-            widget->removeEventFilter(this);
-            widget->setStyleSheet(controlStyle());
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+    new OnFirstShow(
+        label,
+        [paint = std::move(paint)](QWidget *widget) {
+            auto *shown = static_cast<QLabel *>(widget);
+            if (shown->pixmap().isNull())
+                shown->setPixmap(paint());
+        },
+        false);
+}
 
 // Makes the window icon's pictures when the window system first asks for them, which on most
 // platforms is when the window is shown, not when it is built.
@@ -292,7 +285,7 @@ QPixmap pageBackground(int page, const QString &watermark)
 
 void setPageBackground(QLabel *label, int page, const QString &watermark)
 {
-    new PictureWhenShown(label, [page, watermark] { return pageBackground(page, watermark); });
+    setPictureWhenShown(label, [page, watermark] { return pageBackground(page, watermark); });
 }
 
 QPixmap logo(int width, int height)
@@ -304,7 +297,7 @@ QPixmap logo(int width, int height)
 
 void setLogo(QLabel *label)
 {
-    new PictureWhenShown(label, [label] { return logo(label->width(), label->height()); });
+    setPictureWhenShown(label, [label] { return logo(label->width(), label->height()); });
 }
 
 QIcon windowIcon()
@@ -314,10 +307,8 @@ QIcon windowIcon()
 
 void setControlStyle(QWidget *widget)
 {
-    if (widget->isVisible())
-        widget->setStyleSheet(controlStyle());
-    else
-        new StyleWhenShown(widget);
+    new OnFirstShow(
+        widget, [](QWidget *shown) { shown->setStyleSheet(controlStyle()); }, true);
 }
 
 QPixmap navigationBar(int width, int height)

@@ -220,9 +220,12 @@ void EmuSetupPage::browse()
     // Qt's dialog leaves the process's working folder alone, and nothing of ours depends on it.
     const QString chosen = QFileDialog::getOpenFileName(this);
     // A cancelled dialog gives back the file chosen before, as if it had been chosen again.
-    const QString browsed =
-        chosen.isEmpty() ? m_browsedProgramFolder + m_browsedProgram : QDir::toNativeSeparators(chosen);
-    const QString file = QFileInfo(QDir::fromNativeSeparators(browsed)).fileName();
+    if (chosen.isEmpty()) {
+        showProgram(m_browsedProgramFolder, m_browsedProgram);
+        return;
+    }
+    const QString browsed = QDir::toNativeSeparators(chosen);
+    const QString file = QFileInfo(chosen).fileName();
     // The folder is what is left of the full path without the name: it keeps its final separator.
     showProgram(browsed.left(browsed.size() - file.size()), file);
 }

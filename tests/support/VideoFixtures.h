@@ -45,13 +45,24 @@ inline QString solidVideo(const QString &out, const QString &colour, double seco
     return runFfmpeg(out, arguments);
 }
 
-// The blue two-second video the video tests share, made in `dir`; its path, or nothing when it failed.
-inline QString blueVideo(const QTemporaryDir &dir, QString &error)
+// The blue two-second video the video tests share, in a scratch folder of its own.
+class BlueVideo
 {
-    const QString path = dir.filePath(QStringLiteral("blue.mp4"));
-    error = solidVideo(path, QStringLiteral("0x3366cc"), 2);
-    return error.isEmpty() ? path : QString();
-}
+public:
+    // Makes it; an empty string when it worked, else what went wrong.
+    QString make()
+    {
+        if (!m_dir.isValid())
+            return QStringLiteral("no scratch folder for the video");
+        m_path = m_dir.filePath(QStringLiteral("blue.mp4"));
+        return solidVideo(m_path, QStringLiteral("0x3366cc"), 2);
+    }
+    const QString &path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
 
 // A sound without any picture, in an mp4 file as videos are.
 inline QString soundOnlyVideo(const QString &out)

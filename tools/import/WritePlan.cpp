@@ -261,7 +261,6 @@ catalogue::Result WritePlan::writeNewFile(Entry &entry)
     } else if (written) {
         entry.pending = pending;
         m_pendingTargets.insert(entry.target);
-        m_pendingFolders.insert(QFileInfo(entry.target).absolutePath());
     } else {
         QFile::remove(pending);
     }
@@ -273,9 +272,12 @@ catalogue::Result WritePlan::writeNewFile(Entry &entry)
 catalogue::Result WritePlan::settleNewFiles(const QList<Entry *> &written, const ProgressFunction &progress,
                                             qsizetype done, qsizetype total)
 {
-    if (m_pendingFolders.isEmpty())
+    if (m_pendingTargets.isEmpty())
         return {};
-    if (catalogue::Result synced = syncFileSystems(m_pendingFolders); !synced)
+    QSet<QString> folders;
+    for (const QString &target : std::as_const(m_pendingTargets))
+        folders.insert(QFileInfo(target).absolutePath());
+    if (catalogue::Result synced = syncFileSystems(folders); !synced)
         return synced;
     for (Entry *entry : written) {
         if (entry->pending.isEmpty())
@@ -291,11 +293,10 @@ catalogue::Result WritePlan::settleNewFiles(const QList<Entry *> &written, const
         entry->pending.clear();
     }
     // The new names are on disk before any list that points at them is written.
-    for (const QString &folder : std::as_const(m_pendingFolders)) {
+    for (const QString &folder : std::as_const(folders)) {
         if (catalogue::Result synced = syncFolder(folder); !synced)
             return synced;
     }
-    m_pendingFolders.clear();
     m_pendingTargets.clear();
     return {};
 }
@@ -326,7 +327,6 @@ catalogue::Result WritePlan::commit(const ProgressFunction &progress)
 {
     m_cancelled = false;
     m_linked = m_copied = 0;
-    m_pendingFolders.clear();
     m_pendingTargets.clear();
     m_createdFolders.clear();
     QList<Entry *> order;

@@ -92,8 +92,7 @@ private:
     QHash<QString, FolderListing> m_folders; // by case-folded catalogue folder
     QSet<QString> m_madeFolders;
     QStringList m_createdFolders;   // folders this commit made, outermost first
-    QSet<QString> m_pendingFolders; // real folders holding new files not yet renamed into place
-    QSet<QString> m_pendingTargets; // the real paths those files are renamed to
+    QSet<QString> m_pendingTargets; // real paths of new files waiting beside them to be renamed in
     LinkFunction m_link = &WritePlan::hardLink;
     bool m_cancelled = false;
     int m_linked = 0;

@@ -37,8 +37,7 @@ class TestGameVideo : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_media;
-    QString m_blueVideo;
+    BlueVideo m_blueVideo;
 
     // "Storm" has a video of its own, its clone "Storm Turbo" plays the parent's, "Quake" has none,
     // "Cracked" has a real video cut in half and "Notes" a text file named .mp4. Every game has its
@@ -58,8 +57,8 @@ private:
         }
         QDir().mkpath(app.path(QStringLiteral("Videos")));
         // The folder and the file are spelled in other cases than the look-up's.
-        QVERIFY(QFile::copy(m_blueVideo, app.path(QStringLiteral("Videos/STORM.mp4"))));
-        QVERIFY(firstHalfOf(m_blueVideo, app.path(QStringLiteral("Videos/cracked.mp4"))).isEmpty());
+        QVERIFY(QFile::copy(m_blueVideo.path(), app.path(QStringLiteral("Videos/STORM.mp4"))));
+        QVERIFY(firstHalfOf(m_blueVideo.path(), app.path(QStringLiteral("Videos/cracked.mp4"))).isEmpty());
         app.write(QStringLiteral("Videos/notes.mp4"), QStringLiteral("Notes for the video to come.\n"));
     }
 
@@ -115,9 +114,7 @@ private Q_SLOTS:
     {
         // set-up: these tests are about pictures, not sound output; the machine may have no sound server.
         qputenv("TOVRA_AUDIO_OUTPUT", "null");
-        QVERIFY(m_media.isValid());
-        QString error;
-        m_blueVideo = blueVideo(m_media, error);
+        const QString error = m_blueVideo.make();
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 

@@ -30,8 +30,7 @@ class TestNoSoundLibrary : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_media;
-    QString m_blueVideo;
+    BlueVideo m_blueVideo;
 
     // "Storm" has a video and a sound, "Quake" a sound only.
     void writeCatalogue(const CatalogueFixture &app) const
@@ -45,7 +44,7 @@ private:
             QVERIFY(app.writeSound(QStringLiteral("soundfx/%1.mp3").arg(QLatin1String(rom))));
         }
         QDir().mkpath(app.path(QStringLiteral("videos")));
-        QVERIFY(QFile::copy(m_blueVideo, app.path(QStringLiteral("videos/storm.mp4"))));
+        QVERIFY(QFile::copy(m_blueVideo.path(), app.path(QStringLiteral("videos/storm.mp4"))));
     }
 
     static VideoView *video(GamesHub &hub) { return hub.page().inGameVideo(); }
@@ -57,9 +56,7 @@ private Q_SLOTS:
         // set-up: a library name that no machine has stands for a machine without libmpv; it is read
         // when the first player is made, which no test here has done yet.
         qputenv("TOVRA_MPV_LIBRARY", "tovra-test-no-such-mpv");
-        QVERIFY(m_media.isValid());
-        QString error;
-        m_blueVideo = blueVideo(m_media, error);
+        const QString error = m_blueVideo.make();
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
