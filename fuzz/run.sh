@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds one libFuzzer target with AddressSanitizer and runs it for a while.
 # Usage: fuzz/run.sh <target> [seconds] [build dir]
-#   targets: field_reader, rtf
+#   targets: field_reader, rtf, command_list, history, listing, genre
 # The build dir (default: build-fuzz next to the sources) is a CMake tree configured with
 # -DTOVRA_FUZZ=ON, so the fuzzers link the project's own libraries built with the fuzzing flags.
 # The corpus and any crash inputs are kept there too, so a later run goes on from where the last
@@ -31,6 +31,44 @@ END
         cat >"$1/open" <<'END'
 {\rtf1{\pict\pngblip\picwgoal20 89504e470d0a1a0a}{\*\shppict{\pict\jpegblip ffd8}}{\field{\*\fldinst x}{\fldrslt y
 END
+    }
+    ;;
+command_list)
+    seed() {
+        cp "$src"/docs/samples/command.dat "$1/"
+        printf '$info=a,b\r\n$cmd\r\n[Name]\r\n--\r\nMove\t_2_3_6_+_A\r\nX  ^4\r\n$end\r\n$cmd\r\n$end' >"$1/short"
+        printf '$info=a\n$cmd\n[%0300d]\nMove  _A\n$end\n$info=b\n$cmd\nN\n%0250d  _B\nM  %0250d\n$end\n' 0 0 0 >"$1/long"
+    }
+    ;;
+history)
+    seed() {
+        cp "$src"/docs/samples/history.dat "$src"/docs/samples/history.xml "$1/"
+        cat >"$1/bomb" <<'END'
+<?xml version="1.0"?>
+<!DOCTYPE history [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>
+<history><entry><systems><system name="x"/></systems><text>&c;&c;&c;</text></entry>
+<entry><systems><system name="y"/></systems><text>fine <b>bold</b></text></entry></history>
+END
+        printf '$info=a,b,\r$bio\r- TRIVIA -\r\r$end\r$info=c\n$bio\ntext' >"$1/text"
+    }
+    ;;
+listing)
+    seed() {
+        cp "$src"/docs/samples/listing.xml "$1/"
+        cat >"$1/dat" <<'END'
+<?xml version="1.0"?>
+<!DOCTYPE datafile PUBLIC "-//Logiqx//DTD ROM Management Datafile//EN" "http://www.logiqx.com/Dats/datafile.dtd">
+<datafile><header><name>x</name></header>
+<game name="a" cloneof="b"><description>A &amp; <i>B</i></description><rom name="a.bin" size="1"/></game>
+<game name="b"><description/></game><game/></datafile>
+END
+    }
+    ;;
+genre)
+    seed() {
+        { echo 'Fighter / Versus'; cat "$src"/docs/samples/genre.ini; } >"$1/sections"
+        { echo 'Fighter'; cat "$src"/docs/samples/catver.ini; } >"$1/category"
+        printf 'Puzzle\r\n[Category]\r\nx = Puzzle / Drop *Mature*\r\n[Puzzle]\r\n; y\r\nz\r\n' >"$1/mixed"
     }
     ;;
 *)

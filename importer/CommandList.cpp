@@ -15,8 +15,9 @@ bool isHeader(QStringView line)
     return true;
 }
 
-// The name ends at the first tab or run of two blanks; the command is the rest.
-bool splitMove(QStringView line, CommandPage::Move &move)
+// The name ends at the first tab or run of two blanks; the command is the rest. False for a line
+// that is no move, or (with a problem) one too long for a catalogue.
+bool splitMove(QStringView line, int lineNumber, CommandPage::Move &move, QStringList &problems)
 {
     for (qsizetype i = 0; i < line.size(); ++i) {
         const bool tab = line.at(i) == u'\t';
@@ -27,6 +28,12 @@ bool splitMove(QStringView line, CommandPage::Move &move)
         const QStringView command = line.sliced(i).trimmed();
         if (name.isEmpty() || command.isEmpty())
             return false;
+        if (name.size() > LongestName || command.size() > LongestName) {
+            problems.append(name.size() > LongestName
+                                ? tooLongProblem(lineNumber, u"move name", name.size())
+                                : tooLongProblem(lineNumber, u"command", command.size()));
+            return false;
+        }
         move.name = name.toString();
         move.command = command.toString();
         return true;
@@ -38,10 +45,12 @@ bool splitMove(QStringView line, CommandPage::Move &move)
 
 void CommandListReader::read(QStringView text, const Visitor &visit, QStringList &problems)
 {
+    m_pages = 0;
     QStringList roms;
     CommandPage page;
     bool inPage = false;
     bool named = false;
+    bool tooLong = false; // the page's name: the page is passed over
     LineCursor lines(text);
     QStringView raw;
     while (lines.next(raw)) {
@@ -55,7 +64,7 @@ void CommandListReader::read(QStringView text, const Visitor &visit, QStringList
                     problems.append(
                         QStringLiteral("%1: $info inside a page: the page before ends here").arg(lineNumber));
                 inPage = false;
-                roms = infoRoms(line);
+                roms = infoRoms(line, lineNumber, problems);
             } else if (line.compare(u"$cmd", Qt::CaseInsensitive) == 0) {
                 if (inPage)
                     problems.append(QStringLiteral("%1: $cmd before the page's $end").arg(lineNumber));
@@ -65,8 +74,10 @@ void CommandListReader::read(QStringView text, const Visitor &visit, QStringList
                 page = CommandPage{roms, QString(), lineNumber, {}};
                 inPage = true;
                 named = false;
+                tooLong = false;
+                ++m_pages;
             } else if (line.compare(u"$end", Qt::CaseInsensitive) == 0) {
-                if (inPage && !visit(page))
+                if (inPage && !tooLong && !visit(page))
                     return;
                 inPage = false;
             }
@@ -78,16 +89,21 @@ void CommandListReader::read(QStringView text, const Visitor &visit, QStringList
             QStringView name = line;
             if (name.startsWith(u'[') && name.endsWith(u']'))
                 name = name.sliced(1, name.size() - 2).trimmed();
-            page.name = name.toString();
+            if (name.size() > LongestName) {
+                problems.append(tooLongProblem(lineNumber, u"page name", name.size()) +
+                                QStringLiteral(" with its moves"));
+                tooLong = true;
+            }
+            page.name = tooLong ? QString() : name.toString();
             page.line = lineNumber;
             named = true;
             continue;
         }
-        if (isHeader(line))
+        if (tooLong || isHeader(line))
             continue;
         CommandPage::Move move;
         move.line = lineNumber;
-        if (splitMove(raw.trimmed(), move))
+        if (splitMove(raw.trimmed(), lineNumber, move, problems))
             page.moves.append(std::move(move));
     }
     if (inPage)

@@ -26,7 +26,8 @@ struct CommandPage
 
 // Reads the text of a command list (the whole file, decoded) page by page. Lines starting with '#'
 // are comments; lines of only '-', '=' or '*' are headers; a move line is a name, a tab or two or
-// more blanks, then its command. Other lines of a page (notes, section titles) carry no move.
+// more blanks, then its command. Other lines of a page (notes, section titles) carry no move. A page
+// name, move name or command over the longest a catalogue takes is passed over with a problem.
 class CommandListReader
 {
 public:
@@ -34,6 +35,11 @@ public:
 
     // Problems of the format, as "line: message" for the caller to prefix with the file.
     void read(QStringView text, const Visitor &visit, QStringList &problems);
+    // The `$cmd` pages met by the last read: none means the text is no command list.
+    int pages() const { return m_pages; }
+
+private:
+    int m_pages = 0;
 };
 
 } // namespace importer

@@ -14,37 +14,79 @@ namespace importer {
 
 namespace {
 
+// Whether the text has the start of an entry at all, when none could be read from it: a file of
+// broken entries is still a history, and its problems say what is wrong.
+bool hasHistoryEntry(QStringView text)
+{
+    return text.contains(u"$bio", Qt::CaseInsensitive) || text.contains(u"<entry", Qt::CaseInsensitive);
+}
+
+QString romsOf(const HistoryEntry &entry)
+{
+    return entry.roms.isEmpty() ? QStringLiteral("no game") : firstNames(entry.roms, 3);
+}
+
+// The rom names of an entry's <systems>; false when the markup cannot be read.
+bool readSystems(QXmlStreamReader &xml, HistoryEntry &entry, QStringList &problems)
+{
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"system") {
+            const QString name = xml.attributes().value(QLatin1String("name")).toString().trimmed();
+            if (name.size() > LongestName)
+                problems.append(tooLongProblem(int(xml.lineNumber()), u"rom name", name.size()));
+            else if (!name.isEmpty())
+                entry.roms.append(name);
+        }
+        xml.skipCurrentElement();
+    }
+    return !xml.hasError();
+}
+
 QList<HistoryEntry> readXmlHistory(QStringView text, QStringList &problems)
 {
     QList<HistoryEntry> entries;
     QXmlStreamReader xml(text.toString());
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"entry")
+    bool reported = false;
+    while (!xml.atEnd() && !reported) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && refuseDeclaredEntities(xml))
+            break;
+        if (token != QXmlStreamReader::StartElement || xml.name() != u"entry")
             continue;
         HistoryEntry entry;
         entry.line = int(xml.lineNumber());
-        while (xml.readNextStartElement()) {
+        bool readable = true;
+        while (readable && xml.readNextStartElement()) {
             if (xml.name() == u"systems") {
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == u"system") {
-                        const QString name =
-                            xml.attributes().value(QLatin1String("name")).toString().trimmed();
-                        if (!name.isEmpty())
-                            entry.roms.append(name);
-                    }
-                    xml.skipCurrentElement();
-                }
+                readable = readSystems(xml, entry, problems);
             } else if (xml.name() == u"text") {
-                entry.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                const int line = int(xml.lineNumber());
+                if (!importer::readElementText(xml, LongestPlot, entry.text)) {
+                    // A text that cannot be read is no plot: an empty one would hide the fault.
+                    reported = xml.hasError();
+                    problems.append(
+                        reported
+                            ? QStringLiteral("%1: the text of the entry for %2 cannot be read (%3); no plot "
+                                             "is written for it, nor for any entry after it")
+                                  .arg(xml.lineNumber())
+                                  .arg(romsOf(entry), xml.errorString())
+                            : QStringLiteral("%1: the text of the entry for %2 runs past %3 characters; "
+                                             "no plot is written for it")
+                                  .arg(line)
+                                  .arg(romsOf(entry))
+                                  .arg(LongestPlot));
+                    readable = false;
+                }
             } else {
                 xml.skipCurrentElement();
             }
         }
-        if (!entry.roms.isEmpty())
+        if (readable && !xml.hasError() && !entry.roms.isEmpty())
             entries.append(std::move(entry));
     }
-    if (xml.hasError())
-        problems.append(QStringLiteral("%1: %2").arg(xml.lineNumber()).arg(xml.errorString()));
+    if (xml.hasError() && !reported)
+        problems.append(
+            QStringLiteral("%1: %2; nothing after it is read").arg(xml.lineNumber()).arg(xml.errorString()));
     return entries;
 }
 
@@ -53,6 +95,7 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
     QList<HistoryEntry> entries;
     HistoryEntry entry;
     bool inBio = false;
+    bool tooLong = false;
     LineCursor lines(text);
     QStringView line;
     while (lines.next(line)) {
@@ -65,15 +108,26 @@ QList<HistoryEntry> readTextHistory(QStringView text, QStringList &problems)
             inBio = false;
             entry = HistoryEntry{};
             entry.line = lineNumber;
-            entry.roms = infoRoms(trimmed);
+            entry.roms = infoRoms(trimmed, lineNumber, problems);
         } else if (trimmed.compare(u"$bio", Qt::CaseInsensitive) == 0) {
             inBio = true;
+            tooLong = false;
             entry.text.clear();
         } else if (trimmed.compare(u"$end", Qt::CaseInsensitive) == 0) {
-            if (inBio && !entry.roms.isEmpty())
+            if (inBio && !tooLong && !entry.roms.isEmpty())
                 entries.append(entry);
             inBio = false;
-        } else if (inBio) {
+        } else if (inBio && !tooLong) {
+            if (entry.text.size() + line.size() >= LongestPlot) {
+                problems.append(QStringLiteral("%1: the text of the entry for %2 runs past %3 characters; no "
+                                               "plot is written for it")
+                                    .arg(entry.line)
+                                    .arg(romsOf(entry))
+                                    .arg(LongestPlot));
+                tooLong = true;
+                entry.text.clear();
+                continue;
+            }
             entry.text += line;
             entry.text += u'\n';
         }
@@ -124,10 +178,20 @@ ImportReport importHistory(const HistoryRequest &request)
     if (!readSourceText(request.file, text, report.error))
         return report;
     const QString shown = shownPath(request.file);
+    if (const QString why = notTextReason(text); !why.isEmpty()) {
+        report.error = QStringLiteral("%1: not a history: %2").arg(shown, why);
+        return report;
+    }
     QStringList formatProblems;
     const QList<HistoryEntry> entries = readHistory(text, formatProblems);
     for (const QString &problem : formatProblems)
         report.problems.append(shown + u':' + problem);
+    if (entries.isEmpty() && !hasHistoryEntry(text)) {
+        report.error =
+            QStringLiteral("%1: not a history: no $info \u2026 $bio entry or <entry> element found")
+                .arg(shown);
+        return report;
+    }
     text.clear();
 
     const FolderListing plots(app, catalogue::PlotsFolder.toString());
@@ -142,6 +206,14 @@ ImportReport importHistory(const HistoryRequest &request)
             return report;
         }
         const HistoryEntry &entry = entries.at(i);
+        if (entry.text.trimmed().isEmpty()) {
+            report.problems.append(
+                QStringLiteral("%1:%2: the entry for %3 has no text; no plot is written for it")
+                    .arg(shown)
+                    .arg(entry.line)
+                    .arg(romsOf(entry)));
+            continue;
+        }
         bool listed = false;
         for (const QString &rom : entry.roms) {
             const KnownGames::Game *game = known->game(rom);

@@ -3,6 +3,7 @@
 #include "ImportReport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,7 +21,9 @@ struct ListedGame
 
 // Streams an arcade emulator's XML listing (<machine name cloneof><description>) or a
 // Logiqx-format DAT (<game name cloneof><description>). A full listing is hundreds of megabytes:
-// each game is handed on as soon as it is read and nothing else is kept, so memory stays flat.
+// each game is handed on as soon as it is read and nothing else is kept, so memory stays flat. A game
+// whose name, parent or description is longer than a catalogue field takes is passed over, with a
+// problem.
 class ListingReader
 {
 public:
@@ -29,6 +32,8 @@ public:
     // False, with error() set, when the XML is not well-formed or holds no machine or game at all.
     bool read(QIODevice &device, const Visitor &visit);
     const QString &error() const { return m_error; }
+    // What was passed over, as "line: message".
+    const QStringList &problems() const { return m_problems; }
     // Asked now and then with the bytes read; false stops the reading, which then fails.
     void setProgress(ProgressFunction progress) { m_progress = std::move(progress); }
     bool cancelled() const { return m_cancelled; }
@@ -36,6 +41,7 @@ public:
 
 private:
     QString m_error;
+    QStringList m_problems;
     qint64 m_count = 0;
     ProgressFunction m_progress;
     bool m_cancelled = false;

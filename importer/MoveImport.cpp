@@ -109,6 +109,8 @@ public:
     bool read(QStringView text);
     void plan(WritePlan &plan, bool writeNotation);
     QStringList summary() const;
+    // The `$cmd` pages of the text, of any game: none means it is no command list.
+    int pagesFound() const { return m_pagesFound; }
 
 private:
     bool page(const CommandPage &page);
@@ -133,6 +135,7 @@ private:
     Counts m_counts;
     qint64 m_lines = 0;
     int m_pages = 0;
+    int m_pagesFound = 0;
 };
 
 bool MoveGathering::read(QStringView text)
@@ -144,6 +147,7 @@ bool MoveGathering::read(QStringView text)
         text, [this](const CommandPage &page) { return this->page(page); }, formatProblems);
     for (const QString &problem : formatProblems)
         m_report.problems.append(m_shown + u':' + problem);
+    m_pagesFound = reader.pages();
     return !m_report.cancelled;
 }
 
@@ -192,6 +196,14 @@ QList<ConvertedMove> MoveGathering::convertMoves(const CommandPage &page)
         for (const QString &code : unknown) {
             ++m_counts.unknownCodes;
             problem(move.line, QStringLiteral("unknown code %1, kept as it is written").arg(code));
+        }
+        // The codes are written out in words, so a command near the limit may pass it only now.
+        if (moveName.size() > LongestName || command.size() > LongestName) {
+            const bool longName = moveName.size() > LongestName;
+            m_report.problems.append(m_shown + u':' +
+                                     tooLongProblem(move.line, longName ? u"move name" : u"command",
+                                                    longName ? moveName.size() : command.size()));
+            continue;
         }
         moves.append({moveName, command});
     }
@@ -304,9 +316,18 @@ ImportReport importMoves(const MovesRequest &request)
     QString text;
     if (!readSourceText(request.file, text, report.error))
         return report;
+    const QString shown = shownPath(request.file);
+    if (const QString why = notTextReason(text); !why.isEmpty()) {
+        report.error = QStringLiteral("%1: not a command list: %2").arg(shown, why);
+        return report;
+    }
     MoveGathering gathering(request, app, *known, notation, report);
     if (!gathering.read(text)) {
         markCancelled(report);
+        return report;
+    }
+    if (gathering.pagesFound() == 0) {
+        report.error = QStringLiteral("%1: not a command list: no `$cmd` page found").arg(shown);
         return report;
     }
     text.clear();

@@ -1,5 +1,7 @@
 #include "Selection.h"
 
+#include "SourceText.h"
+
 #include <QIODevice>
 #include <QStringList>
 
@@ -50,8 +52,10 @@ GenreSelection readGenres(QIODevice &device, const QString &genre)
     const QStringList wanted = genreParts(genre);
     bool inCategory = false;
     bool sectionMatches = false;
+    int lineNumber = 0;
     while (!device.atEnd()) {
         const QString line = nextLine(device).trimmed();
+        ++lineNumber;
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
@@ -62,13 +66,18 @@ GenreSelection readGenres(QIODevice &device, const QString &genre)
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
+        QString rom;
         if (inCategory && equals > 0 && !wanted.isEmpty() &&
             genreMatches(genreParts(QStringView(line).sliced(equals + 1)), wanted)) {
-            selection.roms.insert(line.left(equals).trimmed());
+            rom = line.left(equals).trimmed();
         } else if (sectionMatches && equals < 0) {
             // The layout of one section per genre: its lines are the rom names.
-            selection.roms.insert(line);
+            rom = line;
         }
+        if (rom.size() > LongestName)
+            selection.problems.append(tooLongProblem(lineNumber, u"rom name", rom.size()));
+        else if (!rom.isEmpty())
+            selection.roms.insert(rom);
     }
     return selection;
 }
@@ -80,22 +89,30 @@ QSet<QString> readGenreSelection(QIODevice &device, const QString &genre)
 
 QString noGenreMessage(const GenreSelection &selection, const QString &genre, const QString &file)
 {
+    if (selection.sections.isEmpty())
+        return QStringLiteral("%1: not a genre file: no [section] found").arg(file);
     QStringList seen = selection.sections.mid(0, 12);
     if (selection.sections.size() > 12)
         seen.append(QStringLiteral("..."));
     return QStringLiteral("no game of the genre \"%1\" in %2. Two layouts are read: a [Category] section of "
                           "rom=Genre / Sub lines, and one [Genre / Sub] section per genre listing rom names; "
                           "the sections seen: %3")
-        .arg(genre, file, seen.isEmpty() ? QStringLiteral("none") : seen.join(u", "));
+        .arg(genre, file, seen.join(u", "));
 }
 
-QSet<QString> readRomList(QIODevice &device)
+QSet<QString> readRomList(QIODevice &device, QStringList *problems)
 {
     QSet<QString> chosen;
+    int lineNumber = 0;
     while (!device.atEnd()) {
         const QString line = nextLine(device).trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#') && !line.startsWith(u';'))
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
+            continue;
+        if (line.size() <= LongestName)
             chosen.insert(line);
+        else if (problems)
+            problems->append(tooLongProblem(lineNumber, u"rom name", line.size()));
     }
     return chosen;
 }

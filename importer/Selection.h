@@ -13,19 +13,23 @@ struct GenreSelection
 {
     QSet<QString> roms;
     QStringList sections;
+    QStringList problems; // what was passed over, as "line: message"
 };
 
 // The rom names of a genre file whose genre is `genre` or lies below it: "Fighter" chooses
 // "Fighter", "Fighter / Versus" and "Fighter / 2D *Mature*"; "Fighter / Versus" only the last two.
 // Genres compare without regard to case or the blanks around "/". Both common INI layouts are read:
 // a [Category] section of rom=Genre lines, and one section per genre listing its rom names. Read
-// line by line: such files run to tens of thousands of lines.
+// line by line: such files run to tens of thousands of lines. A rom name longer than a catalogue
+// field takes is passed over with a problem.
 GenreSelection readGenres(QIODevice &device, const QString &genre);
 QSet<QString> readGenreSelection(QIODevice &device, const QString &genre);
-// Why nothing was chosen, naming both layouts and the sections seen.
+// Why nothing was chosen, naming both layouts and the sections seen, or that the file has no
+// section at all and so is no genre file.
 QString noGenreMessage(const GenreSelection &selection, const QString &genre, const QString &file);
 
-// One rom name a line; blank lines and lines starting with '#' or ';' are passed over.
-QSet<QString> readRomList(QIODevice &device);
+// One rom name a line; blank lines and lines starting with '#' or ';' are passed over, and so are
+// names over the limit, with a problem ("line: message") when `problems` is given.
+QSet<QString> readRomList(QIODevice &device, QStringList *problems = nullptr);
 
 } // namespace importer

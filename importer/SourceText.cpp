@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace importer {
 
@@ -15,6 +19,66 @@ bool readSourceText(const QString &path, QString &text, QString &error)
         return false;
     }
     text = catalogue::decodeText(file.readAll());
+    return true;
+}
+
+QString tooLongProblem(int line, QStringView what, qsizetype length)
+{
+    return QStringLiteral("%1: a %2 of %3 characters (over %4) is passed over")
+        .arg(line)
+        .arg(what, QLocale::c().toString(length))
+        .arg(LongestName);
+}
+
+QString notTextReason(QStringView text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("the file is empty");
+    // No text format uses a NUL character; pictures, sounds and archives hold many near their start.
+    if (text.first(std::min<qsizetype>(text.size(), 4096)).contains(QChar(u'\0')))
+        return QStringLiteral("the file holds binary data, not text");
+    return {};
+}
+
+bool readElementText(QXmlStreamReader &xml, qsizetype most, QString &text)
+{
+    text.clear();
+    bool fits = true;
+    int depth = 1;
+    while (depth > 0) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            // Checked as it grows, so that expanded entities never build a huge text first; the rest
+            // is read past, to leave the reader at the element's end.
+            if (fits && text.size() + xml.text().size() > most) {
+                fits = false;
+                text.clear();
+            }
+            if (fits)
+                text += xml.text();
+            break;
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            break;
+        }
+    }
+    return fits;
+}
+
+bool refuseDeclaredEntities(QXmlStreamReader &xml)
+{
+    if (!xml.text().contains(u"<!ENTITY"))
+        return false;
+    xml.raiseError(
+        QStringLiteral("the file declares entities of its own (<!ENTITY>), which are not expanded"));
     return true;
 }
 
@@ -37,12 +101,15 @@ bool LineCursor::next(QStringView &line)
     return true;
 }
 
-QStringList infoRoms(QStringView line)
+QStringList infoRoms(QStringView line, int lineNumber, QStringList &problems)
 {
     QStringList roms;
-    for (const QStringView rom : line.sliced(6).tokenize(u',', Qt::SkipEmptyParts)) {
-        if (!rom.trimmed().isEmpty())
-            roms.append(rom.trimmed().toString());
+    for (const QStringView part : line.sliced(6).tokenize(u',', Qt::SkipEmptyParts)) {
+        const QStringView rom = part.trimmed();
+        if (rom.size() > LongestName)
+            problems.append(tooLongProblem(lineNumber, u"rom name", rom.size()));
+        else if (!rom.isEmpty())
+            roms.append(rom.toString());
     }
     return roms;
 }
