@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QList>
 
+#include <functional>
 #include <vector>
 
 namespace catalogue {
@@ -98,16 +99,26 @@ private:
     std::vector<int> m_slots;
 };
 
+// Between the files of a folder listing: how often progress is told and a cancel looked for. A
+// few thousand files take a millisecond or two, so a cancel is seen at once and the calls cost
+// nothing beside the listing.
+constexpr qint64 FilesBetweenChecks = 2048;
+
 // Which of the wanted names have a .zip or .img file in `folder`: both extensions count the same.
-std::vector<bool> romFilesIn(const AppFolder &app, const QString &folder, const WantedNames &wanted)
+// `files` counts the names listed; `between` is asked every few thousand of them and stops the
+// listing (false returned) when it gives false.
+bool romFilesIn(const AppFolder &app, const QString &folder, const WantedNames &wanted, qint64 &files,
+                const std::function<bool(qint64)> &between, std::vector<bool> &present)
 {
-    std::vector<bool> present(size_t(wanted.size()));
+    present.assign(size_t(wanted.size()), false);
     const QString real = app.find(folder);
     if (real.isEmpty())
-        return present;
+        return true;
     QDirIterator it(real, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
+        if (++files % FilesBetweenChecks == 0 && !between(files))
+            return false;
         const QString name = it.fileName();
         if (name.size() < 4)
             continue;
@@ -121,7 +132,7 @@ std::vector<bool> romFilesIn(const AppFolder &app, const QString &folder, const 
         if (id >= 0)
             present[size_t(id)] = true;
     }
-    return present;
+    return true;
 }
 
 QList<GameRecord> allGames(const AppFolder &app)
@@ -180,7 +191,7 @@ AvailabilitySearch::Summary AvailabilitySearch::run(RomLayout layout, const Prog
     summary.games = int(games.size());
 
     // Nothing can change the folder list while the search runs, so it is read once.
-    const QStringList folders = readRomDirs(m_app).records;
+    const QStringList folders = m_folders ? *m_folders : readRomDirs(m_app).records;
     const bool searching = layout != RomLayout::None && !folders.isEmpty();
 
     // The number of the name each game is looked for under; none at all when nothing is searched.
@@ -190,8 +201,19 @@ AvailabilitySearch::Summary AvailabilitySearch::run(RomLayout layout, const Prog
 
     // Each folder is listed once; the games are then found in memory.
     std::vector<std::vector<bool>> present;
-    for (const QString &folder : searching ? folders : QStringList())
-        present.push_back(romFilesIn(m_app, folder, wanted));
+    qint64 files = 0;
+    for (const QString &folder : searching ? folders : QStringList()) {
+        const int number = int(present.size()) + 1;
+        const auto between = [&](qint64 listed) {
+            if (m_folderProgress)
+                m_folderProgress(number, int(folders.size()), listed);
+            return !isCancelled();
+        };
+        if (!between(files) || !romFilesIn(m_app, folder, wanted, files, between, present.emplace_back())) {
+            summary.cancelled = true;
+            return summary;
+        }
+    }
 
     QList<QStringList> available;
     for (qsizetype i = 0; i < games.size(); ++i) {
@@ -202,13 +224,20 @@ AvailabilitySearch::Summary AvailabilitySearch::run(RomLayout layout, const Prog
         if (id < 0)
             continue;
         QStringList record;
-        for (const std::vector<bool> &files : present) {
-            if (!files[size_t(id)])
+        for (const std::vector<bool> &folderFiles : present) {
+            if (!folderFiles[size_t(id)])
                 continue;
-            if (record.isEmpty())
+            if (record.isEmpty()) {
                 record = availableRecord(game);
+                ++summary.gamesFound;
+            }
             available.append(record);
         }
+    }
+    // The last moment a cancel keeps the previous file.
+    if (isCancelled()) {
+        summary.cancelled = true;
+        return summary;
     }
     summary.found = int(available.size());
     summary.written = writeRecords(m_app, AvailableGamesPath, available);

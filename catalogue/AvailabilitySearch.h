@@ -3,8 +3,11 @@
 #include "Result.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 
 namespace catalogue {
 
@@ -33,15 +36,27 @@ public:
     // Called for every game before it is looked for: its rom name as the category file gives it, how
     // many games came before it, and how many there are in all.
     using Progress = std::function<void(const QString &romName, int done, int total)>;
+    // Called while the folders are listed, at each folder's start and every few thousand files: the
+    // folder's number from 1, how many there are, and the files listed so far in all of them.
+    using FolderProgress = std::function<void(int folder, int folders, qint64 files)>;
 
     struct Summary
     {
-        int games = 0;  // game records searched
-        int found = 0;  // records written
-        Result written; // how the write of data\Available.txt ended, with the reason it failed
+        int games = 0;          // game records searched
+        int found = 0;          // records written
+        int gamesFound = 0;     // game records with a ROM file in at least one folder
+        bool cancelled = false; // nothing was written
+        Result written;         // how the write of data\Available.txt ended, with the reason it failed
     };
 
     explicit AvailabilitySearch(const AppFolder &app);
+
+    // The folders to look in instead of those of cfg\romdirs.txt.
+    void setFolders(const QStringList &folders) { m_folders = folders; }
+    void setFolderProgress(FolderProgress progress) { m_folderProgress = std::move(progress); }
+    // Read now and then from the thread the search runs on: once set, the search stops and writes
+    // nothing, leaving the previous file as it was.
+    void setCancelFlag(const std::atomic<bool> *cancelled) { m_cancelled = cancelled; }
 
     Summary run(RomLayout layout, const Progress &progress = {}) const;
 
@@ -49,7 +64,12 @@ public:
     static bool standsForParent(const QString &romName);
 
 private:
+    bool isCancelled() const { return m_cancelled && m_cancelled->load(std::memory_order_relaxed); }
+
     const AppFolder &m_app;
+    std::optional<QStringList> m_folders;
+    FolderProgress m_folderProgress;
+    const std::atomic<bool> *m_cancelled = nullptr;
 };
 
 // The record "Add Dir" writes for the folder `path` shown by the folder list: the path with a folder

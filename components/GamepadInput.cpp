@@ -117,7 +117,8 @@ void GamepadInput::start()
     if (m_starter.joinable())
         return;
     // Loading SDL and starting its controller subsystem, which looks at every input device, takes
-    // tens of milliseconds: done on a thread of its own, it never holds the window back.
+    // tens of milliseconds: done on a thread of its own, it never holds the window back. Only the
+    // news that it has ended crosses back, by a queued call (docs/threading.md).
     m_starter = std::thread([this] {
         startSdl();
         QMetaObject::invokeMethod(this, &GamepadInput::finishStart, Qt::QueuedConnection);

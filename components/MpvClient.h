@@ -29,7 +29,8 @@
 //   that wait is the only one, and it happens after the last window has gone.
 //
 // A user that makes something of its own on the core (a render context) does so through Hooks, on those
-// same threads, so that it too is made and freed without the GUI thread waiting.
+// same threads, so that it too is made and freed without the GUI thread waiting. The threads of the
+// programs and what crosses between them: docs/threading.md.
 //
 // libmpv itself is loaded by the first core made (MpvLibrary); without it every client fails at once,
 // as one does on a machine without a sound device, and isMissing() tells its users to say nothing.

@@ -26,6 +26,7 @@ QIcon windowIcon();
 // Starts painting the home page's background, a logo of `logoSize` and the window icon on another
 // thread, so that they are ready when the window is first shown rather than painted on the way
 // there. Call it on the GUI thread, once the application object exists; later calls do nothing.
+// The painting touches no widget; the images cross as a shared future (docs/threading.md).
 void prepareStartArt(QSize logoSize);
 // Waits until that painting is done, which has to be before the application object goes: it
 // paints with the application's fonts.

@@ -18,9 +18,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,14 +31,6 @@
 #include <QTreeView>
 
 using namespace catalogue;
-
-namespace {
-
-// How often a running search lets the window repaint: often enough to look alive, rarely enough that
-// painting never costs more than the search itself.
-constexpr int RepaintIntervalMs = 40;
-
-} // namespace
 
 EmuSetupPage::EmuSetupPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
 {
@@ -127,12 +117,17 @@ void EmuSetupPage::createRomFolders()
     m_searchingCaption =
         controls::pageLabel(this, QStringLiteral("Label56"), QStringLiteral("Searching For:"), 3720, 6720);
     m_searchedRomLabel = controls::pageLabel(this, QStringLiteral("Label57"), QString(), 5040, 6720);
-    m_searchedRomLabel->setFixedWidth(twips(2400));
+    // To the page's edge: the end of a search names what it found in that room.
+    m_searchedRomLabel->setFixedWidth(twips(3495));
     m_searchProgress = new QProgressBar(this);
     m_searchProgress->setObjectName(QStringLiteral("SearchProgress"));
     m_searchProgress->setTextVisible(false);
     m_searchProgress->setValue(0);
     placeTwips(m_searchProgress, 3720, 6990, 3615, 210);
+    m_cancelSearchButton = controls::button(this, QStringLiteral("CancelSearch"), QStringLiteral("Cancel"),
+                                            7440, 6990, 1095, 315);
+    m_cancelSearchButton->hide();
+    m_searchTask = new AvailabilitySearchTask(m_hub.app().root(), this);
 }
 
 void EmuSetupPage::showEvent(QShowEvent *event)
@@ -157,6 +152,13 @@ void EmuSetupPage::connectLayout()
     connect(m_addDirButton, &QPushButton::clicked, this, &EmuSetupPage::addDir);
     connect(m_clearListButton, &QPushButton::clicked, this, &EmuSetupPage::clearList);
     connect(m_searchButton, &QPushButton::clicked, this, &EmuSetupPage::search);
+    connect(m_cancelSearchButton, &QPushButton::clicked, m_searchTask, &AvailabilitySearchTask::cancel);
+    connect(m_searchTask, &AvailabilitySearchTask::progressed, this,
+            [this](const QString &text, int percent) {
+                m_searchedRomLabel->setText(text);
+                m_searchProgress->setValue(percent);
+            });
+    connect(m_searchTask, &AvailabilitySearchTask::finished, this, &EmuSetupPage::showSearchEnd);
 }
 
 void EmuSetupPage::chooseType(const QString &type)
@@ -359,48 +361,63 @@ void EmuSetupPage::search()
     const RomLayout layout = m_splitOption->isChecked()    ? RomLayout::Split
                              : m_mergedOption->isChecked() ? RomLayout::Merged
                                                            : RomLayout::None;
-    // A failure shown by the last search gives its room back to the progress bar.
-    m_searchedRomLabel->setWordWrap(false);
-    m_searchedRomLabel->setMinimumHeight(0);
-    m_searchedRomLabel->setMaximumHeight(QWIDGETSIZE_MAX);
-    m_searchProgress->show();
-    m_searchProgress->setRange(0, 1);
-    m_searchProgress->setValue(0);
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
-    const auto showProgress = [&](const QString &romName, int done, int total) {
-        m_searchedRomLabel->setText(romName);
-        if (m_searchProgress->maximum() != total)
-            m_searchProgress->setMaximum(total);
-        m_searchProgress->setValue(done);
-        // The search keeps the window painted but takes no clicks or keys until it has finished.
-        if (sinceRepaint.elapsed() >= RepaintIntervalMs) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceRepaint.restart();
-        }
-    };
-    const AvailabilitySearch::Summary summary = AvailabilitySearch(m_hub.app()).run(layout, showProgress);
-    m_searchProgress->setValue(m_searchProgress->maximum());
-    showSearchEnd(summary.written);
-    if (summary.written)
-        m_hub.availableGamesWritten();
-}
-
-// "Done" only when the list of available games was written; else what failed, in as many lines as
-// it takes, over the progress bar, which would claim a finished search.
-void EmuSetupPage::showSearchEnd(const Result &written)
-{
-    if (written) {
-        m_searchedRomLabel->setText(QStringLiteral("Done"));
-        m_searchedRomLabel->adjustSize();
+    // Without a layout no file can be told to be a game's, and an empty list would pass for a result.
+    if (layout == RomLayout::None) {
+        showSearchLine(QStringLiteral("Choose Merged or Split first: how are your ROM files kept?"), true);
         return;
     }
-    const QString text = QStringLiteral("Could not write %1: %2").arg(AvailableGamesPath, written.message());
-    qCWarning(lcEmulators).noquote() << text;
-    m_searchProgress->hide();
-    m_searchedRomLabel->setWordWrap(true);
+    if (!m_searchTask->start(layout))
+        return;
+    setSearching(true);
+    showSearchLine(QString(), false);
+    m_searchProgress->setRange(0, 100);
+    m_searchProgress->setValue(0);
+}
+
+// While a search runs nothing can start another or change what it searches: the buttons take no
+// click, key or controller press. Cancel is there instead.
+void EmuSetupPage::setSearching(bool searching)
+{
+    // The focus would pass to whatever comes next, which a key meant for Search could then press.
+    if (searching && m_searchButton->hasFocus())
+        m_romDirList->setFocus(Qt::OtherFocusReason);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_searchButton, m_addDirButton, m_clearListButton, m_mergedOption, m_splitOption})
+        control->setEnabled(!searching);
+    m_cancelSearchButton->setVisible(searching);
+    m_cancelSearchButton->setEnabled(searching);
+}
+
+void EmuSetupPage::showSearchLine(const QString &text, bool problem)
+{
+    m_searchedRomLabel->setWordWrap(problem);
     m_searchedRomLabel->setText(text);
-    m_searchedRomLabel->setFixedHeight(m_searchedRomLabel->heightForWidth(m_searchedRomLabel->width()));
+    m_searchProgress->setVisible(!problem);
+    if (problem) {
+        m_searchedRomLabel->setFixedHeight(m_searchedRomLabel->heightForWidth(m_searchedRomLabel->width()));
+    } else {
+        // A problem shown before gives its room back to the progress bar.
+        m_searchedRomLabel->setMinimumHeight(0);
+        m_searchedRomLabel->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_searchedRomLabel->adjustSize();
+    }
+}
+
+// "Done" only when the list of available games was written, naming what was found; else what
+// failed, over the progress bar, which would claim a finished search.
+void EmuSetupPage::showSearchEnd(const AvailabilitySearchTask::Outcome &outcome)
+{
+    setSearching(false);
+    const bool failed = !outcome.cancelled && !outcome.written;
+    if (failed)
+        qCWarning(lcEmulators).noquote() << outcome.message();
+    showSearchLine(outcome.written && !outcome.cancelled ? QStringLiteral("Done: ") + outcome.message()
+                                                         : outcome.message(),
+                   failed);
+    if (!outcome.cancelled && outcome.written) {
+        m_searchProgress->setValue(100);
+        m_hub.availableGamesWritten();
+    }
 }
 
 void EmuSetupPage::showGameTitle(const QString &title)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AvailabilitySearchTask.h"
+
 #include <QWidget>
 
 class ChoiceBox;
@@ -14,9 +16,6 @@ class QPushButton;
 class QRadioButton;
 class QTreeView;
 class SkinPanel;
-namespace catalogue {
-class Result;
-}
 
 // Tab 6: emulator settings, ROM folders and the availability search, and the skin selection.
 class EmuSetupPage : public QWidget
@@ -70,12 +69,16 @@ private:
     void showProgram(const QString &folder, const QString &file);
     void showArguments();
     void showSaveNote(const QString &text);
-    void showSearchEnd(const catalogue::Result &written);
+    // A line under the ROM folders: what the search is doing or found, or (in as many lines as it
+    // takes, over the progress bar) what stops it.
+    void showSearchLine(const QString &text, bool problem);
+    void showSearchEnd(const AvailabilitySearchTask::Outcome &outcome);
 
     void addDir();
     bool isListedRomDir(const QString &folder) const;
     void clearList();
     void search();
+    void setSearching(bool searching);
 
     FrontendHub &m_hub;
     QString m_browsedProgram;       // Label63: program file name chosen by the last Browse, or saved
@@ -113,5 +116,7 @@ private:
     QLabel *m_searchingCaption = nullptr;     // Label56
     QLabel *m_searchedRomLabel = nullptr;     // Label57
     QProgressBar *m_searchProgress = nullptr;
+    QPushButton *m_cancelSearchButton = nullptr; // CancelSearch: shown while a search runs
+    AvailabilitySearchTask *m_searchTask = nullptr;
     SkinPanel *m_skinPanel = nullptr;
 };

@@ -705,7 +705,11 @@ private Q_SLOTS:
 
         ACT(user::click(control<QRadioButton>(layout.toLatin1().constData())));
         ACT(user::click(control<QPushButton>("Command21"))); // "Search"
-        QCOMPARE(control<QLabel>("Label57")->text(), QStringLiteral("Done"));
+        // The search runs on while the window answers; Search takes clicks again once it has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>("Command21")->isEnabled(), 20000);
+        QVERIFY2(control<QLabel>("Label57")->text().startsWith(QLatin1String("Done: ")),
+                 qPrintable(control<QLabel>("Label57")->text()));
+        QVERIFY(control<QLabel>("Label57")->text().endsWith(QLatin1String(" games found")));
 
         STEP(openPage("Command14")); // "Games"
         GamesPage &page = m_window->gamesPage();

@@ -5,11 +5,14 @@
 #include "LogCapture.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
+#include "SearchGate.h"
 #include "UserInput.h"
 #include "emulators/EmuSetupPage.h"
 #include "games/GamesPage.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
 
@@ -104,6 +108,32 @@ private:
     QStringList cfgFiles() const
     {
         return QDir(m_app->path(QStringLiteral("cfg"))).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    // Clicks "Search" and watches the page until the search has ended, as a person does: Cancel
+    // goes and Search takes clicks again.
+    user::Outcome search() const
+    {
+        if (user::Outcome ok = user::click(child<QPushButton>("Command21")); !ok)
+            return ok;
+        if (!QTest::qWaitFor([this] { return child<QPushButton>("Command21")->isEnabled(); }, 20000))
+            return {false, QStringLiteral("the search never ended")};
+        return {};
+    }
+
+    // Two games, a parent and its clone; the first ROM folder holds only the clone's file (and a
+    // folder and a file named like the parent's), the second both in capitals or as .img.
+    void writeFuryCatalogue() const
+    {
+        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Fury"}});
+        m_app->writeRecords(QStringLiteral("data/Fury.txt"),
+                            {CatalogueFixture::game("Fury", "sfury", "sfury", "Arcade"),
+                             CatalogueFixture::game("Fury Turbo", "sfuryt", "sfury", "Arcade")});
+        m_app->touch(QStringLiteral("roms/sfuryt.zip"));
+        m_app->touch(QStringLiteral("roms/sfury.ZIP.txt"));
+        QDir().mkpath(m_app->path(QStringLiteral("roms/sfury.zip")));
+        m_app->touch(QStringLiteral("roms2/SFURY.img"));
+        m_app->touch(QStringLiteral("roms2/sfuryt.img"));
     }
 
     QStringList availableRomNames() const
@@ -443,13 +473,13 @@ private Q_SLOTS:
             QCOMPARE(m_app->read(QStringLiteral("cfg/romdirs.txt")), fileBefore);
 
         ACT(user::click(child<QRadioButton>("Option14"))); // Split
-        ACT(user::click(child<QPushButton>("Command21")));
+        ACT(search());
         QCOMPARE(availableRomNames(), (QStringList{"storm2", "storm2t"}));
 
         QVERIFY(chooseFolder(QStringLiteral("roms2")));
         ACT(user::click(child<QPushButton>("Command19")));
         QCOMPARE(listEntries(romDirs), listed + QStringList{roms2});
-        ACT(user::click(child<QPushButton>("Command21")));
+        ACT(search());
         QCOMPARE(availableRomNames(), (QStringList{"storm2", "storm2", "storm2t"}));
     }
 
@@ -588,7 +618,7 @@ private Q_SLOTS:
 
         ACT(openEmuSetup());
         ACT(user::click(child<QRadioButton>("Option14"))); // Split
-        ACT(user::click(child<QPushButton>("Command21"))); // "Search"
+        ACT(search());
         QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
         ACT(user::click(navigationButton("Command14")));
         QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
@@ -607,7 +637,7 @@ private Q_SLOTS:
         // Another list chosen: a search leaves it alone.
         ACT(user::pick(games.categoryChoice(), QStringLiteral("Fury")));
         ACT(openEmuSetup());
-        ACT(user::click(child<QPushButton>("Command21")));
+        ACT(search());
         ACT(user::click(navigationButton("Command14")));
         QCOMPARE(listEntries(games.gameList()), (QStringList{"Fury", "Fury Turbo"}));
         QCOMPARE(games.categoryChoice()->currentText(), QStringLiteral("Fury"));
@@ -627,7 +657,7 @@ private Q_SLOTS:
         ACT(user::click(child<QRadioButton>("Option14")));
 
         LogCapture log;
-        ACT(user::click(child<QPushButton>("Command21")));
+        ACT(search());
 
         const QString start = QStringLiteral("Could not write data\\Available.txt: ");
         QVERIFY2(searched->text().startsWith(start) && searched->text().size() > start.size(),
@@ -637,8 +667,8 @@ private Q_SLOTS:
         QCOMPARE(log.messages("tovra.emulators", QtWarningMsg), QStringList{searched->text()});
 
         QVERIFY(QDir(m_app->path(QStringLiteral("data/Available.txt"))).removeRecursively());
-        ACT(user::click(child<QPushButton>("Command21")));
-        QCOMPARE(searched->text(), QStringLiteral("Done"));
+        ACT(search());
+        QCOMPARE(searched->text(), QStringLiteral("Done: 1 of 2 games found"));
         QVERIFY(progress->isVisible());
         QCOMPARE(availableRomNames(), QStringList{"storm2"});
     }
@@ -650,37 +680,133 @@ private Q_SLOTS:
 
         QTest::newRow("Split") << "Option14" << QStringList{"sfury", "sfuryt", "sfuryt"};
         QTest::newRow("Merged") << "Option13" << QStringList{"sfury", "sfuryt"};
-        QTest::newRow("neither") << "" << QStringList{};
     }
 
     void searchFromTheTab()
     {
         QFETCH(QString, option);
         QFETCH(QStringList, available);
-        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Fury"}});
-        m_app->writeRecords(QStringLiteral("data/Fury.txt"),
-                            {CatalogueFixture::game("Fury", "sfury", "sfury", "Arcade"),
-                             CatalogueFixture::game("Fury Turbo", "sfuryt", "sfury", "Arcade")});
-        m_app->touch(QStringLiteral("roms/sfuryt.zip"));
-        m_app->touch(QStringLiteral("roms/sfury.ZIP.txt"));
-        QDir().mkpath(m_app->path(QStringLiteral("roms/sfury.zip")));
-        m_app->touch(QStringLiteral("roms2/SFURY.img"));
-        m_app->touch(QStringLiteral("roms2/sfuryt.img"));
+        writeFuryCatalogue();
         m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms/"))}});
         ACT(startWindow());
         ACT(openEmuSetup());
-        if (!option.isEmpty())
-            ACT(user::click(child<QRadioButton>(option.toLatin1().constData())));
+        ACT(user::click(child<QRadioButton>(option.toLatin1().constData())));
         // The folder list is read when the search runs, not when the window started.
         QVERIFY(appendRomDir(m_window->app(), m_app->path(QStringLiteral("roms2/"))));
 
-        ACT(user::click(child<QPushButton>("Command21")));
+        ACT(search());
 
-        QCOMPARE(child<QLabel>("Label57")->text(), QStringLiteral("Done"));
+        // Each game is counted once, however many folders hold it.
+        QCOMPARE(child<QLabel>("Label57")->text(), QStringLiteral("Done: 2 of 2 games found"));
         auto *progress = child<QProgressBar>("SearchProgress");
         QCOMPARE(progress->value(), progress->maximum());
         QCOMPARE(availableRomNames(), available);
         QVERIFY(m_app->exists(QStringLiteral("data/Available.txt")));
+    }
+
+    // With neither Merged nor Split chosen no file can be told to be a game's: the page says so and
+    // searches nothing, instead of an empty list and "Done".
+    void aSearchWithoutALayoutSaysSo()
+    {
+        writeFuryCatalogue();
+        m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms2/"))}});
+        // set-up: what an earlier search found
+        m_app->writeRecords(QStringLiteral("data/Available.txt"),
+                            {CatalogueFixture::game("Fury", "sfury", "sfury", "Arcade")});
+        const QByteArray before = m_app->read(QStringLiteral("data/Available.txt"));
+        ACT(startWindow());
+        ACT(openEmuSetup());
+
+        ACT(search());
+
+        auto *searched = child<QLabel>("Label57");
+        QCOMPARE(searched->text(),
+                 QStringLiteral("Choose Merged or Split first: how are your ROM files kept?"));
+        QVERIFY(searched->height() >= searched->heightForWidth(searched->width()));
+        QCOMPARE(m_app->read(QStringLiteral("data/Available.txt")), before);
+
+        ACT(user::click(child<QRadioButton>("Option13"))); // Merged
+        ACT(search());
+        QCOMPARE(searched->text(), QStringLiteral("Done: 2 of 2 games found"));
+        QCOMPARE(availableRomNames(), (QStringList{"sfury", "sfuryt"}));
+    }
+
+    // While a search runs, a second click on Search, Space pressed ten times and Return start no
+    // other search; the window answers a click on a tab meanwhile, and the progress names the
+    // folder. The one search writes the list once, when it ends.
+    void aRunningSearchTakesNoSecondStart()
+    {
+        writeFuryCatalogue();
+        m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms/"))},
+                                                                {m_app->path(QStringLiteral("roms2/"))}});
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        ACT(user::click(child<QRadioButton>("Option14"))); // Split
+        SearchGate gate(&m_window->emuSetupPage(), 2);
+        auto *task = m_window->emuSetupPage().findChild<AvailabilitySearchTask *>();
+        QSignalSpy ended(task, &AvailabilitySearchTask::finished);
+        auto *searchButton = child<QPushButton>("Command21");
+        auto *cancel = child<QPushButton>("CancelSearch");
+        QVERIFY(!cancel->isVisible());
+
+        ACT(user::click(searchButton));
+        QVERIFY(gate.waitUntilHeld());
+        QVERIFY(!searchButton->isEnabled());
+        QVERIFY(cancel->isVisible());
+        QTRY_COMPARE(child<QLabel>("Label57")->text(), QStringLiteral("folder 2 of 2, 2 files"));
+        // A click where the disabled button is goes nowhere, as it does for a person.
+        QTest::mouseClick(searchButton, Qt::LeftButton);
+        ACT(user::pressRepeatedly(m_window.get(), Qt::Key_Space, 10));
+        ACT(user::press(m_window.get(), Qt::Key_Return));
+        QVERIFY(!m_app->exists(QStringLiteral("data/Available.txt")));
+
+        // The window answers: another tab is shown at a click, and Emu Setup again.
+        ACT(user::click(navigationButton("Command14")));
+        QVERIFY(m_window->gamesPage().isVisible());
+        ACT(openEmuSetup());
+        QVERIFY(cancel->isVisible());
+
+        gate.release();
+        QTRY_VERIFY(searchButton->isEnabled());
+        QCOMPARE(gate.started(), 1);
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!cancel->isVisible());
+        QCOMPARE(availableRomNames(), (QStringList{"sfury", "sfuryt", "sfuryt"}));
+        QCOMPARE(child<QLabel>("Label57")->text(), QStringLiteral("Done: 2 of 2 games found"));
+    }
+
+    // Cancel halfway through leaves the list of available games as it was, and says so.
+    void aCancelledSearchLeavesTheListAsItWas()
+    {
+        writeFuryCatalogue();
+        m_app->writeRecords(QStringLiteral("cfg/romdirs.txt"), {{m_app->path(QStringLiteral("roms/"))},
+                                                                {m_app->path(QStringLiteral("roms2/"))}});
+        // set-up: what an earlier search found
+        m_app->writeRecords(QStringLiteral("data/Available.txt"),
+                            {CatalogueFixture::game("Fury", "sfury", "sfury", "Arcade")});
+        const QByteArray before = m_app->read(QStringLiteral("data/Available.txt"));
+        const QDateTime writtenBefore =
+            QFileInfo(m_app->path(QStringLiteral("data/Available.txt"))).lastModified();
+        ACT(startWindow());
+        ACT(openEmuSetup());
+        ACT(user::click(child<QRadioButton>("Option14")));
+        SearchGate gate(&m_window->emuSetupPage(), 2);
+
+        ACT(user::click(child<QPushButton>("Command21")));
+        QVERIFY(gate.waitUntilHeld());
+        ACT(user::click(child<QPushButton>("CancelSearch")));
+        gate.release();
+
+        QTRY_VERIFY(child<QPushButton>("Command21")->isEnabled());
+        QCOMPARE(child<QLabel>("Label57")->text(),
+                 QStringLiteral("Cancelled: data\\Available.txt is as it was"));
+        QCOMPARE(m_app->read(QStringLiteral("data/Available.txt")), before);
+        QCOMPARE(QFileInfo(m_app->path(QStringLiteral("data/Available.txt"))).lastModified(), writtenBefore);
+        QCOMPARE(gate.started(), 1);
+
+        // The next search goes through.
+        ACT(search());
+        QCOMPARE(availableRomNames(), (QStringList{"sfury", "sfuryt", "sfuryt"}));
     }
 };
 

@@ -4,13 +4,19 @@
 #include "GamepadInput.h"
 #include "ListFill.h"
 #include "MainWindow.h"
+#include "SearchGate.h"
 #include "UserInput.h"
 #include "VirtualPad.h"
+#include "emulators/EmuSetupPage.h"
 #include "games/GamesPage.h"
 
+#include "Catalogue.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -362,6 +368,44 @@ private Q_SLOTS:
             QCOMPARE(w.shownGame().title, currentEntry(games));
         }
         QVERIFY(w.launches.isEmpty());
+    }
+
+    // A pad's presses while a search runs start no second search: the one search writes the list
+    // of available games once, when it ends.
+    void padPressesDuringASearchStartNoOther()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.touch(QStringLiteral("roms/gale.zip"));
+        app.touch(QStringLiteral("roms2/moonf.zip"));
+        app.writeRecords(QStringLiteral("cfg/romdirs.txt"),
+                         {{app.path(QStringLiteral("roms/"))}, {app.path(QStringLiteral("roms2/"))}});
+        PadHub w(app);
+        VirtualPad pad;
+        PLUG_IN(pad);
+        ACT(showWithPad(w));
+        ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command12"))));
+        EmuSetupPage &page = w.emuSetupPage();
+        ACT(user::click(page.findChild<QRadioButton *>(QStringLiteral("Option14")))); // Split
+        auto *search = page.findChild<QPushButton *>(QStringLiteral("Command21"));
+        SearchGate gate(&page, 2);
+
+        ACT(user::click(search));
+        QVERIFY(gate.waitUntilHeld());
+        QVERIFY(pad.pressRepeatedly("a", 3));
+        QVERIFY(pad.press("start"));
+        QVERIFY(!app.exists(QStringLiteral("data/Available.txt")));
+        gate.release();
+
+        QTRY_VERIFY(search->isEnabled());
+        QCOMPARE(gate.started(), 1);
+        QStringList found;
+        for (const catalogue::GameRecord &game :
+             catalogue::readGames(w.app(), QStringLiteral("Available")).records)
+            found << game.romName;
+        QCOMPARE(found, (QStringList{"gale", "moonf"}));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("Label57"))->text(),
+                 QStringLiteral("Done: 2 of 3 games found"));
     }
 };
 
