@@ -2,10 +2,12 @@
 
 #include "CataloguePaths.h"
 #include "KnownGames.h"
+#include "MediaKinds.h"
 #include "SourceText.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 #include <algorithm>
 
@@ -13,34 +15,48 @@ namespace importer {
 
 namespace {
 
-struct Kind
+// The place of an extension in the kind's look-up order: a lower one is found first.
+qsizetype lookUpRank(const catalogue::MediaKindInfo &kind, const QString &extension)
 {
-    const char *name;
-    QStringView folder; // below the application folder or the picture folder
-    bool extraPicture;  // found under the picture folder override, when there is one
-};
-
-// Where tovra looks for each kind: a video pack goes where the video snaps are looked up.
-const Kind Kinds[] = {
-    {"titles", catalogue::TitleScreensFolder, false},     {"snaps", catalogue::InGameScreensFolder, false},
-    {"videos", catalogue::VideosFolder, false},           {"marquees", catalogue::MarqueesSubfolder, true},
-    {"flyers", catalogue::FlyersSubfolder, true},         {"cabinets", catalogue::CabinetsSubfolder, true},
-    {"cpanels", catalogue::ControlPanelsSubfolder, true}, {"icons", catalogue::IconsSubfolder, true},
-};
-
-const Kind *kindNamed(const QString &name)
-{
-    for (const Kind &kind : Kinds) {
-        if (name == QLatin1String(kind.name))
-            return &kind;
+    for (qsizetype i = 0; i < qsizetype(kind.extensions.size()); ++i) {
+        if (kind.extensions[i] == extension)
+            return i;
     }
-    return nullptr;
+    return qsizetype(kind.extensions.size());
 }
 
-// An existing file of this base name in the folder, any extension and any case.
-bool hasFileOf(const QHash<QString, QString> &present, const QString &rom)
+// The files of a folder that tovra shows as the kind, by case-folded base name; of two for one rom,
+// the one the look-up finds first. A pack's files count under the extension they are placed with
+// (a .jpeg as .jpg); the catalogue's own only under their own. What is not shown goes to
+// `refused`, by extension.
+QHash<QString, QFileInfo> shownFiles(const QDir &folder, const catalogue::MediaKindInfo &kind, bool inPack,
+                                     QMap<QString, int> *refused)
 {
-    return present.contains(rom.toCaseFolded());
+    QHash<QString, QFileInfo> files;
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        const QString extension =
+            inPack ? catalogue::lookedUpExtension(file.suffix()) : u'.' + file.suffix().toLower();
+        if (!catalogue::showsExtension(kind, extension)) {
+            if (refused)
+                ++(*refused)[file.suffix().isEmpty() ? QStringLiteral("(none)")
+                                                     : u'.' + file.suffix().toLower()];
+            continue;
+        }
+        const QString key = file.completeBaseName().toCaseFolded();
+        const auto it = files.constFind(key);
+        if (it == files.cend() ||
+            lookUpRank(kind, extension) < lookUpRank(kind, catalogue::lookedUpExtension(it->suffix())))
+            files.insert(key, file);
+    }
+    return files;
+}
+
+QString refusedText(const QMap<QString, int> &refused)
+{
+    QStringList parts;
+    for (auto it = refused.cbegin(); it != refused.cend(); ++it)
+        parts.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -48,18 +64,18 @@ bool hasFileOf(const QHash<QString, QString> &present, const QString &rom)
 QStringList mediaKinds()
 {
     QStringList out;
-    for (const Kind &kind : Kinds)
-        out.append(QLatin1String(kind.name));
+    for (const catalogue::MediaKindInfo &kind : catalogue::mediaKinds())
+        out.append(kind.name.toString());
     return out;
 }
 
 QString mediaFolder(const catalogue::AppFolder &app, const QString &name)
 {
-    const Kind *kind = kindNamed(name);
+    const catalogue::MediaKindInfo *kind = catalogue::mediaKindNamed(name);
     if (!kind)
         return {};
     const QString folder = kind->folder.toString();
-    if (!kind->extraPicture)
+    if (!kind->underPictureFolder)
         return folder;
     const std::optional<QString> picDir = catalogue::readPicDir(app);
     if (picDir && !picDir->isEmpty() && *picDir != u"None")
@@ -71,8 +87,9 @@ ImportReport importMedia(const MediaRequest &request)
 {
     ImportReport report;
     const catalogue::AppFolder app(request.appFolder);
+    const catalogue::MediaKindInfo *kind = catalogue::mediaKindNamed(request.kind);
     const QString folder = mediaFolder(app, request.kind);
-    if (folder.isEmpty()) {
+    if (!kind || folder.isEmpty()) {
         report.error = QStringLiteral("no kind of media is called \"%1\"; the kinds are %2")
                            .arg(request.kind, mediaKinds().join(u", "));
         return report;
@@ -82,6 +99,23 @@ ImportReport importMedia(const MediaRequest &request)
         report.error = QStringLiteral("%1: no such folder").arg(shownPath(request.folder));
         return report;
     }
+    // A pack of files the viewer cannot show is refused before anything is read or written: placed,
+    // it would be counted and never seen.
+    QMap<QString, int> refused; // extension -> files
+    const QHash<QString, QFileInfo> offered = shownFiles(pack, *kind, true, &refused);
+    const QString shownAs =
+        QStringLiteral("tovra shows %1 as %2 files (%3)")
+            .arg(kind->name.toString(), catalogue::extensionsText(*kind), kind->shownByText.toString());
+    if (offered.isEmpty() && !refused.isEmpty()) {
+        report.error =
+            QStringLiteral("%1 holds no file tovra can show: %2 files, but %3; nothing was written")
+                .arg(shownPath(request.folder), refusedText(refused), shownAs);
+        return report;
+    }
+    if (!refused.isEmpty()) {
+        report.problems.append(QStringLiteral("%1: not placed, as tovra cannot show them: %2 files; %3")
+                                   .arg(shownPath(request.folder), refusedText(refused), shownAs));
+    }
     const std::optional<KnownGames> known = KnownGames::read(app, report);
     if (!known)
         return report;
@@ -89,12 +123,8 @@ ImportReport importMedia(const MediaRequest &request)
     const QString slashed = QString(folder).replace(u'\\', u'/');
     const bool outside = QDir::isAbsolutePath(slashed) && !folder.startsWith(catalogue::ScreensFolder);
     const QString targetFolder = outside ? slashed : app.target(folder).replace(u'\\', u'/');
-    QHash<QString, QString> present; // case-folded base name -> file name
-    for (const QFileInfo &file : QDir(targetFolder).entryInfoList(QDir::Files))
-        present.insert(file.completeBaseName().toCaseFolded(), file.fileName());
-    QHash<QString, QFileInfo> offered; // case-folded base name -> the pack's file
-    for (const QFileInfo &file : pack.entryInfoList(QDir::Files, QDir::Name))
-        offered.insert(file.completeBaseName().toCaseFolded(), file);
+    // What is there already and shown: a file of another kind (a note beside a picture) is no picture.
+    const QHash<QString, QFileInfo> present = shownFiles(QDir(targetFolder), *kind, false, nullptr);
 
     WritePlan plan(app);
     if (request.link)
@@ -112,7 +142,7 @@ ImportReport importMedia(const MediaRequest &request)
         const QString &rom = roms.at(i);
         const auto it = offered.constFind(rom.toCaseFolded());
         if (it == offered.cend()) {
-            if (!hasFileOf(present, rom))
+            if (!present.contains(rom.toCaseFolded()))
                 without.append(rom);
             continue;
         }
@@ -121,15 +151,25 @@ ImportReport importMedia(const MediaRequest &request)
             report.problems.append(QStringLiteral("%1: the rom name names no file").arg(rom));
             continue;
         }
-        if (hasFileOf(present, rom) && !request.force) {
+        const auto there = present.constFind(rom.toCaseFolded());
+        if (there != present.cend() && !request.force) {
             ++kept;
             continue;
         }
-        QString name = rom + u'.' + it->suffix().toLower();
-        // With --force a file of the same name in another spelling is replaced, not doubled.
-        if (const QString there = present.value(rom.toCaseFolded());
-            there.compare(name, Qt::CaseInsensitive) == 0)
-            name = there;
+        const QString extension = catalogue::lookedUpExtension(it->suffix());
+        QString name = rom + extension;
+        if (there != present.cend()) {
+            // Replaced, not doubled, when only the spelling differs; a file of another format that the
+            // look-up finds first would go on hiding the new one.
+            const QString thereExtension = catalogue::lookedUpExtension(there->suffix());
+            if (thereExtension == extension)
+                name = there->fileName();
+            else if (lookUpRank(*kind, thereExtension) < lookUpRank(*kind, extension))
+                report.problems.append(
+                    QStringLiteral("%1: %2 there is shown before the %3 placed; remove it to "
+                                   "show the new one")
+                        .arg(rom, there->fileName(), name));
+        }
         plan.place(it->absoluteFilePath(), targetFolder + u'/' + name);
     }
     report.summary = {

@@ -14,6 +14,7 @@
 #include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
+#include "WindowState.h"
 #include "skins/SkinPanel.h"
 
 #include <QButtonGroup>
@@ -189,6 +190,10 @@ void EmuSetupPage::chooseEmulator(const QString &emulator)
 {
     QString note;
     const QString type = m_emulatorTypeChoice->currentText();
+    // A launch on "Default" of this type, which has no default settings, takes those of this
+    // emulator once they are saved.
+    m_hub.state().setupEmulatorType = type;
+    m_hub.state().setupEmulator = emulator;
     if (!emulator.isEmpty()) {
         for (const EmulatorEntry &entry : readEmulators(m_hub.app()).records) {
             if (entry.type == type && entry.name == emulator)

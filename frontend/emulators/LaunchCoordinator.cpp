@@ -3,6 +3,7 @@
 #include "AudioPlayer.h"
 #include "FrontendHub.h"
 #include "GameCollection.h"
+#include "WindowState.h"
 #include "emulators/Launcher.h"
 #include "games/GamesPage.h"
 
@@ -16,8 +17,11 @@ LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage)
 void LaunchCoordinator::launchGame(const QString &romName)
 {
     quietForLaunch();
+    const QString &emuType = m_hub.shownGame().emuType;
+    const WindowState &state = m_hub.state();
+    const QString setupPick = state.setupEmulatorType == emuType ? state.setupEmulator : QString();
     const catalogue::Result launched =
-        Launcher(m_hub.app()).launchGame(romName, m_hub.shownGame().emuType, m_gamesPage.chosenEmulator());
+        Launcher(m_hub.app()).launchGame(romName, emuType, m_gamesPage.chosenEmulator(), setupPick);
     m_gamesPage.showLaunchProblem(launched.message());
     if (launched)
         countLaunch(romName);

@@ -9,6 +9,7 @@
 #include "GamesPage.h"
 #include "ListFill.h"
 #include "LogCategories.h"
+#include "MediaKinds.h"
 #include "RichTextView.h"
 #include "ShownGame.h"
 #include "VideoView.h"
@@ -238,16 +239,13 @@ void GameDetails::setUpPictures(const QString &romName)
 
     const catalogue::AppFolder &app = m_hub.app();
     const QString folder = catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride);
-    const auto findPicture = [&](const QString &subFolder, QStringView extension) {
-        const QString name = catalogue::joinName(folder + subFolder, {romName}, extension);
-        return name.isEmpty() ? QString() : app.find(name);
-    };
-
-    pictures.setGameIcon(findPicture(catalogue::IconsSubfolder.toString(), u".ico"));
+    pictures.setGameIcon(
+        catalogue::findPictureFolderMedia(app, folder, catalogue::MediaKind::Icons, romName));
     int count = 0;
     for (int k = 0; k < GamePicsWindow::KindCount; ++k) {
         const auto kind = GamePicsWindow::Kind(k);
-        if (!findPicture(GamePicsWindow::subFolder(kind), u".png").isEmpty()) {
+        if (!catalogue::findPictureFolderMedia(app, folder, GamePicsWindow::mediaKind(kind), romName)
+                 .isEmpty()) {
             ++count;
             pictures.enableButton(kind);
         }

@@ -24,15 +24,15 @@ struct PictureButton
 {
     const char *name;
     const char *caption;
-    QStringView subFolder;
+    catalogue::MediaKind media;
     int left;
 };
 
 const PictureButton pictureButtons[GamePicsWindow::KindCount] = {
-    {"Command1", "Cabinet", catalogue::CabinetsSubfolder, 240},
-    {"Command2", "Control Pnl", catalogue::ControlPanelsSubfolder, 1440},
-    {"Command3", "Flyer", catalogue::FlyersSubfolder, 2640},
-    {"Command4", "Marquee", catalogue::MarqueesSubfolder, 3840},
+    {"Command1", "Cabinet", catalogue::MediaKind::Cabinets, 240},
+    {"Command2", "Control Pnl", catalogue::MediaKind::ControlPanels, 1440},
+    {"Command3", "Flyer", catalogue::MediaKind::Flyers, 2640},
+    {"Command4", "Marquee", catalogue::MediaKind::Marquees, 3840},
 };
 
 // The design's client area, and the frame around it that its resize rule counts in: the rule works
@@ -50,9 +50,9 @@ constexpr int pixelsToTwips(int pixels)
 
 } // namespace
 
-QString GamePicsWindow::subFolder(Kind kind)
+catalogue::MediaKind GamePicsWindow::mediaKind(Kind kind)
 {
-    return pictureButtons[kind].subFolder.toString();
+    return pictureButtons[kind].media;
 }
 
 GamePicsWindow::GamePicsWindow(FrontendHub &hub, GamesPage &page)
@@ -134,14 +134,12 @@ void GamePicsWindow::open()
 void GamePicsWindow::showPicture(Kind kind)
 {
     const catalogue::AppFolder &app = m_hub.app();
-    const QString folder =
-        catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride) + subFolder(kind);
-    // The rom name as the box shows it: a name typed there is looked up too.
-    const QString romName = m_page.typedRomName();
-    const QString file = catalogue::joinName(folder, {romName}, u".png");
-    // No test for the file: the button is enabled only when the game details found it. One deleted
+    const QString folder = catalogue::pictureFolder(app, m_hub.state().pictureFolderOverride);
+    // The rom name as the box shows it: a name typed there is looked up too, in each format the
+    // kind may come in. The button is enabled only when the game details found a file; one deleted
     // since is shown the way the viewer shows any missing file.
-    const QString target = file.isEmpty() ? QString() : app.target(file);
+    const QString target =
+        catalogue::pictureFolderMediaPath(app, folder, mediaKind(kind), m_page.typedRomName());
     m_viewer->openFile(target);
     if (!m_viewer->isShowingPicture()) {
         qCWarning(lcGames).noquote()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MediaKinds.h"
+
 #include <QWidget>
 
 #include <array>
@@ -25,8 +27,8 @@ public:
     };
     static constexpr int KindCount = 4;
 
-    // The folder below the picture folder that holds the pictures of one kind, e.g. "flyers\".
-    static QString subFolder(Kind kind);
+    // The kind of media file a button shows.
+    static catalogue::MediaKind mediaKind(Kind kind);
 
     // A window of its own, owned by `page`.
     GamePicsWindow(FrontendHub &hub, GamesPage &page);

@@ -5,6 +5,7 @@
 #include "RecordFile.h"
 
 #include "AppFolder.h"
+#include "MediaKinds.h"
 
 #include <QHash>
 #include <QList>
@@ -110,8 +111,9 @@ private:
     // Folder handles of m_media.
     int m_data = -1, m_rosters = -1, m_moves = -1, m_biogs = -1, m_plots = -1, m_tips = -1;
     int m_screens = -1, m_titles = -1, m_ingame = -1, m_stages = -1, m_pics = -1, m_anims = -1, m_sounds = -1;
-    std::array<int, 4> m_extras{};
-    int m_icons = -1, m_skins = -1, m_videos = -1;
+    // The folders below the picture folder (extra pictures and icons), each with its kind.
+    QList<std::pair<int, const catalogue::MediaKindInfo *>> m_pictureFolderKinds;
+    int m_skins = -1, m_videos = -1;
 };
 
 } // namespace check

@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "CataloguePaths.h"
+#include "MediaKinds.h"
 #include "RtfCheck.h"
 
 #include <QFile>
@@ -32,10 +33,10 @@ void Checker::indexFolders()
     const auto screensSubfolder = [this](QStringView subfolder) {
         return m_media.addFolder(catalogue::ScreensFolder.toString().append(subfolder), true);
     };
-    m_extras = {screensSubfolder(catalogue::CabinetsSubfolder),
-                screensSubfolder(catalogue::ControlPanelsSubfolder),
-                screensSubfolder(catalogue::FlyersSubfolder), screensSubfolder(catalogue::MarqueesSubfolder)};
-    m_icons = screensSubfolder(catalogue::IconsSubfolder);
+    for (const catalogue::MediaKindInfo &kind : catalogue::mediaKinds()) {
+        if (kind.underPictureFolder)
+            m_pictureFolderKinds.append({screensSubfolder(kind.folder), &kind});
+    }
     m_stages = m_media.addFolder(catalogue::StagesFolder, true);
     m_pics = m_media.addFolder(catalogue::PicturesFolder, true);
     m_anims = m_media.addFolder(catalogue::AnimationsFolder, true);
@@ -96,13 +97,17 @@ void Checker::checkGameMedia(const Game &game, QSet<QStringView> &parentsDone)
     for (const QStringView base : {game.rom, game.parent}) {
         if (base.isEmpty() || !catalogue::isSafeValue(base))
             continue;
-        for (const QStringView extension : catalogue::VideoExtensions)
+        for (const QStringView extension : catalogue::mediaKind(catalogue::MediaKind::Videos).extensions)
             look(m_videos, joined({base, extension}), file, game.line);
     }
     if (romSafe) {
-        for (const int folder : m_extras)
-            look(folder, joined({game.rom, u".png"}), file, game.line);
-        look(m_icons, joined({game.rom, u".ico"}), file, game.line);
+        // As tovra looks them up: the first format found is the one shown; one after it is not.
+        for (const auto &[folder, kind] : std::as_const(m_pictureFolderKinds)) {
+            for (const QStringView extension : kind->extensions) {
+                if (look(folder, joined({game.rom, extension}), file, game.line).found())
+                    break;
+            }
+        }
     }
     // A game's own stage list wins over its parent's; the entries of either are named after the parent.
     for (const QStringView base : {game.rom, game.parent}) {
@@ -234,7 +239,8 @@ void Checker::reportUnnamed()
         add(Severity::Warning, "unnamed", onDisk, 0,
             onDisk.startsWith(videos, Qt::CaseInsensitive)
                 ? QStringLiteral("no game has this video: it is played for the game whose rom name or parent "
-                                 "rom name is its name, ending in .mp4, .mkv, .webm, .avi or .flv")
+                                 "rom name is its name, ending in %1")
+                      .arg(catalogue::extensionsText(catalogue::mediaKind(catalogue::MediaKind::Videos)))
                 : QStringLiteral("no record names this file: is its name misspelt, or is it left over?"));
     }
 }

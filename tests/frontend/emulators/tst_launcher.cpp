@@ -4,6 +4,7 @@
 #include "ChoiceBox.h"
 #include "EmulatorSettings.h"
 #include "MainWindow.h"
+#include "ModalAnswerer.h"
 #include "UserInput.h"
 #include "emulators/EmuSetupPage.h"
 #include "emulators/Launcher.h"
@@ -273,17 +274,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("reason"); // the result's message, which is also logged
 
-        const QString noSettings = QStringLiteral("Could not start storm: no emulator settings for the rom "
-                                                  "\"storm\", nor for the type \"Arcade\" with \"Mirage\"");
+        const QString noSettings =
+            QStringLiteral("Could not start storm: the emulator \"Mirage\" of \"Arcade\" is "
+                           "not set up. On the Emu Setup tab choose \"Arcade\" and "
+                           "\"Mirage\", Browse for its program and press \"Save\".");
+        const QString noProgram =
+            QStringLiteral(": there is no such program. cfg\\ArcadeMirage.txt names it: Browse "
+                           "for the program on the Emu Setup tab and save again.");
         const QString folder = QStringLiteral("%1"); // the emulators' folder, known once the test runs
         QTest::newRow("no settings for the game, type or choice")
             << QStringList{"ArcadeOther", " -x"} << "fakeemu" << noSettings;
-        QTest::newRow("program missing")
-            << QStringList{"ArcadeMirage", " -x"} << "nosuchemu"
-            << "Could not start " + folder + "nosuchemu: there is no such program";
-        QTest::newRow("no program name: the folder alone")
-            << QStringList{"ArcadeMirage", " -x"} << ""
-            << "Could not start " + folder + ": there is no such program";
+        QTest::newRow("program missing") << QStringList{"ArcadeMirage", " -x"} << "nosuchemu"
+                                         << "Could not start " + folder + "nosuchemu" + noProgram;
+        QTest::newRow("no program name: the folder alone") << QStringList{"ArcadeMirage", " -x"} << ""
+                                                           << "Could not start " + folder + noProgram;
         QTest::newRow("settings file cut short") << QStringList{} << "" << noSettings;
     }
 
@@ -309,6 +313,164 @@ private Q_SLOTS:
                 .launchGame(QStringLiteral("storm"), QStringLiteral("Arcade"), QStringLiteral("Mirage"));
         QVERIFY(!launched);
         QCOMPARE(launched.message(), reason);
+    }
+
+    // "Default" of a type without default settings: the emulator picked on the Emu Setup tab, else
+    // the one emulator of the type that has settings; else a message that says what to set up where.
+    void defaultWithoutDefaultSettings_data()
+    {
+        QTest::addColumn<QStringList>("emulators"); // of data\emus.txt: type, name, type, name ...
+        QTest::addColumn<QStringList>("settings");  // settings file name, options, ...
+        QTest::addColumn<QString>("setupPick");
+        QTest::addColumn<QStringList>("arguments"); // empty: nothing starts
+        QTest::addColumn<QString>("message");       // after "Could not start sclash: "
+
+        const QStringList two{"Arcade", "Mirage", "Arcade", "Storm"};
+        const QString noneSetUp = QStringLiteral("no emulator of \"Arcade\" is set up. On the Emu Setup tab "
+                                                 "choose \"Arcade\" and an emulator, Browse "
+                                                 "for its program and press \"Save As Default\".");
+        QTest::newRow("the one emulator set up")
+            << two << QStringList{"ArcadeMirage", " -mirage"} << "" << QStringList{"sclash", "-mirage"} << "";
+        QTest::newRow("the emulator picked on Emu Setup, of several set up")
+            << two << QStringList{"ArcadeMirage", " -mirage", "ArcadeStorm", " -storm"} << "Storm"
+            << QStringList{"sclash", "-storm"} << "";
+        QTest::newRow("a pick without settings: the one set up")
+            << two << QStringList{"ArcadeMirage", " -mirage"} << "Storm" << QStringList{"sclash", "-mirage"}
+            << "";
+        QTest::newRow("the type's default wins over the pick")
+            << two << QStringList{"ArcadeDefault", " -default", "ArcadeStorm", " -storm"} << "Storm"
+            << QStringList{"sclash", "-default"} << "";
+        QTest::newRow("an emulator listed twice counts once")
+            << QStringList{"Arcade", "Mirage", "Arcade", "Mirage"} << QStringList{"ArcadeMirage", " -mirage"}
+            << "" << QStringList{"sclash", "-mirage"} << "";
+        QTest::newRow("several set up, none picked")
+            << two << QStringList{"ArcadeMirage", " -mirage", "ArcadeStorm", " -storm"} << "" << QStringList{}
+            << "the emulators \"Mirage\", \"Storm\" of \"Arcade\" are set up, but none as its default. "
+               "Choose "
+               "one in the emulator box beside \"Launch\", or press \"Save As Default\" for one on the Emu "
+               "Setup tab.";
+        QTest::newRow("another type's emulator of the same name does not count")
+            << QStringList{"Arcade", "Mirage", "Console", "Mirage"}
+            << QStringList{"ConsoleMirage", " -console"} << "Mirage" << QStringList{} << noneSetUp;
+        QTest::newRow("a settings file of an emulator that data\\emus.txt does not list")
+            << two << QStringList{"ArcadeGhost", " -ghost"} << "" << QStringList{} << noneSetUp;
+    }
+
+    void defaultWithoutDefaultSettings()
+    {
+        QFETCH(QStringList, emulators);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, setupPick);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QList<QStringList> entries;
+        for (int i = 0; i + 1 < emulators.size(); i += 2)
+            entries.append({emulators.at(i), emulators.at(i + 1), QString()});
+        m_app->writeRecords(QStringLiteral("data/emus.txt"), entries);
+        for (int i = 0; i + 1 < settings.size(); i += 2)
+            writeSettings(*m_app, settings.at(i), settings.at(i + 1));
+        const AppFolder app(m_app->root());
+
+        if (!arguments.isEmpty()) {
+            QVERIFY(Launcher(app).launchGame(QStringLiteral("sclash"), QStringLiteral("Arcade"),
+                                             QStringLiteral("Default"), setupPick));
+            QCOMPARE(waitForRecord(), expectedRecord(arguments));
+            return;
+        }
+        const QString reason = QStringLiteral("Could not start sclash: ") + message;
+        QTest::ignoreMessage(QtWarningMsg, reason.toUtf8().constData());
+        const Result launched = Launcher(app).launchGame(QStringLiteral("sclash"), QStringLiteral("Arcade"),
+                                                         QStringLiteral("Default"), setupPick);
+        QVERIFY(!launched);
+        QCOMPARE(launched.message(), reason);
+        QVERIFY(!QFileInfo::exists(m_record));
+    }
+
+    // The user sets up one of two emulators on the Emu Setup tab with "Save" only, and launches from
+    // the Games tab on "Default": the demo emulator starts with the settings just saved, although
+    // the other emulator has settings from before. Started again, tovra knows no pick and says on the
+    // Games tab what to choose where; with one emulator set up, that one starts.
+    void launchAfterSavingOnEmuSetup()
+    {
+        const QFileInfo demoEmulator(QStringLiteral(TOVRA_APP_DIR "/emulators/demoemu/demoemu"));
+        if (!demoEmulator.isExecutable())
+            QSKIP("the demo emulator has not been built");
+        // set-up: the demo emulator installed beside the catalogue, as a user installs an emulator
+        const QString folder = QStringLiteral("emus/demo/");
+        QVERIFY(QDir().mkpath(m_app->path(folder)));
+        const QString program = m_app->path(folder + QStringLiteral("demoemu"));
+        QVERIFY(QFile::copy(demoEmulator.filePath(), program));
+        QVERIFY(QFile::setPermissions(program, demoEmulator.permissions()));
+        writeCatalogue(*m_app, QStringLiteral("Arcade"));
+        m_app->writeRecords(QStringLiteral("data/emus.txt"),
+                            {{"Arcade", "Mirage", ""}, {"Arcade", "Storm", ""}});
+        writeSettings(*m_app, QStringLiteral("ArcadeMirage"), QStringLiteral(" -mirage")); // from before
+        QFile log(m_app->path(folder + QStringLiteral("demoemu.log")));
+        const QString expected = QStringLiteral("cwd=\"%1\" args=\"sclash\" \"-window\"")
+                                     .arg(QFileInfo(m_app->path(folder)).canonicalFilePath());
+        const auto lastLogLine = [&log] {
+            if (!log.open(QIODevice::ReadOnly))
+                return QString();
+            const QStringList lines =
+                QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            log.close();
+            return lines.value(lines.size() - 1);
+        };
+        const auto launch = [](MainWindow &w) {
+            return user::click(w.findChild<QPushButton *>(QStringLiteral("Command3"))); // "Launch"
+        };
+
+        {
+            MainWindow w(m_app->root());
+            QVERIFY(w.missingFile().isEmpty());
+            ACT(user::showWindow(&w));
+            ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command12")))); // "Emu Setup"
+            EmuSetupPage &setup = w.emuSetupPage();
+            ACT(user::pick(setup.findChild<ChoiceBox *>(QStringLiteral("Combo5")), QStringLiteral("Arcade")));
+            ACT(user::clickEntry(setup.findChild<QListWidget *>(QStringLiteral("List9")),
+                                 QStringLiteral("Storm")));
+            ModalAnswerer answerer;
+            answerer.fileToChoose = program;
+            ACT(user::click(setup.findChild<QPushButton *>(QStringLiteral("Command31")))); // "Browse"
+            QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+            ACT(user::showWindow(&w)); // set-up: stands for the window manager giving the window back
+            ACT(user::type(setup.findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("-window")));
+            ACT(user::click(setup.findChild<QPushButton *>(QStringLiteral("Command2")))); // "Save"
+            QCOMPARE(setup.findChild<QLabel *>(QStringLiteral("SaveNote"))->text(),
+                     QStringLiteral("Saved to cfg\\ArcadeStorm.txt."));
+
+            ACT(showGame(w));
+            QCOMPARE(w.gamesPage().emulatorChoice()->currentText(), QStringLiteral("Default"));
+            ACT(launch(w));
+            QTRY_COMPARE_WITH_TIMEOUT(lastLogLine(), expected, 10000);
+            QVERIFY(!w.gamesPage().launchNote()->isVisible());
+        }
+        QVERIFY(log.remove());
+        {
+            MainWindow w(m_app->root());
+            ACT(showGame(w));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Could not start sclash: ")));
+            ACT(launch(w));
+            QVERIFY(w.gamesPage().launchNote()->isVisible());
+            QCOMPARE(w.gamesPage().launchNote()->text(),
+                     QStringLiteral(
+                         "Could not start sclash: the emulators \"Mirage\", \"Storm\" of \"Arcade\" are "
+                         "set up, but none as its default. Choose one in the emulator box beside "
+                         "\"Launch\", or press \"Save As Default\" for one on the Emu Setup tab."));
+            // The user picks one in the box, as the note says.
+            ACT(user::pick(w.gamesPage().emulatorChoice(), QStringLiteral("Storm")));
+            ACT(launch(w));
+            QTRY_COMPARE_WITH_TIMEOUT(lastLogLine(), expected, 10000);
+            QVERIFY(!w.gamesPage().launchNote()->isVisible());
+        }
+        QVERIFY(log.remove());
+        QVERIFY(QFile::remove(
+            m_app->path(QStringLiteral("cfg/ArcadeMirage.txt")))); // set-up: the user removed it
+        MainWindow w(m_app->root());
+        ACT(showGame(w));
+        ACT(launch(w));
+        QTRY_COMPARE_WITH_TIMEOUT(lastLogLine(), expected, 10000);
     }
 
     void homeVersion()
@@ -396,11 +558,13 @@ private Q_SLOTS:
         const QString folder = QStringLiteral("%1"); // the emulators' folder, known once the test runs
         QTest::newRow("no settings")
             << ""
-            << "Could not start sclash: no emulator settings for the rom \"sclash\", "
-               "nor for the type \"Arcade\" with \"Default\"";
+            << "Could not start sclash: data\\emus.txt names no emulator of \"Arcade\". Add one there, then "
+               "set it up on the Emu Setup tab.";
         QTest::newRow("no such program")
             << "nosuchemu"
-            << "Could not start " + folder + "nosuchemu: there is no such program";
+            << "Could not start " + folder +
+                   "nosuchemu: there is no such program. cfg\\ArcadeDefault.txt names it: Browse for the "
+                   "program on the Emu Setup tab and save again.";
         QTest::newRow("a program the system will not run") << "notrunnable"
                                                            << "";
     }

@@ -247,11 +247,20 @@ private Q_SLOTS:
             QCOMPARE(pics->button(GamePicsWindow::Kind(k))->isEnabled(), folders.contains(kinds.at(k)));
     }
 
+    void iconBecomesWindowIconAndPointer_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("an .ico") << "screens/icons/storm.ico";
+        QTest::newRow("a PNG of an icon pack") << "screens/icons/storm.png";
+        QTest::newRow("a PNG, the extension in capitals") << "screens/icons/storm.PNG";
+    }
+
     void iconBecomesWindowIconAndPointer()
     {
+        QFETCH(QString, icon);
         CatalogueFixture app;
         writeCatalogue(app);
-        app.writePicture(QStringLiteral("screens/icons/storm.ico"), 32);
+        app.writePicture(icon, 32);
         GamesHub hub(app);
         ACT(hub.openGamesTab());
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));

@@ -113,6 +113,50 @@ private Q_SLOTS:
         QVERIFY(pics->viewer()->currentFile().endsWith(QLatin1String("storm.png")));
     }
 
+    // Every format the viewer shows counts, is offered and opens; of two for one game the look-up's
+    // first, PNG, is the one.
+    void picturesInEveryFormatTheViewerShows_data()
+    {
+        QTest::addColumn<QStringList>("files"); // below screens/
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("a JPG marquee") << QStringList{"marquees/calm.jpg"} << "1 More Pic"
+                                       << int(GamePicsWindow::Marquee) << "marquees/calm.jpg";
+        QTest::newRow("a GIF flyer") << QStringList{"flyers/calm.gif"} << "1 More Pic"
+                                     << int(GamePicsWindow::Flyer) << "flyers/calm.gif";
+        QTest::newRow("JPG cabinet and panel")
+            << QStringList{"cabinets/calm.jpg", "cpanels/CALM.JPG"} << "2 More Pics"
+            << int(GamePicsWindow::ControlPanel) << "cpanels/CALM.JPG";
+        QTest::newRow("PNG before JPG")
+            << QStringList{"marquees/calm.jpg", "marquees/calm.png"} << "1 More Pic"
+            << int(GamePicsWindow::Marquee) << "marquees/calm.png";
+    }
+
+    void picturesInEveryFormatTheViewerShows()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, caption);
+        QFETCH(int, button);
+        QFETCH(QString, shown);
+        CatalogueFixture app;
+        writeCatalogue(app);
+        for (const QString &file : files)
+            app.writePicture(QStringLiteral("screens/") + file, 16);
+        GamesHub hub(app);
+        ACT(showGame(hub, QStringLiteral("Calm")));
+        QCOMPARE(hub.page().morePicsButton()->text(), caption);
+        ACT(user::click(hub.page().morePicsButton()));
+        GamePicsWindow *pics = hub.page().picturesIfCreated();
+
+        ACT(user::click(pics->button(GamePicsWindow::Kind(button))));
+
+        QCOMPARE(QFileInfo(pics->viewer()->currentFile()).canonicalFilePath(),
+                 QFileInfo(app.path(QStringLiteral("screens/") + shown)).canonicalFilePath());
+        QVERIFY(pics->viewer()->isShowingPicture());
+    }
+
     void buttonUsesTheRomNameAsTypedAndDoesNotTestTheFile()
     {
         CatalogueFixture app;

@@ -4,6 +4,9 @@
 #include "WritePlan.h"
 
 #include "Catalogue.h"
+#include "CataloguePaths.h"
+#include "Checker.h"
+#include "MediaKinds.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,11 +37,25 @@ FileId idOf(const QString &path)
     return {};
 }
 
-void writePack(const QString &folder)
+void writePack(const QString &folder, const QString &extension = QStringLiteral(".png"))
 {
-    writeFixture(folder, QStringLiteral("brawlk.png"), "brawlk picture");
-    writeFixture(folder, QStringLiteral("SMASH.png"), "smash picture");
-    writeFixture(folder, QStringLiteral("unlisted.png"), "nobody's picture");
+    writeFixture(folder, QStringLiteral("brawlk") + extension, "brawlk picture");
+    writeFixture(folder, QStringLiteral("SMASH") + extension, "smash picture");
+    writeFixture(folder, QStringLiteral("unlisted") + extension, "nobody's picture");
+}
+
+// The checker's warnings about files that nothing names.
+QStringList unnamedWarnings(const QString &root)
+{
+    check::Checker checker(root);
+    if (!checker.run())
+        return {checker.failure()};
+    QStringList found;
+    for (const check::Finding &finding : checker.findings()) {
+        if (finding.kind == u"unnamed")
+            found.append(finding.toText());
+    }
+    return found;
 }
 
 MediaRequest requestFor(const QTemporaryDir &dir, const QString &pack, const QString &kind,
@@ -57,6 +74,11 @@ private Q_SLOTS:
     void placesFilesForTheCataloguesRoms_data();
     void placesFilesForTheCataloguesRoms();
     void pngOnlyGameIsShown();
+    void packsInFormatsTovraShows_data();
+    void packsInFormatsTovraShows();
+    void packsTovraCannotShow_data();
+    void packsTovraCannotShow();
+    void forcedFileBehindAnotherFormat();
     void linksOrCopies_data();
     void linksOrCopies();
     void refusesToOverwrite();
@@ -72,25 +94,32 @@ void TestMediaImport::placesFilesForTheCataloguesRoms_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("picDir"); // cfg/picdir.txt, "" for none
     QTest::addColumn<QString>("folder"); // where the files go, below the temporary folder
+    QTest::addColumn<QString>("extension");
     QTest::newRow("titles") << "titles"
                             << ""
-                            << "app/screens/title";
+                            << "app/screens/title"
+                            << ".png";
     QTest::newRow("snaps") << "snaps"
                            << ""
-                           << "app/screens/ingame";
+                           << "app/screens/ingame"
+                           << ".png";
     QTest::newRow("marquees") << "marquees"
                               << ""
-                              << "app/screens/marquees";
+                              << "app/screens/marquees"
+                              << ".png";
     QTest::newRow("cpanels under the picture folder override") << "cpanels"
                                                                << "art/"
-                                                               << "art/cpanels";
+                                                               << "art/cpanels"
+                                                               << ".png";
     QTest::newRow("icons") << "icons"
                            << ""
-                           << "app/screens/icons";
+                           << "app/screens/icons"
+                           << ".png";
     // Where tovra looks for a game's video, not below the screens.
     QTest::newRow("videos") << "videos"
                             << ""
-                            << "app/videos";
+                            << "app/videos"
+                            << ".mp4";
 }
 
 void TestMediaImport::placesFilesForTheCataloguesRoms()
@@ -98,17 +127,19 @@ void TestMediaImport::placesFilesForTheCataloguesRoms()
     QFETCH(QString, kind);
     QFETCH(QString, picDir);
     QFETCH(QString, folder);
+    QFETCH(QString, extension);
     QTemporaryDir dir;
     const QString app = dir.filePath(QStringLiteral("app"));
     writeCollectorCatalogue(app);
-    writePack(dir.filePath(QStringLiteral("pack")));
+    writePack(dir.filePath(QStringLiteral("pack")), extension);
     if (!picDir.isEmpty())
         writeFixture(app, QStringLiteral("cfg/picdir.txt"), record({dir.filePath(picDir)}, 1));
     MediaRequest request = requestFor(dir, dir.filePath(QStringLiteral("pack")), kind);
     request.appFolder = app;
     const ImportReport report = importMedia(request);
     QVERIFY2(report.ok, qPrintable(report.error));
-    QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::Files), (QStringList{"brawlk.png", "smash.png"}));
+    QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::Files),
+             (QStringList{"brawlk" + extension, "smash" + extension}));
     const QString summary = report.summary.join(u'\n');
     QVERIFY2(summary.contains(QLatin1String("games with a file: 2 of 3")), qPrintable(summary));
     QVERIFY2(summary.contains(QLatin1String("games without a file: 1: brawlkj")), qPrintable(summary));
@@ -126,6 +157,166 @@ void TestMediaImport::pngOnlyGameIsShown()
                                       QStringLiteral("brawlk")),
              QStringLiteral("screens\\title\\brawlk.png"));
     QCOMPARE(checkerErrors(dir.path()), QStringList{});
+}
+
+// Each kind in each format its viewer shows is placed as it is, found where tovra looks, and named
+// by a record for the checker.
+void TestMediaImport::packsInFormatsTovraShows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("packExtension");
+    QTest::addColumn<QString>("placedExtension");
+
+    const struct
+    {
+        const char *kind;
+        QStringList extensions;
+    } kinds[] = {{"marquees", {".jpg", ".png", ".gif"}},
+                 {"flyers", {".jpg", ".png"}},
+                 {"cabinets", {".jpg", ".png"}},
+                 {"cpanels", {".jpg", ".png"}},
+                 {"icons", {".png", ".ico"}},
+                 {"titles", {".jpg", ".gif", ".png"}},
+                 {"snaps", {".jpg"}},
+                 {"videos", {".mkv", ".webm"}}};
+    for (const auto &kind : kinds) {
+        for (const QString &extension : kind.extensions) {
+            QTest::addRow("%s %s", kind.kind, qPrintable(extension))
+                << QString::fromLatin1(kind.kind) << extension << extension;
+        }
+    }
+    QTest::newRow("marquees .JPEG, as .jpg") << "marquees"
+                                             << ".JPEG"
+                                             << ".jpg";
+    QTest::newRow("snaps .jpeg, as .jpg") << "snaps"
+                                          << ".jpeg"
+                                          << ".jpg";
+}
+
+void TestMediaImport::packsInFormatsTovraShows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, packExtension);
+    QFETCH(QString, placedExtension);
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    writePack(dir.filePath(QStringLiteral("pack")), packExtension);
+
+    const ImportReport report = importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), kind));
+
+    QVERIFY2(report.ok, qPrintable(report.error));
+    QCOMPARE(report.problems, QStringList{});
+    const catalogue::MediaKindInfo *info = catalogue::mediaKindNamed(kind);
+    QVERIFY(info);
+    const QString folder = dir.filePath(catalogue::shownPath(
+        info->underPictureFolder ? catalogue::ScreensFolder.toString() + info->folder.toString()
+                                 : info->folder.toString()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{"brawlk" + placedExtension, "smash" + placedExtension}));
+    // Found by the look-up of whatever shows the kind.
+    const catalogue::AppFolder app(dir.path());
+    const QString placed = QDir(folder).filePath(QStringLiteral("smash") + placedExtension);
+    if (info->underPictureFolder) {
+        QCOMPARE(catalogue::findPictureFolderMedia(app, catalogue::pictureFolder(app, QStringLiteral("None")),
+                                                   info->kind, QStringLiteral("smash")),
+                 placed);
+    } else if (info->kind == catalogue::MediaKind::Videos) {
+        QCOMPARE(catalogue::gameVideo(app, QStringLiteral("smash"), QStringLiteral("smash")),
+                 catalogue::VideosFolder.toString() + QStringLiteral("smash") + placedExtension);
+    } else {
+        QCOMPARE(
+            catalogue::screenPicture(app, info->folder, QStringLiteral("smash"), QStringLiteral("smash")),
+            info->folder.toString() + QStringLiteral("smash") + placedExtension);
+    }
+    QCOMPARE(checkerErrors(dir.path()), QStringList{});
+    QCOMPARE(unnamedWarnings(dir.path()), QStringList{});
+}
+
+// A pack that tovra could not show is refused before anything is written; a mixed one places what
+// is shown and names what is not.
+void TestMediaImport::packsTovraCannotShow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("files"); // in the pack
+    QTest::addColumn<QString>("error");     // empty: the import goes through
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("placed"); // the kind's folder afterwards
+
+    QTest::newRow("PNG videos")
+        << "videos" << QStringList{"brawlk.png", "smash.png"}
+        << "holds no file tovra can show: 2 .png files, but tovra shows videos as .mp4, "
+           ".mkv, .webm, .avi or .flv files (the Games tab's video snap); nothing was "
+           "written"
+        << "" << QStringList{};
+    QTest::newRow("WebP marquees") << "marquees" << QStringList{"brawlk.webp", "smash.WEBP", "notes.txt"}
+                                   << "holds no file tovra can show: 1 .txt, 2 .webp files, but tovra shows "
+                                      "marquees as .png, .jpg or .gif files (the pictures window's Marquee "
+                                      "button); nothing was written"
+                                   << "" << QStringList{};
+    QTest::newRow("icons as .bmp") << "icons" << QStringList{"smash.bmp"}
+                                   << "tovra shows icons as .ico or .png files"
+                                   << "" << QStringList{};
+    QTest::newRow("a mixed pack")
+        << "flyers" << QStringList{"brawlk.jpg", "smash.webp"} << ""
+        << "not placed, as tovra cannot show them: 1 .webp files; tovra shows flyers as "
+           ".png, .jpg or .gif files"
+        << QStringList{"brawlk.jpg"};
+    QTest::newRow("two formats for one rom: the one looked up first")
+        << "cabinets" << QStringList{"smash.jpg", "smash.png", "smash.gif"} << ""
+        << "" << QStringList{"smash.png"};
+}
+
+void TestMediaImport::packsTovraCannotShow()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, files);
+    QFETCH(QString, error);
+    QFETCH(QString, problem);
+    QFETCH(QStringList, placed);
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    for (const QString &file : files)
+        writeFixture(dir.filePath(QStringLiteral("pack")), file, file.toUtf8());
+    const auto before = snapshot(dir.path());
+
+    const ImportReport report = importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), kind));
+
+    const catalogue::MediaKindInfo *info = catalogue::mediaKindNamed(kind);
+    QVERIFY(info);
+    const QString folder = dir.filePath(catalogue::shownPath(
+        info->underPictureFolder ? catalogue::ScreensFolder.toString() + info->folder.toString()
+                                 : info->folder.toString()));
+    if (!error.isEmpty()) {
+        QVERIFY(!report.ok);
+        QVERIFY2(report.error.contains(error), qPrintable(report.error));
+        QCOMPARE(snapshot(dir.path()), before);
+        return;
+    }
+    QVERIFY2(report.ok, qPrintable(report.error));
+    QCOMPARE(report.problems.join(u'\n').contains(problem), true);
+    if (problem.isEmpty())
+        QCOMPARE(report.problems, QStringList{});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), placed);
+    QCOMPARE(checkerErrors(dir.path()), QStringList{});
+}
+
+// Replaced with the box ticked by a file of another format: the file there that the look-up finds
+// first would hide the new one, and the report says so.
+void TestMediaImport::forcedFileBehindAnotherFormat()
+{
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path());
+    writeFixture(dir.path(), QStringLiteral("screens/marquees/smash.png"), "mine");
+    writeFixture(dir.filePath(QStringLiteral("pack")), QStringLiteral("smash.jpg"), "theirs");
+
+    const ImportReport report =
+        importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), QStringLiteral("marquees"), true));
+
+    QVERIFY2(report.ok, qPrintable(report.error));
+    QCOMPARE(report.problems,
+             QStringList{"smash: smash.png there is shown before the smash.jpg placed; remove it to show the "
+                         "new one"});
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("screens/marquees/smash.png"))), QByteArray("mine"));
 }
 
 void TestMediaImport::linksOrCopies_data()
