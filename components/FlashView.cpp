@@ -1,6 +1,7 @@
 #include "FlashView.h"
 
 #include "FlashPage.h"
+#include "HeapTrim.h"
 #include "LogCategories.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,6 @@
 #include <QVBoxLayout>
 
 #include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -137,11 +134,8 @@ void FlashView::release()
     // Later, not now: this may be called from within one of the view's own events.
     m_page->widget()->deleteLater();
     m_page = nullptr;
-#ifdef __GLIBC__
-    // The engine frees the view's browser-side state over the next moments, in many small blocks that
-    // glibc keeps for reuse; once they are free, hand the empty parts of the heap back to the system.
-    QTimer::singleShot(3000, qApp, [] { malloc_trim(0); });
-#endif
+    // The engine frees the view's browser-side state over the next moments.
+    heapTrim::whenQuiet();
 }
 
 QString FlashView::playerFolder()
@@ -167,8 +161,15 @@ void FlashView::prepareEngineEnvironment()
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     const bool sandboxOff = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
                             flags.split(' ').contains("--no-sandbox");
+    QByteArray added;
     if (sandboxOff && !flags.split(' ').contains("--no-zygote"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-zygote").trimmed());
+        added += " --no-zygote";
+    // The engine's audio service runs in a helper process of its own that would otherwise outlive
+    // every page; it now ends a second after the last page that played sound.
+    if (!flags.contains("--audio-service-quit-timeout-ms"))
+        added += " --audio-service-quit-timeout-ms=1000";
+    if (!added.isEmpty())
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + added).trimmed());
 }
 
 void FlashView::load(const QString &swfPath)

@@ -24,6 +24,7 @@ constexpr int PickPause = 120;
 // Long enough for a movie to be drawn and its sound to play for a while.
 constexpr int MovieTime = 12000;
 constexpr int AfterLeavingFlash = 10000;
+constexpr int SettleTime = 3000;
 
 // Runs the event loop until `done` or `milliseconds` have passed.
 template<typename Condition>
@@ -120,7 +121,7 @@ bool SessionDriver::firstPass()
     QTest::qWait(1000);
     point(QStringLiteral("\"All\" shown, no game picked"));
     // Two rounds over the games, so that the second finds what the first left to reuse.
-    if (!pickGames(int(m_titles.size()) * 2, 0, nullptr))
+    if (!pickGames(int(m_titles.size()) * 2, 0, nullptr) || !settle())
         return false;
     point(QStringLiteral("first pass"));
     return true;
@@ -177,9 +178,17 @@ bool SessionDriver::pickGames(int picks, int pointEvery, const char *pointName)
         if (const user::Outcome clicked = user::clickEntry(m_gameList, title); !clicked)
             return fail(clicked.why);
         QTest::qWait(PickPause);
-        if (pointEvery > 0 && i % pointEvery == 0)
+        if (pointEvery > 0 && i % pointEvery == 0 && settle())
             point(QStringLiteral("%1 %2").arg(i).arg(QLatin1String(pointName)));
     }
+    return true;
+}
+
+bool SessionDriver::settle()
+{
+    // Memory freed by the last picks is handed back a couple of seconds later; a reading at rest
+    // does not depend on where in that rhythm it falls.
+    QTest::qWait(SettleTime);
     return true;
 }
 

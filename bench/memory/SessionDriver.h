@@ -28,6 +28,7 @@ private:
     bool flashMovie();
     bool morePicks();
     bool pickGames(int picks, int pointEvery, const char *pointName);
+    bool settle();
     bool openPage(const char *navigationButton);
 
     void stage(const char *name);
