@@ -98,8 +98,14 @@ bool SessionDriver::introPlays()
 {
     stage("intro");
     QWidget *intro = control("WebBrowser1");
-    if (!intro || !intro->isVisible())
-        return fail(QStringLiteral("no intro is shown on the home page"));
+    if (!intro)
+        return fail(QStringLiteral("the home page has no intro viewer"));
+    // An application folder without an intro movie starts on the bare home page.
+    if (!intro->isVisible()) {
+        QTest::qWait(MovieTime);
+        point(QStringLiteral("home page, no intro"));
+        return true;
+    }
     if (!waitFor([intro] { return hasWebView(intro) && engineHelpersRun(); }, 60000))
         return fail(QStringLiteral("the intro's web engine never started"));
     QTest::qWait(MovieTime);
@@ -109,9 +115,13 @@ bool SessionDriver::introPlays()
 
 bool SessionDriver::firstPass()
 {
-    stage("browse");
+    // The helpers of the intro take a moment to end once it is left.
+    stage("leaving intro");
     if (!openPage("Command14")) // "Games"
         return false;
+    if (!waitFor([] { return !engineHelpersRun(); }, 30000))
+        return fail(QStringLiteral("the intro's web engine went on after the intro was left"));
+    stage("browse");
     auto *categories = qobject_cast<QComboBox *>(control("Combo1"));
     m_gameList = qobject_cast<QAbstractItemView *>(control("List1"));
     if (!categories || !m_gameList)

@@ -16,10 +16,14 @@
 // Characters page; the Flash Player page playing a movie; back to "Games" and ten seconds on; 1,000
 // more picks over the same games.
 //
-// Usage: bench_memory [--quick]   (--quick: 40 games, 200 more picks; for trying it out)
+// Usage: bench_memory [--quick] [--no-intro] [--no-videos]
+//   --quick: 40 games and 200 more picks, for trying it out;
+//   --no-intro: no intro movie in the application folder; --no-videos: "Video snaps: off".
 // Targets: intro on the home page <= 250 MB; browsing once the intro is left <= 150 MB at its peak;
 // a movie on the Flash Player page <= 300 MB at its peak, ten seconds after leaving it <= 170 MB;
-// growth over the 1,000 picks after the first pass <= 5 MB.
+// growth over the 1,000 picks after the first pass <= 5 MB. The growth is judged on tovra's anonymous
+// memory with the helpers' PSS: the PSS of tovra's libraries moves by tens of megabytes as other
+// programs on the machine map and unmap the same libraries, which says nothing about tovra.
 
 #include "BenchMedia.h"
 #include "BenchSupport.h"
@@ -31,6 +35,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -198,7 +203,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") && !server.start())
         noServer = server.why();
     QCoreApplication application(argc, argv);
-    const bool quick = QCoreApplication::arguments().contains(QStringLiteral("--quick"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool quick = arguments.contains(QStringLiteral("--quick"));
+    const bool noIntro = arguments.contains(QStringLiteral("--no-intro"));
+    const bool noVideos = arguments.contains(QStringLiteral("--no-videos"));
 
     QTemporaryDir scratch;
     if (!scratch.isValid())
@@ -208,6 +216,11 @@ int main(int argc, char **argv)
         sessionFolder::layOut(QStringLiteral(TOVRA_APP_DIR), folder, scratch.path(), quick ? 40 : 100);
     if (titles.isEmpty())
         return 1;
+    if (noIntro && !QFile::remove(QDir(folder).filePath(QStringLiteral("flash/intro.swf"))))
+        return 1;
+    if (noVideos &&
+        !bench::writeFile(QDir(folder).filePath(QStringLiteral("cfg/display.txt")), "\"video\",\"off\"\r\n"))
+        return 1;
     const QString gamesFile = QDir(scratch.path()).filePath(QStringLiteral("games.txt"));
     QStringList lines = titles;
     lines.prepend(quick ? QStringLiteral("200") : QStringLiteral("1000"));
@@ -215,8 +228,9 @@ int main(int argc, char **argv)
         return 1;
 
     std::printf("session: the demo with 40,000 generated games added; %lld games with screens, a sound "
-                "and a video snap\n",
-                qlonglong(titles.size()));
+                "and a video snap%s%s\n",
+                qlonglong(titles.size()), noIntro ? "; no intro movie" : "",
+                noVideos ? "; video snaps off" : "");
     std::printf("sound server: %s\n", noServer.isEmpty()
                                           ? qPrintable(QString::fromLocal8Bit(qgetenv("PULSE_SERVER")))
                                           : qPrintable(QStringLiteral("none (%1)").arg(noServer)));
@@ -254,22 +268,26 @@ int main(int argc, char **argv)
     const Point *firstPass = session.point(QStringLiteral("first pass"));
     if (!intro || !browse || !flash || !left || !after || !firstPass)
         return 1;
-    const double growth = after->reading.total() - before->reading.total();
-    const double anonymousGrowth = after->reading.tovraAnonymous - before->reading.tovraAnonymous;
+    // The helpers have ended at both ends; tovra's own growth is its anonymous memory's.
+    const auto privateTotal = [](const Reading &r) { return r.tovraAnonymous + r.helpersPss; };
+    const double growth = privateTotal(after->reading) - privateTotal(before->reading);
+    const double pssGrowth = after->reading.total() - before->reading.total();
     std::printf("\ntargets (PSS of tovra and every process it started):\n");
-    std::printf("  intro playing on the home page, peak:        %6.1f MB  target <= 250: %s\n",
+    std::printf("  %-45s %6.1f MB  target <= 250: %s\n",
+                noIntro ? "home page (no intro), peak:" : "intro playing on the home page, peak:",
                 intro->peakTotal, verdict(intro->peakTotal <= 250));
-    std::printf("  browsing once the intro is left, peak:       %6.1f MB  target <= 150: %s\n",
+    std::printf("  browsing once the intro is left, peak:        %6.1f MB  target <= 150: %s\n",
                 browse->peakTotal, verdict(browse->peakTotal <= 150));
-    std::printf("  a movie on the Flash Player page, peak:      %6.1f MB  target <= 300: %s\n",
+    std::printf("  a movie on the Flash Player page, peak:       %6.1f MB  target <= 300: %s\n",
                 flash->peakTotal, verdict(flash->peakTotal <= 300));
-    std::printf("  ten seconds after leaving it:                %6.1f MB  target <= 170: %s\n",
+    std::printf("  ten seconds after leaving it:                 %6.1f MB  target <= 170: %s\n",
                 left->reading.total(), verdict(left->reading.total() <= 170));
-    std::printf("  growth over the %s picks after the first pass: %+5.1f MB  target <= 5: %s\n"
-                "    (tovra's anonymous memory %+.1f MB; since the end of the first pass, Characters and "
+    std::printf("  growth over the %s picks after the first pass\n"
+                "    (tovra's anonymous memory and the helpers' PSS): %+5.1f MB  target <= 5: %s\n"
+                "    (PSS of them all %+.1f MB; anonymous since the end of the first pass, Characters and "
                 "Flash between: %+.1f MB)\n",
-                quick ? "200" : "1,000", growth, verdict(growth <= 5), anonymousGrowth,
-                after->reading.total() - firstPass->reading.total());
+                quick ? "200" : "1,000", growth, verdict(growth <= 5), pssGrowth,
+                after->reading.tovraAnonymous - firstPass->reading.tovraAnonymous);
     std::printf("session walked in %.0f s\n", double(timer.elapsed()) / 1000);
     return 0;
 }
