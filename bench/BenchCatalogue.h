@@ -23,6 +23,23 @@ inline int takeRepeat(QStringList &args, int fallback)
     return repeat;
 }
 
+// Writes the synthetic catalogue into `folder` with the generator's extra options; false, having said
+// so, when it could not.
+inline bool generateCatalogue(const QString &folder, const QStringList &generatorOptions = {})
+{
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedChannels);
+    python.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
+                             QStringLiteral("--out"), folder} +
+                     generatorOptions);
+    const bool ok =
+        python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    if (!ok)
+        std::fprintf(stderr, "could not generate a catalogue\n");
+    return ok;
+}
+
 // The folder named first in `args`, else a catalogue generated into `scratch` with the generator's
 // extra options; empty when it could not be generated.
 inline QString catalogueFolder(const QStringList &args, const QTemporaryDir &scratch,
@@ -34,17 +51,7 @@ inline QString catalogueFolder(const QStringList &args, const QTemporaryDir &scr
         return {};
     std::printf("generating a catalogue in %s ...\n", qPrintable(scratch.path()));
     std::fflush(stdout);
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedChannels);
-    python.start(QStringLiteral("python3"),
-                 QStringList{QStringLiteral(TOVRA_SOURCE_DIR "/scripts/gen_catalogue.py"),
-                             QStringLiteral("--out"), scratch.path()} +
-                     generatorOptions);
-    const bool ok =
-        python.waitForFinished(-1) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-    if (!ok)
-        std::fprintf(stderr, "could not generate a catalogue\n");
-    return ok ? scratch.path() : QString();
+    return generateCatalogue(scratch.path(), generatorOptions) ? scratch.path() : QString();
 }
 
 // What a catalogue benchmark's command line asks for: how many repetitions, and the catalogue, the

@@ -1,5 +1,6 @@
 #include "AudioPlayer.h"
 
+#include "HeapTrim.h"
 #include "MpvClient.h"
 #include "MpvLibrary.h"
 
@@ -55,6 +56,8 @@ void AudioPlayer::ensureClient()
 
 void AudioPlayer::play(const QString &path, LogArea area)
 {
+    // The sound replaced frees its decoder on mpv's threads.
+    heapTrim::whenQuiet();
     m_lastFile = path;
     if (path.isEmpty()) {
         stop();

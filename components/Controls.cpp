@@ -121,6 +121,15 @@ bool loadPicture(QLabel *label, const QString &file, LogArea area)
                             .arg(stamp.size)
                             .arg(shown.width())
                             .arg(shown.height());
+    // The kept pictures share Qt's pixmap cache, whose byte budget bounds them however many games
+    // are walked through: about sixty screens at their shown size, the least recently shown going
+    // first. Set here, where the pictures are kept, so no start-up order can miss it.
+    static const bool budgeted = [] {
+        constexpr int PictureCacheKilobytes = 10 * 1024;
+        QPixmapCache::setCacheLimit(PictureCacheKilobytes);
+        return true;
+    }();
+    Q_UNUSED(budgeted);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         QImageReader reader(file);

@@ -3,6 +3,7 @@
 #include "FlashView.h"
 
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QStackedLayout>
@@ -79,6 +80,18 @@ void FileViewer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updatePicture();
+}
+
+void FileViewer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden with its page or its minimised window, the viewer goes on; hidden itself, what it showed
+    // is over, and a web engine kept for it would hold its helper processes and their memory.
+    if (event->spontaneous() || !isHidden())
+        return;
+    unload();
+    if (m_flash)
+        m_flash->release();
 }
 
 FlashView *FileViewer::ensureFlash()

@@ -10,7 +10,8 @@ class FlashView;
 
 // Opens a local file by path: pictures are shown by Qt, scaled down to fit with their proportions
 // kept; Flash movies play in an embedded player that is created only when the first movie is shown.
-// Anything else leaves the area empty, without a message.
+// Anything else leaves the area empty, without a message. Hiding the viewer itself (not merely its
+// page) ends what it showed and gives the movie player's web engine back.
 class FileViewer : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showPicture(const QPixmap &pixmap);

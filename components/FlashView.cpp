@@ -1,6 +1,7 @@
 #include "FlashView.h"
 
 #include "FlashPage.h"
+#include "HeapTrim.h"
 #include "LogCategories.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ void FlashView::paintEvent(QPaintEvent *event)
     // Starting the web engine takes longer than everything else the window does to appear, so it
     // starts once the area has been drawn: the intro movie on the home page must not hold back the
     // program's first picture. Movies given before then wait, as they wait for the page to load.
-    if (!m_page && !m_viewRequested) {
+    if (!m_page && !m_viewRequested && !m_movie.isEmpty()) {
         m_viewRequested = true;
         QTimer::singleShot(0, this, &FlashView::createView);
     }
@@ -96,6 +97,11 @@ void FlashView::paintEvent(QPaintEvent *event)
 
 void FlashView::createView()
 {
+    // Released before its turn came: the next movie drawn asks again.
+    if (m_movie.isEmpty() || m_page) {
+        m_viewRequested = false;
+        return;
+    }
     const FlashPageFactory create = pageFactory();
     if (!create) {
         Q_EMIT pageLoaded(false);
@@ -118,6 +124,20 @@ void FlashView::createView()
 
 FlashView::~FlashView() = default;
 
+void FlashView::release()
+{
+    m_movie.clear();
+    m_pageReady = false;
+    m_viewRequested = false;
+    if (!m_page)
+        return;
+    // Later, not now: this may be called from within one of the view's own events.
+    m_page->widget()->deleteLater();
+    m_page = nullptr;
+    // The engine frees the view's browser-side state over the next moments.
+    heapTrim::whenQuiet();
+}
+
 QString FlashView::playerFolder()
 {
     if (!playerFolderOverride().isEmpty())
@@ -135,6 +155,21 @@ void FlashView::prepareEngineEnvironment()
     // Chromium refuses to start its sandbox as root; ordinary users keep it.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Without the sandbox the engine can start each page's process directly instead of through its
+    // two zygote processes, which would otherwise live, holding about 40 MB, from the first movie
+    // until the program ends. With the sandbox Chromium needs them, so they stay.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const bool sandboxOff = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
+                            flags.split(' ').contains("--no-sandbox");
+    QByteArray added;
+    if (sandboxOff && !flags.split(' ').contains("--no-zygote"))
+        added += " --no-zygote";
+    // The engine's audio service runs in a helper process of its own that would otherwise outlive
+    // every page; it now ends a second after the last page that played sound.
+    if (!flags.contains("--audio-service-quit-timeout-ms"))
+        added += " --audio-service-quit-timeout-ms=1000";
+    if (!added.isEmpty())
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + added).trimmed());
 }
 
 void FlashView::load(const QString &swfPath)

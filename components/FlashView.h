@@ -7,7 +7,8 @@ class FlashPage;
 
 // Plays a Flash movie in the Ruffle player inside a web view. The web engine is loaded and started
 // with the first web view, so nothing creates a FlashView until a movie is to be shown, and a
-// FlashView creates its web view only once it has been drawn.
+// FlashView creates its web view only once it has been drawn with a movie to show. release() gives
+// the web view back, with the engine's helper processes; the next movie drawn makes a new one.
 class FlashView : public QWidget
 {
     Q_OBJECT
@@ -22,8 +23,13 @@ public:
     // Removes the movie; the area stays empty until the next load.
     void unload();
     QString movie() const { return m_movie; }
+    // Unloads the movie and ends its web view, its page and their profile, so that the web engine's
+    // helper processes end too; the libraries stay loaded for the next movie.
+    void release();
     // True once the player page has loaded (movies given before that wait for it).
     bool isPageReady() const { return m_pageReady; }
+    // True while a web view exists, from the first paint with a movie until release().
+    bool hasWebView() const { return m_page != nullptr; }
 
     // Where the build put the Ruffle player: the "ruffle" folder beside the program, unless a test
     // has pointed elsewhere (tests do not run from the application folder).
@@ -45,7 +51,7 @@ private:
     void sendMovie();
     void runScript(const QString &script);
 
-    FlashPage *m_page = nullptr; // a child widget
+    FlashPage *m_page = nullptr; // a child widget until release()
     bool m_viewRequested = false;
     QString m_movie;
     bool m_pageReady = false;

@@ -1,5 +1,6 @@
 #include "VideoView.h"
 
+#include "HeapTrim.h"
 #include "MpvVideo.h"
 
 #include <QPainter>
@@ -28,6 +29,8 @@ VideoView::~VideoView() = default;
 
 void VideoView::play(const QString &file, bool muted)
 {
+    // The file replaced frees its decoder on mpv's threads.
+    heapTrim::whenQuiet();
     if (file == m_file) {
         setMuted(muted);
         return;

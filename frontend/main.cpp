@@ -1,4 +1,5 @@
 #include "AppFolder.h"
+#include "HeapTrim.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
 #include "prefs/DisplaySettings.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    heapTrim::limitArenas();
     const QString folder = programStart::programFolder(argv[0]);
     const DisplaySettings display = DisplaySettings::read(catalogue::AppFolder(folder));
     programStart::applyScale(display, argc, argv);

@@ -13,6 +13,7 @@
 
 #include "AudioPlayer.h"
 #include "BenchCatalogue.h"
+#include "BenchMedia.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 #include "MainWindow.h"
@@ -20,51 +21,16 @@
 #include "games/GamesPage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// A screen picture of a usual size, in the JPEG form catalogues hold them in.
-QByteArray screenPicture(int seed)
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 640, 480);
-    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 220));
-    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 160, 60));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 40; ++i) {
-        painter.setBrush(QColor::fromHsv((seed + i) * 53 % 360, 180, 200));
-        painter.drawEllipse(QPoint((i * 97 + seed * 13) % 640, (i * 61 + seed * 7) % 480), 20 + i, 12 + i);
-    }
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -118,11 +84,11 @@ int main(int argc, char **argv)
         const QString rom = page.romNameBox()->text();
         const QString parent = page.parentRomLabel()->text();
         if (rom.isEmpty() || parent.isEmpty() ||
-            !writeFile(QDir(folder).filePath(QStringLiteral("screens/title/%1.jpg").arg(rom)),
-                       screenPicture(row)) ||
-            !writeFile(QDir(folder).filePath(QStringLiteral("screens/ingame/%1.jpg").arg(rom)),
-                       screenPicture(row + 1)) ||
-            !writeFile(QDir(folder).filePath(QStringLiteral("soundfx/%1.mp3").arg(parent)), sound)) {
+            !bench::writeFile(QDir(folder).filePath(QStringLiteral("screens/title/%1.jpg").arg(rom)),
+                              bench::screenPicture(row)) ||
+            !bench::writeFile(QDir(folder).filePath(QStringLiteral("screens/ingame/%1.jpg").arg(rom)),
+                              bench::screenPicture(row + 1)) ||
+            !bench::writeFile(QDir(folder).filePath(QStringLiteral("soundfx/%1.mp3").arg(parent)), sound)) {
             std::fprintf(stderr, "could not give the game in row %d its pictures and sound\n", row);
             return 1;
         }

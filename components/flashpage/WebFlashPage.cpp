@@ -4,12 +4,19 @@
 #include <QOpenGLContext>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 #include <string_view>
 
-WebFlashPage::WebFlashPage(QWidget *parent) : QWebEngineView(parent)
+WebFlashPage::WebFlashPage(QWidget *parent)
+    : QWebEngineView(parent), m_profile(std::make_unique<QWebEngineProfile>()),
+      m_page(std::make_unique<QWebEnginePage>(m_profile.get()))
 {
+    // Movies are read from the disk and given to the page; the profile keeps nothing on the disk.
+    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_profile->setHttpCacheMaximumSize(1024 * 1024);
+    setPage(m_page.get());
     QWebEngineSettings *pageSettings = settings();
     pageSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     pageSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -19,6 +26,13 @@ WebFlashPage::WebFlashPage(QWidget *parent) : QWebEngineView(parent)
     page()->setBackgroundColor(Qt::transparent);
     // The browser's own menu (reload, view source) means nothing here; the player shows its own.
     setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+WebFlashPage::~WebFlashPage()
+{
+    // The page before its profile; the view lets go of a page it does not own.
+    m_page.reset();
+    m_profile.reset();
 }
 
 void WebFlashPage::open(const QString &pagePath, std::function<void(bool)> finished)

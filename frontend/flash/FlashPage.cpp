@@ -12,6 +12,7 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,4 +71,13 @@ void FlashPage::stop()
     m_movieArea->stop();
     m_movieArea->hide();
     m_movieArea->unload();
+}
+
+void FlashPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Another tab chosen, not the window minimised: a movie left playing out of sight would keep the
+    // web engine's processes, some hundreds of megabytes, for nothing the user sees.
+    if (!event->spontaneous())
+        stop();
 }

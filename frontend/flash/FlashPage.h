@@ -8,7 +8,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// Tab 5: plays the Flash movies of the application folder's flash folder.
+// Tab 5: plays the Flash movies of the application folder's flash folder. Leaving the tab stops the
+// movie as Stop does, which ends the web engine's helper processes; the next Play starts them again.
 // Design names of the members: Image13 background, ShockwaveFlash1 movieArea, File2 fileList,
 // Command17 playButton, Command18 stopButton.
 class FlashPage : public QWidget
@@ -24,6 +25,9 @@ public:
 
     QListWidget *fileList() const { return m_fileList; }
     FileViewer *movieArea() const { return m_movieArea; }
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     FrontendHub &m_hub;

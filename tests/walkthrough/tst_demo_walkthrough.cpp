@@ -10,6 +10,7 @@
 #include "HomePage.h"
 #include "ListFill.h"
 #include "MainWindow.h"
+#include "ProcessTree.h"
 #include "PulseServer.h"
 #include "RichTextView.h"
 #include "UserInput.h"
@@ -38,6 +39,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -649,6 +652,62 @@ private Q_SLOTS:
 
         ACT(user::click(control<QPushButton>("Command18"))); // "Stop"
         QVERIFY(!movie->isVisible());
+    }
+
+    // The web engine lives only while a movie is shown: the intro left, the Flash Player tab left or
+    // its movie stopped, the engine's helper processes end; the next movie starts them again.
+    void theWebEngineEndsWhenNoMovieIsShown()
+    {
+        STEP(startTovra());
+        if (!QFile::exists(FlashView::playerFolder() + QStringLiteral("/ruffle.js")))
+            QSKIP("the Flash player is not installed (npm ci, then build)");
+        // The test program is tovra's process here: the helpers are the processes it started.
+        const auto helpers = [] {
+            return processTree::descendantsRunning(getpid(), QStringLiteral("QtWebEngineProcess")).size();
+        };
+        constexpr int engineStart = 60000;
+        constexpr int helpersEnd = 20000;
+
+        // The demo's intro plays on the home page.
+        FileViewer *intro = m_window->homePage().introViewer();
+        QVERIFY(intro->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(intro->flashView() && intro->flashView()->isPageReady(), engineStart);
+        QTRY_VERIFY_WITH_TIMEOUT(helpers() > 0, engineStart);
+
+        // "Flash Player" hides the intro, and a movie is played there.
+        STEP(openPage("Command11"));
+        QVERIFY(!intro->isVisible());
+        QVERIFY(!intro->flashView()->hasWebView());
+        FlashPage &flash = m_window->flashPage();
+        FileViewer *movie = flash.movieArea();
+        ACT(user::clickEntry(flash.fileList(), QStringLiteral("bounce.swf")));
+        ACT(user::click(control<QPushButton>("Command17"))); // "Play"
+        QTRY_VERIFY_WITH_TIMEOUT(movie->flashView() && movie->flashView()->isPageReady(), engineStart);
+        QTRY_VERIFY_WITH_TIMEOUT(mostlyShows(movie, QColor(0x10, 0x30, 0x60)), engineStart);
+        QVERIFY(helpers() > 0);
+
+        // Another page: the movie stops and the helpers end.
+        STEP(openPage("Command14")); // "Games"
+        QVERIFY(!movie->isVisible());
+        QVERIFY(!movie->flashView()->hasWebView());
+        QTRY_COMPARE_WITH_TIMEOUT(helpers(), 0, helpersEnd);
+        // What stays in tovra's own process once the engine has gone, for the log; the memory
+        // benchmark judges it.
+        QTest::qWait(3500);
+        qInfo("tovra's own process with the web engine's helpers ended: %lld kB proportional, %lld kB "
+              "anonymous",
+              processTree::pssKilobytes(getpid()), processTree::anonymousKilobytes(getpid()));
+
+        // Back again: the next movie starts the engine again, and Stop ends it.
+        STEP(openPage("Command11"));
+        QVERIFY(!movie->isVisible());
+        ACT(user::clickEntry(flash.fileList(), QStringLiteral("bounce.swf")));
+        ACT(user::click(control<QPushButton>("Command17")));
+        QTRY_VERIFY_WITH_TIMEOUT(movie->flashView()->isPageReady(), engineStart);
+        QTRY_VERIFY_WITH_TIMEOUT(mostlyShows(movie, QColor(0x10, 0x30, 0x60)), engineStart);
+        QVERIFY(helpers() > 0);
+        ACT(user::click(control<QPushButton>("Command18"))); // "Stop"
+        QTRY_COMPARE_WITH_TIMEOUT(helpers(), 0, helpersEnd);
     }
 
     // "ROM folders: ... On the Emu Setup tab, "Add Dir" that folder, choose "Split" or "Merged" and
