@@ -142,7 +142,12 @@ QString FlashView::playerFolder()
 {
     if (!playerFolderOverride().isEmpty())
         return playerFolderOverride();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruffle"));
+    // Beside the program in a build and a portable install; a package keeps it with the program's
+    // other private files, in lib/tovra beside the bin folder.
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString beside = programs.filePath(QStringLiteral("ruffle"));
+    const QString packaged = QDir::cleanPath(programs.filePath(QStringLiteral("../lib/tovra/ruffle")));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(packaged) ? beside : packaged;
 }
 
 void FlashView::setPlayerFolder(const QString &folder)

@@ -1,4 +1,5 @@
 # Build-time script: cmake -DDEMO_SOURCE=... -DAPP_DIR=... -DEMU_DIR=... -DEMU_FILE=... -P LayOutDemo.cmake
+# (or included, as the installs do; they may set STARTER_GIVES_WAY and EMU_FOLDER_ABSOLUTE)
 #
 # Copies the demo folder into the application folder. A file is copied when it is missing there or when the
 # demo's copy is newer, so that a move file the editor appended to, or a biography it wrote, survives the
@@ -29,9 +30,15 @@ endforeach()
 
 # Emulator settings: one record, every field quoted, CR LF. The program folder ends in a separator
 # because the front end joins folder and file name without one. It is relative, so it is found in
-# the application folder it lies in: a copied or moved folder starts its own demo emulator.
-file(RELATIVE_PATH emu_folder "${APP_DIR}" "${EMU_DIR}")
-string(REPLACE "/" "\\" emu_folder "${emu_folder}\\")
+# the application folder it lies in: a copied or moved folder starts its own demo emulator. With
+# EMU_FOLDER_ABSOLUTE (a package's example, whose emulator stays where the package put it) it is the
+# emulator's full path, so that every copy of the example starts that one.
+if(EMU_FOLDER_ABSOLUTE)
+    set(emu_folder "${EMU_DIR}/")
+else()
+    file(RELATIVE_PATH emu_folder "${APP_DIR}" "${EMU_DIR}")
+    string(REPLACE "/" "\\" emu_folder "${emu_folder}\\")
+endif()
 
 # A settings file is written when it is missing or still names a demo emulator (an older build wrote
 # its absolute path); settings the user saved for another emulator are left alone.

@@ -1,3 +1,4 @@
+#include "AppFolderChoice.h"
 #include "EditorWindow.h"
 
 #include <QApplication>
@@ -5,10 +6,23 @@
 
 int main(int argc, char *argv[])
 {
+    const catalogue::StartOptions options = catalogue::readStartOptions(argc, argv);
+    const int answered = catalogue::answerStartOptions(
+        options, QStringLiteral("karnoz"),
+        QStringLiteral("Write the move lists and biographies of a tovra catalogue."));
+    if (answered >= 0)
+        return answered;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karnoz"));
-    // The application folder is where the program lives, whatever folder it was started from.
-    EditorWindow window(QCoreApplication::applicationDirPath());
+    // The same folder tovra would work on, so that the two meet in one catalogue.
+    const catalogue::ChosenFolder chosen =
+        catalogue::chooseAppFolder(options.appFolder, QCoreApplication::applicationDirPath());
+    if (!chosen.laidOut) {
+        QMessageBox::critical(nullptr, QStringLiteral("Form1"), chosen.laidOut.message());
+        return 1;
+    }
+    EditorWindow window(chosen.folder);
     if (!window.missingFile().isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Form1"),
                               QStringLiteral("File not found: %1").arg(window.missingFile()));

@@ -2,11 +2,18 @@
 
 #include "prefs/ScreenFit.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+Q_LOGGING_CATEGORY(lcStart, "tovra.start", QtInfoMsg)
 
 namespace programStart {
 
@@ -24,6 +31,30 @@ double fullScreenFactor(int &argc, char **argv)
     const QSize pixels = screen->geometry().size() * ratio;
     return screenFit::fitFactor(pixels) / ratio;
 }
+
+// Reports the window's first paint once the paint and the flush after it are done, then goes.
+class FirstPaintReport : public QObject
+{
+public:
+    explicit FirstPaintReport(QWidget &window) : QObject(&window) { m_sinceBuilt.start(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                qCDebug(lcStart, "first paint drawn, %lld ms after the window was built",
+                        m_sinceBuilt.elapsed());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_sinceBuilt;
+};
 
 } // namespace
 
@@ -52,6 +83,12 @@ void applyScale(const DisplaySettings &display, int &argc, char **argv)
     const double factor = display.fullScreen ? fullScreenFactor(argc, argv) : display.zoomPercent / 100.0;
     if (factor != 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 4));
+}
+
+void reportFirstPaint(QWidget &window)
+{
+    if (lcStart().isDebugEnabled())
+        window.installEventFilter(new FirstPaintReport(window));
 }
 
 } // namespace programStart

@@ -6,13 +6,16 @@ cd "$(dirname "$0")/.."
 
 # libmpv plays the sounds and videos: the build takes its headers (libmpv-dev) and the programs load
 # the library (libmpv2) when they first play something. The tests play sounds to a private PulseAudio
-# server (pactl looks at it) and make their MP3 and MP4 files with the ffmpeg program.
+# server (pactl looks at it) and make their MP3 and MP4 files with the ffmpeg program. The Debian
+# package is built by CPack, which asks dpkg-shlibdeps (dpkg-dev) and file for its dependencies, and
+# checked by lintian.
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin
     qt6-image-formats-plugins libqt6svg6 libgl-dev
     libmpv-dev libmpv2 pulseaudio pulseaudio-utils ffmpeg
     libsdl2-dev fonts-dejavu-core xvfb xauth unrtf nodejs npm desktop-file-utils appstream
+    dpkg-dev file lintian
 )
 
 sudo_cmd=()

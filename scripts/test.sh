@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up, then runs every test (offscreen: no display or sound device is needed).
+# Sets everything up, then runs every test (offscreen: no display or sound device is needed) and checks
+# the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 ctest --test-dir "${TOVRA_BUILD_DIR:-build}" --output-on-failure -j2
+# The Debian package is built and lintian must find no error in it; the check on a clean system
+# (scripts/check-package.sh without --lint-only) needs root and the network, and is run by hand.
+scripts/check-package.sh --lint-only

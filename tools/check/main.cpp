@@ -4,6 +4,8 @@
 #include "Checker.h"
 #include "Report.h"
 
+#include "AppFolderChoice.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +25,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption appOption(
-        QStringLiteral("app"), QStringLiteral("The application folder (default: this program's own)."),
+        QStringLiteral("app"),
+        QStringLiteral("The application folder (default: the folder TOVRA_APP names, else this program's own "
+                       "when it holds data/cats.txt, else ~/.local/share/tovra)."),
         QStringLiteral("folder"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Write the report as JSON."));
     const QCommandLineOption errorsOption(QStringLiteral("errors-only"),
@@ -36,8 +40,13 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    const QString folder =
-        parser.isSet(appOption) ? parser.value(appOption) : QCoreApplication::applicationDirPath();
+    const catalogue::ChosenFolder chosen =
+        catalogue::chooseAppFolder(parser.value(appOption), QCoreApplication::applicationDirPath());
+    if (!chosen.laidOut) {
+        std::fprintf(stderr, "tovra-check: %s\n", qPrintable(chosen.laidOut.message()));
+        return 2;
+    }
+    const QString &folder = chosen.folder;
     check::Checker checker(folder);
     if (!checker.run()) {
         std::fprintf(stderr, "tovra-check: %s\n", qPrintable(checker.failure()));

@@ -9,6 +9,8 @@
 
 #include "CataloguePaths.h"
 
+#include "AppFolderChoice.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +65,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption appOption(
-        QStringLiteral("app"), QStringLiteral("The application folder (default: this program's own)."),
+        QStringLiteral("app"),
+        QStringLiteral("The application folder (default: the folder TOVRA_APP names, else this program's own "
+                       "when it holds data/cats.txt, else ~/.local/share/tovra)."),
         QStringLiteral("folder"));
     const QCommandLineOption listingOption(QStringLiteral("listing"),
                                            QStringLiteral("The XML listing or DAT file to read."),
@@ -108,8 +112,13 @@ int main(int argc, char **argv)
                        dryRunOption});
     parser.process(application);
 
-    const QString appFolder =
-        parser.isSet(appOption) ? parser.value(appOption) : QCoreApplication::applicationDirPath();
+    const catalogue::ChosenFolder chosen =
+        catalogue::chooseAppFolder(parser.value(appOption), QCoreApplication::applicationDirPath());
+    if (!chosen.laidOut) {
+        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(chosen.laidOut.message()));
+        return 1;
+    }
+    const QString &appFolder = chosen.folder;
     const bool dryRun = parser.isSet(dryRunOption);
     const int modes = int(parser.isSet(movesOption)) + int(parser.isSet(historyOption)) +
                       int(parser.isSet(mediaOption)) + int(parser.isSet(listingOption));

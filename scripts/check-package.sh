@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a user's machine takes it.
+#
+# Usage: scripts/check-package.sh [--lint-only]
+#   --lint-only  build the package and run lintian on it, nothing more (what the tests run; needs
+#                neither root nor the network)
+#
+# Without --lint-only (as root, with the network): makes a minimal Debian 12 root with debootstrap
+# from the Debian mirror this machine's apt uses, installs the package there with apt-get so that the
+# archive supplies every dependency, starts each program with --version, and starts tovra offscreen
+# as a new user, on the catalogue it makes for that user, until its window is first drawn; then once
+# more without the recommended libmpv and SDL2, which it must start without and say so.
+# The root is made in $TOVRA_BUILD_DIR/package-check (build/package-check); the downloaded base
+# system is kept there as a tarball for the next run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TOVRA_BUILD_DIR:-build}
+lint_only=false
+case ${1:-} in
+--lint-only) lint_only=true ;;
+"") ;;
+*)
+    echo "usage: scripts/check-package.sh [--lint-only]" >&2
+    exit 2
+    ;;
+esac
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "building the package"
+rm -f "$build"/tovra_*.deb
+nice -n 5 cmake --build "$build" --target package >"$build/package.log" 2>&1 || {
+    tail -40 "$build/package.log"
+    exit 1
+}
+debs=("$build"/tovra_*.deb)
+deb=$(realpath "${debs[0]}")
+echo "$deb ($(du -h "$deb" | cut -f1))"
+dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends Recommends Section
+
+step "lintian"
+# Every tag is shown; only an error fails the check.
+lintian --fail-on error --display-level '>=info' "$deb"
+echo "lintian: no error"
+$lint_only && exit 0
+
+[ "$(id -u)" -eq 0 ] || { echo "check-package.sh: the check on a clean system needs root" >&2; exit 1; }
+command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
+
+# The Debian archive as this machine's apt reaches it: the one-line and the deb822 source lists alike,
+# for the suites of Debian 12 (bookworm, its updates and security).
+sources() {
+    local file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] && grep -E '^deb[[:space:]]' "$file" | sed -E 's/\[[^]]*\][[:space:]]*//'
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && awk '
+            function flush() {
+                if (types ~ /(^| )deb( |$)/ && uris != "")
+                    for (i = 1; i <= split(uris, u, " "); i++)
+                        for (j = 1; j <= split(suites, s, " "); j++)
+                            print "deb " u[i] " " s[j] " " components
+                types = uris = suites = components = ""
+            }
+            /^[[:space:]]*$/ { flush(); next }
+            /^#/ { next }
+            /^Types:/ { sub(/^Types:[[:space:]]*/, ""); types = $0 }
+            /^URIs:/ { sub(/^URIs:[[:space:]]*/, ""); uris = $0 }
+            /^Suites:/ { sub(/^Suites:[[:space:]]*/, ""); suites = $0 }
+            /^Components:/ { sub(/^Components:[[:space:]]*/, ""); components = $0 }
+            END { flush() }' "$file"
+    done
+}
+archive=$(sources | awk '$3 ~ /^bookworm(-updates|-security)?$/ && $4 == "main"' | sort -u)
+mirror=$(printf '%s\n' "$archive" | awk '$3 == "bookworm" { print $2; exit }')
+[ -n "$mirror" ] || { echo "check-package.sh: apt here names no Debian 12 (bookworm) mirror" >&2; exit 1; }
+
+work=$(realpath -m "$build/package-check")
+root=$work/root
+cleanup() {
+    for mount in "$root/proc" "$root/dev/pts"; do
+        mountpoint -q "$mount" && umount -l "$mount"
+    done
+    return 0
+}
+trap cleanup EXIT
+cleanup
+rm -rf "$root"
+mkdir -p "$work"
+base=$work/bookworm-minbase.tgz
+step "a minimal Debian 12 root from $mirror"
+if [ ! -f "$base" ]; then
+    debootstrap --variant=minbase --make-tarball="$base" bookworm "$work/tarball-root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+        { tail -20 "$work/debootstrap.log"; exit 1; }
+    rm -rf "$work/tarball-root"
+fi
+debootstrap --variant=minbase --unpack-tarball="$base" bookworm "$root" "$mirror" >>"$work/debootstrap.log" 2>&1 ||
+    { tail -20 "$work/debootstrap.log"; exit 1; }
+printf '%s\n' "$archive" >"$root/etc/apt/sources.list"
+cat "$root/etc/apt/sources.list"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
+echo "packages in the root: $(in_root dpkg-query -W | wc -l)"
+
+step "apt-get install ./$(basename "$deb")"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -q >"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log"; exit 1; }
+in_root apt-get install -y -q "./tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 || { tail -40 "$work/apt.log"; exit 1; }
+grep -E '^(The following NEW packages|[0-9]+ upgraded)' "$work/apt.log" || true
+grep -A1 '^The following NEW packages' "$work/apt.log" | tail -1 | cut -c1-200
+in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' tovra libmpv2 libsdl2-2.0-0 libqt6webenginecore6-bin
+in_root dpkg -L tovra | grep -E '^/usr/(bin|share/man/man1|share/applications|share/metainfo)/.' | sort
+
+step "each program's --version"
+for program in tovra karnoz tovra-check tovra-import; do
+    in_root "$program" --version
+done
+in_root sh -c 'man -w tovra-import && man tovra-import 2>/dev/null | head -5' 2>/dev/null ||
+    echo "(man is not part of a minimal root; the page is $(in_root dpkg -L tovra | grep 'tovra-import.1.gz'))"
+
+in_root useradd --create-home --shell /bin/sh player
+# Starts tovra offscreen as the new user, as a desktop session would, and waits up to a minute for the
+# first paint. The log is kept in $work/<name>.log.
+start_tovra() { # name
+    local log=$work/$1.log
+    chroot --userspec=player:player "$root" env -i PATH=/usr/bin:/bin HOME=/home/player USER=player \
+        LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/player-runtime QT_QPA_PLATFORM=offscreen \
+        QT_LOGGING_RULES='tovra.start.debug=true' TOVRA_AUDIO_OUTPUT=null tovra >"$log" 2>&1 &
+    local pid=$! waited=0
+    until grep -q 'first paint drawn' "$log" || ! kill -0 "$pid" 2>/dev/null || [ $waited -ge 600 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    sleep 2 # what tovra says just after its first paint
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    cat "$log"
+    grep -q 'first paint drawn' "$log" || { echo "check-package.sh: tovra drew no window" >&2; exit 1; }
+}
+in_root install -d -m 700 -o player -g player /tmp/player-runtime
+
+step "tovra's first start as a new user (offscreen)"
+start_tovra first-start
+catalogue=/home/player/.local/share/tovra
+in_root sh -c "ls -l $catalogue $catalogue/data && ls -ld /usr/share/tovra/demo"
+in_root su player -c "tovra-check" && echo "tovra-check: the new catalogue is sound"
+
+step "the demo example, copied and checked"
+in_root su player -c 'cp -r /usr/share/tovra/demo ~/tovra-demo && tovra-check --app ~/tovra-demo --errors-only'
+
+step "tovra without the recommended libmpv and SDL2"
+in_root apt-get remove -y -q libmpv2 libsdl2-2.0-0 >>"$work/apt.log" 2>&1
+in_root dpkg-query -W -f='${Package} ${Status}\n' tovra
+start_tovra without-recommends
+grep -qi 'mpv' "$work/without-recommends.log" && grep -qi 'sdl\|controller' "$work/without-recommends.log" ||
+    { echo "check-package.sh: tovra did not say what it runs without" >&2; exit 1; }
+
+step "done: the package installs on a minimal Debian 12 and every program starts"
