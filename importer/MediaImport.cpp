@@ -121,7 +121,7 @@ ImportReport importMedia(const MediaRequest &request)
             report.problems.append(QStringLiteral("%1: the rom name names no file").arg(rom));
             continue;
         }
-        if (hasFileOf(present, rom) && !request.force) {
+        if (hasFileOf(present, rom) && !request.replaceExisting) {
             ++kept;
             continue;
         }
@@ -134,7 +134,7 @@ ImportReport importMedia(const MediaRequest &request)
     }
     report.summary = {
         QStringLiteral("games with a file: %1 of %2").arg(got).arg(roms.size()),
-        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.force),
+        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.replaceExisting),
     };
     if (!without.isEmpty()) {
         report.summary.append(

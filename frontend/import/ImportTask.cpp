@@ -10,9 +10,9 @@ ImportTask::ImportTask(QObject *parent) : QObject(parent) {}
 
 ImportTask::~ImportTask()
 {
+    m_quiet = true;
     cancel();
     wait();
-    delete m_thread;
 }
 
 bool ImportTask::start(Work work)
@@ -21,7 +21,7 @@ bool ImportTask::start(Work work)
         return false;
     m_cancelled = false;
     m_percent = -1;
-    auto report = std::make_shared<importer::ImportReport>();
+    m_report = std::make_shared<importer::ImportReport>();
     const importer::ProgressFunction progress = [this](qint64 done, qint64 total) {
         const int percent = total > 0 ? int(std::min<qint64>(100, done * 100 / total)) : 0;
         // Only a new percentage crosses to the window's thread, so a long import does not flood it.
@@ -31,18 +31,40 @@ bool ImportTask::start(Work work)
         }
         return !m_cancelled.load();
     };
-    m_thread = QThread::create([work = std::move(work), progress, report] { *report = work(progress); });
-    connect(m_thread, &QThread::finished, this, [this, report] {
-        m_thread->deleteLater();
-        m_thread = nullptr;
-        Q_EMIT finished(*report);
+    m_thread =
+        QThread::create([work = std::move(work), progress, report = m_report] { *report = work(progress); });
+    const int run = ++m_run;
+    connect(m_thread, &QThread::finished, this, [this, run] {
+        if (run == m_run)
+            settle();
     });
     m_thread->start();
     return true;
 }
 
+bool ImportTask::start(importer::ImportRequest request)
+{
+    return start([request = std::move(request)](const importer::ProgressFunction &progress) {
+        return importer::runImport(request, progress);
+    });
+}
+
 void ImportTask::wait()
 {
-    if (m_thread)
-        m_thread->wait();
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    // Settled at once, so that a new import can start straight after; the queued notice of the
+    // thread's end then finds nothing left to do.
+    settle();
+}
+
+void ImportTask::settle()
+{
+    if (!m_thread)
+        return;
+    ++m_run;
+    std::exchange(m_thread, nullptr)->deleteLater();
+    if (!m_quiet)
+        Q_EMIT finished(*m_report);
 }

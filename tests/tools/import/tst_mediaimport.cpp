@@ -44,7 +44,12 @@ void writePack(const QString &folder)
 MediaRequest requestFor(const QTemporaryDir &dir, const QString &pack, const QString &kind,
                         bool force = false)
 {
-    return MediaRequest{dir.path(), pack, kind, force, false, {}, {}};
+    MediaRequest request;
+    request.appFolder = dir.path();
+    request.folder = pack;
+    request.kind = kind;
+    request.replaceExisting = force;
+    return request;
 }
 
 } // namespace
