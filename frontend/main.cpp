@@ -25,5 +25,6 @@ int main(int argc, char *argv[])
         window.setFullScreen(true);
     else
         window.show();
+    window.offerSetupOnFirstRun();
     return app.exec();
 }
