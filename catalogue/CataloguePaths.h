@@ -29,8 +29,6 @@ inline constexpr QStringView ControllerDatabasePath = u"cfg\\gamecontrollerdb.tx
 inline constexpr QStringView FavouritesPath = u"cfg\\favourites.txt";
 inline constexpr QStringView PlayedGamesPath = u"cfg\\played.txt";
 inline constexpr QStringView LaunchRulesPath = u"cfg\\launchrules.txt";
-// The option that makes the emulator print its XML listing, for the set-up assistant ("-listxml").
-inline constexpr QStringView ListingOptionPath = u"cfg\\listing.txt";
 
 // The folders of files named after a category, a character, a game or a skin.
 inline constexpr QStringView DataFolder = u"data\\";

@@ -285,10 +285,13 @@ void GamesChoicePage::recount()
         Q_EMIT completeChanged();
         return;
     }
-    const bool complete = choice.by != importer::GameChoice::By::Genre || !choice.genreFile.isEmpty();
+    const bool complete = (choice.by != importer::GameChoice::By::Genre || !choice.genreFile.isEmpty()) &&
+                          (choice.by != importer::GameChoice::By::Names || !choice.romListFile.isEmpty());
     const importer::ChosenGames chosen = complete ? importer::chooseGames(choice) : importer::ChosenGames{};
     if (!complete) {
-        m_count->setText(QStringLiteral("Choose a genre file, or another way of choosing."));
+        m_count->setText(choice.by == importer::GameChoice::By::Genre
+                             ? QStringLiteral("Choose a genre file, or another way of choosing.")
+                             : QStringLiteral("Choose a list of rom names, or another way of choosing."));
     } else if (!chosen.ok()) {
         m_count->setText(chosen.error);
     } else {

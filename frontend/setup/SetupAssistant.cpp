@@ -45,7 +45,11 @@ SetupAssistant::~SetupAssistant() = default;
 
 void SetupAssistant::reject()
 {
-    // A write under way is stopped, and the import it was in puts back what it had written.
+    // A write under way is stopped, and the import it was in puts back what it had written; the
+    // imports before it stay, and the window's lists show them.
+    const bool wasWriting = m_finishPage->isWriting();
     m_finishPage->stopWriting();
     QWizard::reject();
+    if (wasWriting)
+        Q_EMIT catalogueChanged();
 }

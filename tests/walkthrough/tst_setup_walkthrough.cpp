@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -261,6 +263,41 @@ private Q_SLOTS:
         QCOMPARE(m_window->currentTab(), FrontendHub::CharactersTab);
         ACT(user::clickEntry(characters.gameList(), QStringLiteral("Street Fury")));
         QTRY_COMPARE(listEntries(characters.moveList()), (QStringList{"Rising Gale", "Storm Step"}));
+    }
+
+    // A program that prints no listing says so; the listing file chosen instead gives the games.
+    void aListingFileWhereTheProgramGivesNone()
+    {
+        STEP(installFresh());
+        const QString listing = m_dir->filePath(QStringLiteral("listing.dat"));
+        STEP(writeFile(listing, "<?xml version=\"1.0\"?>\n<datafile>\n"
+                                "<game name=\"sfury\"><description>Street Fury</description></game>\n"
+                                "<game name=\"sfuryt\" cloneof=\"sfury\"><description>Street Fury Turbo"
+                                "</description></game>\n</datafile>\n"));
+        ACT(user::startWindow(m_window, m_app));
+        m_window->offerSetupOnFirstRun(); // set-up: what starting the program does
+        SetupAssistant *assistant = nullptr;
+        QTRY_VERIFY((assistant = m_window->findChild<SetupAssistant *>()) && assistant->isVisible());
+        ACT(user::showWindow(assistant)); // set-up: the window manager gives the new window the keys
+        const QString failing = QStandardPaths::findExecutable(QStringLiteral("false"));
+        QVERIFY(!failing.isEmpty());
+        STEP(browse(control<QPushButton>(assistant, "SetupProgramBrowse"), failing));
+        STEP(next(assistant));
+        QLabel *status = assistant->currentPage()->findChild<QLabel *>(QStringLiteral("SetupStatus"));
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QLatin1String("ended with an error")), 30000);
+        QVERIFY(!assistant->button(QWizard::NextButton)->isEnabled());
+
+        ACT(user::click(assistant->button(QWizard::BackButton)));
+        ACT(user::click(control<QRadioButton>(assistant, "SetupListingFromFile")));
+        STEP(browse(control<QPushButton>(assistant, "SetupListingFileBrowse"), listing));
+        STEP(next(assistant));
+        status = assistant->currentPage()->findChild<QLabel *>(QStringLiteral("SetupStatus"));
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The emulator's list has 2 games."), 30000);
+        ACT(user::click(control<QRadioButton>(assistant, "SetupEverything")));
+        QTRY_COMPARE(control<QLabel>(assistant, "SetupChosenCount")->text(),
+                     QStringLiteral("2 of the 2 games of the list chosen."));
+        // Named after the type, as a category of every game.
+        QCOMPARE(control<QLineEdit>(assistant, "SetupCategory")->text(), QStringLiteral("Arcade"));
     }
 
     void cancelWritesNothing()
