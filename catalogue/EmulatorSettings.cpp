@@ -18,7 +18,8 @@ constexpr QStringView SettingsExtension = u".txt";
 bool isUserFile(const QString &path)
 {
     const QStringView name = QStringView(path).sliced(SettingsFolder.size());
-    for (const QStringView reserved : {u"romdirs.txt", u"picdir.txt", u"skin.txt", u"launchrules.txt"}) {
+    for (const QStringView reserved :
+         {u"romdirs.txt", u"picdir.txt", u"skin.txt", u"launchrules.txt", u"listing.txt"}) {
         if (name.compare(reserved, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -10,6 +10,9 @@
 
 namespace catalogue {
 
+// The option that makes the emulator print its XML listing, for the set-up assistant ("-listxml").
+inline constexpr QStringView ListingOptionPath = u"cfg\\listing.txt";
+
 // One emulator settings file of the cfg folder: how to start one emulator (or every emulator of a
 // type, or the emulator of one game).
 struct EmulatorSettings

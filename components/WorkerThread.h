@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QThread;
@@ -30,7 +31,8 @@ public:
     // Starts `work` on a new thread; false, and nothing started, while work runs already.
     bool start(Work work);
     void cancel() { m_cancelled = true; }
-    // Waits for the running work to end; its hand-over then runs from the event loop as usual.
+    // Waits for the running work to end and runs its hand-over before returning, so that a new
+    // start may follow at once.
     void wait();
 
     // From the work's thread: whether to stop, and how far it has come. Progress told faster than
@@ -55,8 +57,12 @@ private:
         QString note;
     };
     void deliverProgress();
+    void settle(int run);
 
     QThread *m_thread = nullptr;
+    std::shared_ptr<HandOver> m_handOver;
+    int m_run = 0;        // which start the running thread belongs to
+    bool m_going = false; // being destroyed: the hand-over goes nowhere
     std::atomic<bool> m_cancelled = false;
     std::mutex m_progressMutex;
     Progress m_progress;           // the latest told, under the mutex

@@ -25,6 +25,7 @@
 #include "prefs/FullScreenSwitch.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/SessionKeeper.h"
+#include "setup/SetupAssistant.h"
 #include "skins/SkinPanel.h"
 #include "skins/SkinSetup.h"
 #include "stages/PlayGuidesPage.h"
@@ -174,7 +175,7 @@ void MainWindow::connectLayout()
                                m_stagesPage->gameList(), m_playGuidesPage->gameList()})
         favouriteMarks::attach(games, *m_collection);
     connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
-    connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openImport);
+    connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openSetup);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::exit(0);
@@ -281,6 +282,11 @@ void MainWindow::openPreferences()
         m_gamesPage->applyVideoSnaps();
     });
     connect(m_preferences, &PreferencesDialog::importAsked, this, &MainWindow::openImport);
+    // Preferences waits for an answer while it is open: it goes first, so that the assistant answers.
+    connect(m_preferences, &PreferencesDialog::setupAsked, this, [this] {
+        m_preferences->reject();
+        openSetup();
+    });
     m_preferences->open();
 }
 
@@ -296,6 +302,38 @@ void MainWindow::openImport()
     connect(m_import, &ImportDialog::catalogueChanged, this, &MainWindow::refreshCatalogueLists);
     m_import->show();
     m_import->activateWindow();
+}
+
+void MainWindow::openSetup()
+{
+    if (m_setup) {
+        m_setup->raise();
+        m_setup->activateWindow();
+        return;
+    }
+    m_setup = new SetupAssistant(m_app, this);
+    m_setup->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_setup, &SetupAssistant::setupDone, this, &MainWindow::landOnGames);
+    connect(m_setup, &SetupAssistant::catalogueChanged, this, &MainWindow::refreshCatalogueLists);
+    // Once the assistant has gone, so that the dialog is the window that answers.
+    connect(m_setup, &SetupAssistant::importDialogAsked, this, &MainWindow::openImport, Qt::QueuedConnection);
+    m_setup->show();
+    m_setup->activateWindow();
+}
+
+void MainWindow::offerSetupOnFirstRun()
+{
+    if (catalogue::readCategoryList(m_app).records.isEmpty())
+        openSetup();
+}
+
+void MainWindow::landOnGames(const QString &landing)
+{
+    refreshCatalogueLists();
+    m_gamesPage->refreshAvailable();
+    openPage(GamesTab);
+    m_gamesPage->showFirstGameOf(landing);
+    activateWindow();
 }
 
 StartUpLists MainWindow::startUpLists() const

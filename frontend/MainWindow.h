@@ -18,6 +18,7 @@
 class AudioPlayer;
 class GameCollection;
 class ImportDialog;
+class SetupAssistant;
 class ImportHint;
 class PreferencesDialog;
 class GamepadInput;
@@ -56,8 +57,16 @@ public:
     bool isOnBackdrop() const { return m_fullScreen->isOnBackdrop(); }
     // Opens the Preferences dialog (Ctrl+, and the navigation bar's context menu).
     void openPreferences();
-    // Opens the Import dialog (from Preferences, and the Games tab's hint while there are no games).
+    // Opens the Import dialog (from Preferences, and from the set-up assistant's first page).
     void openImport();
+    // Opens the set-up assistant (from Preferences, the Games tab's offer while there are no games,
+    // and the first-run check).
+    void openSetup();
+    // The first-run check, once the window is shown: a catalogue that lists no category at all opens
+    // the set-up assistant.
+    void offerSetupOnFirstRun();
+    // After the assistant: the lists read again, the Games tab up on `landing`, its first game shown.
+    void landOnGames(const QString &landing);
     // Reads the category list and the emulator types into every box that offers them again, after
     // an import added to them; what each box shows stays.
     StartUpLists startUpLists() const;
@@ -133,6 +142,7 @@ private:
     std::unique_ptr<SessionKeeper> m_session;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<ImportDialog> m_import;
+    QPointer<SetupAssistant> m_setup;
     ImportHint *m_importHint = nullptr;
 
     // Design names: MediaPlayer1, SSTab1, Frame5 (with Image14), Command1.

@@ -41,5 +41,6 @@ int main(int argc, char *argv[])
         window.setFullScreen(true);
     else
         window.show();
+    window.offerSetupOnFirstRun();
     return app.exec();
 }

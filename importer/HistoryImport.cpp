@@ -175,9 +175,9 @@ ImportReport importHistory(const HistoryRequest &request)
     if (!known)
         return report;
     QString text;
-    if (!readSourceText(request.file, text, report.error))
+    if (!readSourceText(request.history, text, report.error))
         return report;
-    const QString shown = shownPath(request.file);
+    const QString shown = shownPath(request.history);
     if (const QString why = notTextReason(text); !why.isEmpty()) {
         report.error = QStringLiteral("%1: not a history: %2").arg(shown, why);
         return report;
@@ -229,7 +229,7 @@ ImportReport importHistory(const HistoryRequest &request)
                     QStringLiteral("%1:%2: %3 names no file").arg(shown).arg(entry.line).arg(game->parent));
                 continue;
             }
-            if (!request.force && plots.contains(game->parent + QStringLiteral(".txt"))) {
+            if (!request.replaceExisting && plots.contains(game->parent + QStringLiteral(".txt"))) {
                 ++kept;
                 continue;
             }
@@ -241,7 +241,7 @@ ImportReport importHistory(const HistoryRequest &request)
     report.summary = {
         QStringLiteral("games matched: %1").arg(done.size()),
         QStringLiteral("plots written: %1").arg(plan.size()),
-        QStringLiteral("plots ") + keptText(kept, request.force),
+        QStringLiteral("plots ") + keptText(kept, request.replaceExisting),
         QStringLiteral("entries for games the catalogue does not list: %1").arg(unlisted),
     };
     commitPlan(plan, request.dryRun, request.progress, report);

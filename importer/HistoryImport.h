@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportReport.h"
+#include "ImportRequest.h"
 
 #include <QList>
 #include <QString>
@@ -23,15 +24,6 @@ QList<HistoryEntry> readHistory(QStringView text, QStringList &problems);
 // The plot of one entry as RTF: the first line a bold heading, every paragraph kept, and section
 // lines such as "- TRIVIA -" bold.
 QByteArray historyToRtf(const QString &text);
-
-struct HistoryRequest
-{
-    QString appFolder;
-    QString file;
-    bool force = false; // replace plots that exist
-    bool dryRun = false;
-    ProgressFunction progress;
-};
 
 // Writes data\plot\<parent rom>.txt for every game the catalogue lists that has an entry and no plot.
 ImportReport importHistory(const HistoryRequest &request);

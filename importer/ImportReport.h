@@ -22,6 +22,12 @@ struct ImportReport
     QStringList problems; // "file:line: message", in the order met
     QStringList planned;  // what was (or, on a dry run, would be) written, one line each
     QStringList summary;  // the figures for the end, one line each
+
+    // Of an import of games: what it added besides the category file.
+    int games = 0;              // games written to the category
+    bool addedToList = false;   // the category was new to data\cats.txt
+    bool createdRoster = false; // an empty roster file was written
+    bool addedEmuType = false;  // the type was new: added to data\emutype.txt and data\emus.txt
 };
 
 // Why an import wrote nothing: it was cancelled, or a write failed for `reason`.

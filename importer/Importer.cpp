@@ -1,6 +1,7 @@
 #include "Importer.h"
 
 #include "ListingReader.h"
+#include "Selection.h"
 #include "WritePlan.h"
 
 #include "AppFolder.h"
@@ -43,8 +44,7 @@ QByteArray appended(const catalogue::AppFolder &app, QStringView path, const QSt
 }
 
 // Notes on the choice: clones whose parent was not chosen, and chosen games the listing lacks.
-void noteOnChoice(const QList<catalogue::GameRecord> &records, const QSet<QString> &chosen,
-                  QStringList &notes)
+void noteOnChoice(const QList<catalogue::GameRecord> &records, const ChosenGames &chosen, QStringList &notes)
 {
     QSet<QString> found;
     QHash<QString, QString> parentOf; // of the clones written
@@ -61,7 +61,7 @@ void noteOnChoice(const QList<catalogue::GameRecord> &records, const QSet<QStrin
         }
     }
     QStringList missing;
-    for (const QString &name : chosen) {
+    for (const QString &name : chosen.roms) {
         if (!found.contains(name))
             missing.append(name);
     }
@@ -96,64 +96,73 @@ bool planEmulatorType(WritePlan &plan, const catalogue::AppFolder &app, const QS
 
 } // namespace
 
-ImportResult importCategory(const ImportRequest &request)
+ImportReport importGames(const GamesRequest &request)
 {
-    ImportResult result;
+    ImportReport report;
     const QString &category = request.category;
     if (category.isEmpty() || !catalogue::isSafeValue(category)) {
-        result.error = QStringLiteral("the category name %1 cannot name a file").arg(category);
-        return result;
+        report.error = QStringLiteral("the category name %1 cannot name a file").arg(category);
+        return report;
     }
     if (catalogue::isReservedCategoryName(category)) {
-        result.error = QStringLiteral("%1 is a choice tovra adds itself; choose another name").arg(category);
-        return result;
+        report.error = QStringLiteral("%1 is a choice tovra adds itself; choose another name").arg(category);
+        return report;
+    }
+    if (request.emuType.isEmpty() || !catalogue::isSafeValue(request.emuType)) {
+        report.error = QStringLiteral("the emulator type %1 cannot be written").arg(request.emuType);
+        return report;
     }
     const catalogue::AppFolder app(request.appFolder);
     const QString categoryPath = catalogue::categoryPath(category);
     const QString rosterPath = catalogue::rosterPath(category);
-    if (const QString existing = app.find(categoryPath); !existing.isEmpty() && !request.force) {
-        result.error = QStringLiteral("%1 exists; nothing was written (--force replaces it)").arg(existing);
-        return result;
+    if (const QString existing = app.find(categoryPath); !existing.isEmpty() && !request.replaceExisting) {
+        report.error = QStringLiteral("%1 exists; nothing was written (--force replaces it)").arg(existing);
+        return report;
+    }
+    const ChosenGames chosen = chooseGames(request.choice);
+    if (!chosen.ok()) {
+        report.error = chosen.error;
+        return report;
     }
 
     QFile listing(request.listing);
     if (!listing.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("%1: %2").arg(request.listing, listing.errorString());
-        return result;
+        report.error = QStringLiteral("%1: %2").arg(request.listing, listing.errorString());
+        return report;
     }
     QList<catalogue::GameRecord> records;
     ListingReader reader;
     reader.setProgress(request.progress);
     const bool read = reader.read(listing, [&](const ListedGame &game) {
-        if (!request.chosen.contains(game.name))
+        if (!chosen.contains(game.name))
             return;
         catalogue::GameRecord record;
-        record.title = titleOf(game, result.notes);
+        record.title = titleOf(game, report.problems);
         record.romName = game.name;
         record.parentRom = game.cloneOf.isEmpty() ? game.name : game.cloneOf;
         record.emuType = request.emuType;
         records.append(std::move(record));
     });
     if (!read) {
-        result.cancelled = reader.cancelled();
-        result.error = result.cancelled ? nothingWritten(true)
+        report.cancelled = reader.cancelled();
+        report.error = report.cancelled ? nothingWritten(true)
                                         : QStringLiteral("%1: %2").arg(request.listing, reader.error());
-        return result;
+        return report;
     }
     qCDebug(lcImport) << reader.count() << "games listed," << records.size() << "chosen";
     if (records.isEmpty()) {
-        result.error = QStringLiteral("none of the %1 chosen games is in the listing; nothing was written")
-                           .arg(request.chosen.size());
-        return result;
+        report.error = QStringLiteral("none of the %1 chosen games is in the listing; nothing was written")
+                           .arg(chosen.roms.size());
+        return report;
     }
-    noteOnChoice(records, request.chosen, result.notes);
+    noteOnChoice(records, chosen, report.problems);
 
     WritePlan plan(app);
     if (!app.exists(rosterPath)) {
         plan.write(rosterPath, {});
-        result.createdRoster = true;
+        report.createdRoster = true;
     }
-    result.addedEmuType = planEmulatorType(plan, app, request.emuType);
+    report.addedEmuType = planEmulatorType(plan, app, request.emuType);
     QByteArray bytes;
     for (const catalogue::GameRecord &record : records)
         bytes += catalogue::formatRecord(record.fields());
@@ -162,17 +171,22 @@ ImportResult importCategory(const ImportRequest &request)
     if (!categories.records.contains(category)) {
         plan.write(catalogue::CategoryListPath.toString(),
                    appended(app, catalogue::CategoryListPath, {category}), true);
-        result.addedToList = true;
+        report.addedToList = true;
     }
-    if (const catalogue::Result written = plan.commit(request.progress); !written) {
-        result.cancelled = plan.wasCancelled();
-        result.error = nothingWritten(result.cancelled, written.message());
-        result.createdRoster = result.addedToList = result.addedEmuType = false;
-        return result;
+    commitPlan(plan, request.dryRun, request.progress, report);
+    if (!report.ok) {
+        report.createdRoster = report.addedToList = report.addedEmuType = false;
+        return report;
     }
-    result.games = int(records.size());
-    result.ok = true;
-    return result;
+    report.games = int(records.size());
+    report.summary.append(
+        QStringLiteral("games written to the category %1: %2").arg(category).arg(report.games));
+    if (report.addedEmuType) {
+        report.summary.append(
+            QStringLiteral("the emulator type %1 is new: it has an emulator to set up in Emu Setup")
+                .arg(request.emuType));
+    }
+    return report;
 }
 
 } // namespace importer

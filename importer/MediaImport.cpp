@@ -152,7 +152,7 @@ ImportReport importMedia(const MediaRequest &request)
             continue;
         }
         const auto there = present.constFind(rom.toCaseFolded());
-        if (there != present.cend() && !request.force) {
+        if (there != present.cend() && !request.replaceExisting) {
             ++kept;
             continue;
         }
@@ -174,7 +174,7 @@ ImportReport importMedia(const MediaRequest &request)
     }
     report.summary = {
         QStringLiteral("games with a file: %1 of %2").arg(got).arg(roms.size()),
-        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.force),
+        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.replaceExisting),
     };
     if (!without.isEmpty()) {
         report.summary.append(

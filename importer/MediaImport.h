@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportReport.h"
+#include "ImportRequest.h"
 #include "WritePlan.h"
 
 #include <QString>
@@ -14,19 +15,8 @@ QStringList mediaKinds();
 // picture folder override) a real folder, with a trailing separator; empty for no such kind.
 QString mediaFolder(const catalogue::AppFolder &app, const QString &kind);
 
-struct MediaRequest
-{
-    QString appFolder;
-    QString folder; // the pack: files named <rom>.<extension>
-    QString kind;
-    bool force = false;
-    bool dryRun = false;
-    ProgressFunction progress;
-    WritePlan::LinkFunction link; // empty: hard links
-};
-
 // Hard-links (or copies) the pack's file of every rom the catalogue lists into the kind's folder,
-// under the pack's own extension. A file there already is kept without `force`.
+// under the pack's own extension. A file there already is kept unless `replaceExisting`.
 ImportReport importMedia(const MediaRequest &request);
 
 } // namespace importer

@@ -101,7 +101,7 @@ public:
     MoveGathering(const MovesRequest &request, const catalogue::AppFolder &app, KnownGames &known,
                   const Notation &notation, ImportReport &report)
         : m_request(request), m_app(app), m_known(known), m_notation(notation), m_report(report),
-          m_shown(shownPath(request.file))
+          m_shown(shownPath(request.commandList))
     {
     }
 
@@ -314,9 +314,9 @@ ImportReport importMoves(const MovesRequest &request)
     const bool hasNotation = app.exists(catalogue::NotationPath);
     const Notation notation = Notation::read(app, report.problems);
     QString text;
-    if (!readSourceText(request.file, text, report.error))
+    if (!readSourceText(request.commandList, text, report.error))
         return report;
-    const QString shown = shownPath(request.file);
+    const QString shown = shownPath(request.commandList);
     if (const QString why = notTextReason(text); !why.isEmpty()) {
         report.error = QStringLiteral("%1: not a command list: %2").arg(shown, why);
         return report;

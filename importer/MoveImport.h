@@ -1,18 +1,11 @@
 #pragma once
 
 #include "ImportReport.h"
+#include "ImportRequest.h"
 
 #include <QString>
 
 namespace importer {
-
-struct MovesRequest
-{
-    QString appFolder;
-    QString file; // the command list
-    bool dryRun = false;
-    ProgressFunction progress;
-};
 
 // Adds the move lists of a command list to the catalogue's characters: each page of a game the
 // catalogue lists (a clone's page goes to its parent) becomes the moves of the character of the

@@ -2,6 +2,8 @@
 
 #include "SourceText.h"
 
+#include <QFile>
+#include <QHash>
 #include <QIODevice>
 #include <QStringList>
 
@@ -115,6 +117,80 @@ QSet<QString> readRomList(QIODevice &device, QStringList *problems)
             problems->append(tooLongProblem(lineNumber, u"rom name", line.size()));
     }
     return chosen;
+}
+
+ChosenGames chooseGames(const GameChoice &choice)
+{
+    ChosenGames chosen;
+    if (choice.by == GameChoice::By::Everything) {
+        chosen.everything = true;
+        return chosen;
+    }
+    if (choice.by == GameChoice::By::Names && choice.romListFile.isEmpty()) {
+        chosen.roms = choice.names;
+        if (chosen.roms.isEmpty())
+            chosen.error = QStringLiteral("no rom name was given");
+        return chosen;
+    }
+    const QString &path = choice.by == GameChoice::By::Genre ? choice.genreFile : choice.romListFile;
+    if (path.isEmpty()) {
+        chosen.error = choice.by == GameChoice::By::Genre ? QStringLiteral("no genre file was given")
+                                                          : QStringLiteral("no list of rom names was given");
+        return chosen;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        chosen.error = QStringLiteral("%1: %2").arg(shownPath(path), file.errorString());
+        return chosen;
+    }
+    if (choice.by == GameChoice::By::Names) {
+        chosen.roms = readRomList(file);
+        if (chosen.roms.isEmpty())
+            chosen.error = QStringLiteral("no rom name in %1").arg(shownPath(path));
+        return chosen;
+    }
+    if (choice.genre.trimmed().isEmpty()) {
+        chosen.error = QStringLiteral("no genre was given");
+        return chosen;
+    }
+    const GenreSelection selection = readGenres(file, choice.genre);
+    chosen.roms = selection.roms;
+    if (chosen.roms.isEmpty())
+        chosen.error = noGenreMessage(selection, choice.genre, shownPath(path));
+    return chosen;
+}
+
+QList<QPair<QString, int>> listGenres(QIODevice &device)
+{
+    QList<QPair<QString, int>> genres;
+    QHash<QString, qsizetype> at; // genre -> index in `genres`
+    const auto count = [&](const QString &genre) {
+        const auto it = at.constFind(genre);
+        if (it != at.cend()) {
+            ++genres[*it].second;
+            return;
+        }
+        at.insert(genre, genres.size());
+        genres.append({genre, 1});
+    };
+    bool inCategory = false;
+    QString section;
+    while (!device.atEnd()) {
+        const QString line = nextLine(device).trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.sliced(1, line.size() - 2).trimmed();
+            inCategory = section.compare(u"Category", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inCategory && equals > 0)
+            count(line.sliced(equals + 1).trimmed());
+        else if (!inCategory && !section.isEmpty() && equals < 0)
+            count(section);
+    }
+    return genres;
 }
 
 } // namespace importer

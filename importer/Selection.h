@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportRequest.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -31,5 +33,23 @@ QString noGenreMessage(const GenreSelection &selection, const QString &genre, co
 // One rom name a line; blank lines and lines starting with '#' or ';' are passed over, and so are
 // names over the limit, with a problem ("line: message") when `problems` is given.
 QSet<QString> readRomList(QIODevice &device, QStringList *problems = nullptr);
+
+// The games a choice names. `everything` takes every game of the listing; otherwise `roms` holds
+// the names, and `error` says why there are none (a file that cannot be read, a genre the file does
+// not have, a list without a name).
+struct ChosenGames
+{
+    bool everything = false;
+    QSet<QString> roms;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    bool contains(const QString &rom) const { return everything || roms.contains(rom); }
+};
+ChosenGames chooseGames(const GameChoice &choice);
+
+// The genres of a genre file, either layout, each with the number of games directly in it, in the
+// file's order: for a person to choose from.
+QList<QPair<QString, int>> listGenres(QIODevice &device);
 
 } // namespace importer

@@ -138,10 +138,16 @@ int main(int argc, char **argv)
     const double cpuBefore = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
-    const importer::ImportReport moves = importer::importMoves({folder, commandList, false, {}});
+    importer::MovesRequest movesRequest;
+    movesRequest.appFolder = folder;
+    movesRequest.commandList = commandList;
+    const importer::ImportReport moves = importer::importMoves(movesRequest);
     const double movesSeconds = timer.nsecsElapsed() / 1e9;
     timer.restart();
-    const importer::ImportReport plots = importer::importHistory({folder, history, false, false, {}});
+    importer::HistoryRequest historyRequest;
+    historyRequest.appFolder = folder;
+    historyRequest.history = history;
+    const importer::ImportReport plots = importer::importHistory(historyRequest);
     const double historySeconds = timer.nsecsElapsed() / 1e9;
     for (const importer::ImportReport *report : {&moves, &plots}) {
         if (!report->ok) {

@@ -2,11 +2,9 @@
 
 #include "ImportTask.h"
 
-#include "HistoryImport.h"
+#include "ImportRequest.h"
 #include "Importer.h"
 #include "MediaImport.h"
-#include "MoveImport.h"
-#include "Selection.h"
 
 #include "AppFolder.h"
 
@@ -29,24 +27,6 @@
 #include <utility>
 
 namespace {
-
-// What the category import says, in the form the other imports report.
-importer::ImportReport reportOf(const importer::ImportResult &result, const QString &category)
-{
-    importer::ImportReport report;
-    report.ok = result.ok;
-    report.cancelled = result.cancelled;
-    report.error = result.error;
-    report.problems = result.notes;
-    if (result.ok) {
-        report.summary.append(
-            QStringLiteral("games written to the category %1: %2").arg(category).arg(result.games));
-        if (result.addedEmuType)
-            report.summary.append(
-                QStringLiteral("a new emulator type, with an emulator to set up in Emu Setup"));
-    }
-    return report;
-}
 
 QGroupBox *group(QWidget *parent, const QString &name, const QString &title)
 {
@@ -198,88 +178,60 @@ void ImportDialog::reject()
     QDialog::reject();
 }
 
+importer::ImportOptions ImportDialog::options() const
+{
+    importer::ImportOptions options;
+    options.appFolder = m_app.root();
+    options.replaceExisting = m_force->isChecked();
+    return options;
+}
+
 void ImportDialog::importListing()
 {
-    const QString listing = m_listingFile->text().trimmed();
-    const QString genres = m_genreFile->text().trimmed();
-    const QString genre = m_genre->text().trimmed();
-    importer::ImportRequest request;
-    request.appFolder = m_app.root();
-    request.listing = listing;
-    request.category = m_category->text().trimmed();
-    request.emuType = m_emuType->text().trimmed();
-    request.force = m_force->isChecked();
-    run(QStringLiteral("games from %1").arg(listing),
-        [request, genres, genre](const importer::ProgressFunction &progress) mutable {
-            importer::ImportReport report;
-            if (request.listing.isEmpty() || genres.isEmpty() || request.category.isEmpty() ||
-                request.emuType.isEmpty()) {
-                report.error = QStringLiteral(
-                    "a listing, a genre file, a category name and an emulator type are needed");
-                return report;
-            }
-            QFile file(genres);
-            if (!file.open(QIODevice::ReadOnly)) {
-                report.error = QStringLiteral("%1: %2").arg(genres, file.errorString());
-                return report;
-            }
-            const importer::GenreSelection selection = importer::readGenres(file, genre);
-            if (selection.roms.isEmpty()) {
-                report.error = importer::noGenreMessage(selection, genre, genres);
-                return report;
-            }
-            request.chosen = selection.roms;
-            request.progress = progress;
-            return reportOf(importer::importCategory(request), request.category);
-        });
+    auto games = importer::withOptions<importer::GamesRequest>(options());
+    games.listing = m_listingFile->text().trimmed();
+    games.category = m_category->text().trimmed();
+    games.emuType = m_emuType->text().trimmed();
+    games.choice = importer::GameChoice::byGenre(m_genreFile->text().trimmed(), m_genre->text().trimmed());
+    if (games.listing.isEmpty() || games.choice.genreFile.isEmpty() || games.category.isEmpty() ||
+        games.emuType.isEmpty()) {
+        importer::ImportReport report;
+        report.error =
+            QStringLiteral("a listing, a genre file, a category name and an emulator type are needed");
+        m_summary->appendPlainText(QStringLiteral("Importing %1 \u2026").arg(importer::sourceText(games)));
+        showReport(report);
+        return;
+    }
+    run(games);
 }
 
 void ImportDialog::importMoves()
 {
-    const importer::MovesRequest request{m_app.root(), m_movesFile->text().trimmed(), false, {}};
-    run(QStringLiteral("moves from %1").arg(request.file),
-        [request](const importer::ProgressFunction &progress) {
-            importer::MovesRequest withProgress = request;
-            withProgress.progress = progress;
-            return importer::importMoves(withProgress);
-        });
+    auto moves = importer::withOptions<importer::MovesRequest>(options());
+    moves.commandList = m_movesFile->text().trimmed();
+    run(moves);
 }
 
 void ImportDialog::importHistory()
 {
-    const importer::HistoryRequest request{
-        m_app.root(), m_historyFile->text().trimmed(), m_force->isChecked(), false, {}};
-    run(QStringLiteral("histories from %1").arg(request.file),
-        [request](const importer::ProgressFunction &progress) {
-            importer::HistoryRequest withProgress = request;
-            withProgress.progress = progress;
-            return importer::importHistory(withProgress);
-        });
+    auto history = importer::withOptions<importer::HistoryRequest>(options());
+    history.history = m_historyFile->text().trimmed();
+    run(history);
 }
 
 void ImportDialog::importMedia()
 {
-    const importer::MediaRequest request{m_app.root(),
-                                         m_mediaFolder->text().trimmed(),
-                                         m_mediaKind->currentText(),
-                                         m_force->isChecked(),
-                                         false,
-                                         {},
-                                         {}};
-    run(QStringLiteral("%1 from %2").arg(request.kind, request.folder),
-        [request](const importer::ProgressFunction &progress) {
-            importer::MediaRequest withProgress = request;
-            withProgress.progress = progress;
-            return importer::importMedia(withProgress);
-        });
+    auto media = importer::withOptions<importer::MediaRequest>(options());
+    media.folder = m_mediaFolder->text().trimmed();
+    media.kind = m_mediaKind->currentText();
+    run(media);
 }
 
-void ImportDialog::run(const QString &what,
-                       std::function<importer::ImportReport(const importer::ProgressFunction &)> work)
+void ImportDialog::run(const importer::ImportRequest &request)
 {
-    if (!m_task->start(std::move(work)))
+    if (!m_task->start(request))
         return;
-    m_summary->appendPlainText(QStringLiteral("Importing %1 \u2026").arg(what));
+    m_summary->appendPlainText(QStringLiteral("Importing %1 \u2026").arg(importer::sourceText(request)));
     m_progress->setValue(0);
     setRunning(true);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ImportReport.h"
+#include "ImportRequest.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class ImportTask;
 class QCheckBox;
@@ -44,8 +43,8 @@ private:
     void importMoves();
     void importHistory();
     void importMedia();
-    void run(const QString &what,
-             std::function<importer::ImportReport(const importer::ProgressFunction &)> work);
+    importer::ImportOptions options() const;
+    void run(const importer::ImportRequest &request);
     void showReport(const importer::ImportReport &report);
     void setRunning(bool running);
 

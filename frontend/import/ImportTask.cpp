@@ -28,6 +28,13 @@ bool ImportTask::start(Work work)
     });
 }
 
+bool ImportTask::start(importer::ImportRequest request)
+{
+    return start([request = std::move(request)](const importer::ProgressFunction &progress) {
+        return importer::runImport(request, progress);
+    });
+}
+
 void ImportTask::cancel()
 {
     m_worker->cancel();

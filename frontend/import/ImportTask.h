@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportReport.h"
+#include "ImportRequest.h"
 
 #include <QObject>
 
@@ -22,8 +23,11 @@ public:
     bool isRunning() const;
     // Starts `work` unless an import is running already.
     bool start(Work work);
+    // Starts the import a request asks for, with this task's progress and Cancel.
+    bool start(importer::ImportRequest request);
     void cancel();
-    // Waits for the running import to end (after cancelling it, when the dialog goes).
+    // Waits for the running import to end (after cancelling it, when the dialog goes); its report
+    // is given before this returns.
     void wait();
 
 Q_SIGNALS:

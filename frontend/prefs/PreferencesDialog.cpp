@@ -49,6 +49,9 @@ void PreferencesDialog::createLayout()
     m_importButton = new QPushButton(QStringLiteral("Import from your collection\u2026"), this);
     m_importButton->setObjectName(QStringLiteral("OpenImport"));
     m_importButton->setAutoDefault(false);
+    m_setupButton = new QPushButton(QStringLiteral("Set-up assistant\u2026"), this);
+    m_setupButton->setObjectName(QStringLiteral("OpenSetup"));
+    m_setupButton->setAutoDefault(false);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("Buttons"));
 
@@ -64,7 +67,11 @@ void PreferencesDialog::createLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
-    layout->addWidget(m_importButton, 0, Qt::AlignLeft);
+    auto *collection = new QHBoxLayout;
+    collection->addWidget(m_setupButton);
+    collection->addWidget(m_importButton);
+    collection->addStretch();
+    layout->addLayout(collection);
     layout->addWidget(m_buttons);
 }
 
@@ -85,6 +92,7 @@ void PreferencesDialog::connectLayout()
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
     connect(m_importButton, &QPushButton::clicked, this, &PreferencesDialog::importAsked);
+    connect(m_setupButton, &QPushButton::clicked, this, &PreferencesDialog::setupAsked);
 }
 
 DisplaySettings PreferencesDialog::chosen() const

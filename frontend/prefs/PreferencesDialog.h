@@ -30,6 +30,8 @@ Q_SIGNALS:
     void saved(const DisplaySettings &settings);
     // "Import from your collection…" was pressed.
     void importAsked();
+    // "Set-up assistant…" was pressed.
+    void setupAsked();
 
 private:
     void createLayout();
@@ -43,4 +45,5 @@ private:
     QComboBox *m_videoSnaps = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     QPushButton *m_importButton = nullptr;
+    QPushButton *m_setupButton = nullptr;
 };

@@ -1,5 +1,7 @@
 // demoemu: shows the arguments and the working folder it was started with and appends them to
 // "demoemu.log" in that folder, one line a start, so that users and tests can see what a launch passed.
+// Started with -listxml alone it prints an XML listing of the games it "runs", as an arcade
+// emulator does, and ends: the set-up assistant reads its games from there.
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -39,10 +44,60 @@ void appendToLog(const QString &folder, const QString &line)
     log.flush();
 }
 
+// The demo catalogue's games and a few more, every name invented; clones name their parent.
+struct ListedMachine
+{
+    const char *name;
+    const char *cloneOf;
+    const char *description;
+    const char *year;
+};
+
+constexpr ListedMachine Machines[] = {
+    {"sfury", nullptr, "Street Fury", "1991"},
+    {"sfuryt", "sfury", "Street Fury Turbo", "1992"},
+    {"sfury2", nullptr, "Street Fury 2: Fists, Feet and Fire", "1993"},
+    {"sfury2h", "sfury2", "Street Fury 2 Hyper", "1994"},
+    {"furysaga", nullptr, "Fury vs Saga: Crossover", "1997"},
+    {"bsaga", nullptr, "Blade Saga", "1993"},
+    {"bsagab", "bsaga", "Blade Saga (Rev. B)", "1993"},
+    {"bsaga2", nullptr, "Blade Saga II: Crimson Moon", "1995"},
+    {"bsagaz", nullptr, "Blade Saga Zero", "1998"},
+    {"sclash", nullptr, "Star Clash", "1994"},
+    {"sclashod", "sclash", "Star Clash Overdrive", "1995"},
+    {"sclashg", nullptr, "Star Clash Gaiden", "1996"},
+    {"gemstack", nullptr, "Gem Stacker", "1992"},
+    {"gemstackj", "gemstack", "Gem Stacker (Far East)", "1992"},
+    {"skyrally", nullptr, "Sky Rally 3000", "1995"},
+    {"pinchase", nullptr, "Pinball Chase & Friends", "1990"},
+};
+
+// What an arcade emulator prints for its list option, cut down to what a front end reads.
+void printListing()
+{
+    std::fputs("<?xml version=\"1.0\"?>\n<mame build=\"demoemu (invented)\" debug=\"no\">\n", stdout);
+    for (const ListedMachine &machine : Machines) {
+        std::printf("\t<machine name=\"%s\" sourcefile=\"demo.cpp\"", machine.name);
+        if (machine.cloneOf)
+            std::printf(" cloneof=\"%s\" romof=\"%s\"", machine.cloneOf, machine.cloneOf);
+        const QByteArray description = QString::fromUtf8(machine.description).toHtmlEscaped().toUtf8();
+        std::printf(">\n\t\t<description>%s</description>\n\t\t<year>%s</year>\n"
+                    "\t\t<manufacturer>Demo Works</manufacturer>\n\t</machine>\n",
+                    description.constData(), machine.year);
+    }
+    std::fputs("</mame>\n", stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Asked for its listing it prints it and ends, without a window, as an emulator does.
+    if (argc == 2 && std::strcmp(argv[1], "-listxml") == 0) {
+        printListing();
+        return 0;
+    }
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const QString folder = QDir::currentPath();

@@ -15,6 +15,7 @@
 #include "emulators/EmuSetupPage.h"
 #include "games/GamesPage.h"
 #include "import/ImportDialog.h"
+#include "setup/SetupAssistant.h"
 
 #include "../tools/check/CheckerErrors.h"
 
@@ -210,6 +211,11 @@ private Q_SLOTS:
         auto *hint = control<QPushButton>(&m_window->gamesPage(), "ImportHint");
         QVERIFY(hint->isVisible());
         ACT(user::click(hint));
+        // The offer opens the set-up assistant, whose first page leads to the dialog.
+        SetupAssistant *assistant = nullptr;
+        QTRY_VERIFY((assistant = m_window->findChild<SetupAssistant *>()) && assistant->isVisible());
+        ACT(user::showWindow(assistant)); // set-up: stands for the window manager
+        ACT(user::click(control<QPushButton>(assistant, "SetupUseImportDialog")));
         ImportDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = m_window->findChild<ImportDialog *>()) && dialog->isVisible());
         ACT(user::showWindow(

@@ -1,11 +1,10 @@
 // tovra-import: writes a category file from an emulator's XML listing or a ROM manager's DAT,
-// choosing the games by a genre file or by a list of rom names.
+// choosing the games by a genre file or by a list of rom names; adds move lists, plots and media
+// packs; or looks through a folder of a collector's files and imports what it recognises.
 
-#include "HistoryImport.h"
-#include "Importer.h"
+#include "CollectionScan.h"
+#include "ImportRequest.h"
 #include "MediaImport.h"
-#include "MoveImport.h"
-#include "Selection.h"
 
 #include "CataloguePaths.h"
 
@@ -43,6 +42,38 @@ int finish(const importer::ImportReport &report, bool dryRun)
     for (const QString &line : report.summary)
         std::printf("%s\n", qPrintable(line));
     return 0;
+}
+
+// The collector's files of a folder: what was recognised, then each import in turn. Every source
+// is imported on its own, so one that fails leaves the others' imports standing.
+int importFolder(const QString &folder, const importer::ImportOptions &options)
+{
+    const importer::CollectionContents contents = importer::scanCollection(folder);
+    if (!contents.error.isEmpty())
+        return usage(contents.error);
+    std::printf("found in %s:\n", qPrintable(QDir::fromNativeSeparators(folder)));
+    for (const importer::FoundSource &source : contents.found)
+        std::printf("  %s\n", qPrintable(importer::describeFound(source, folder)));
+    if (contents.found.isEmpty())
+        std::printf("  nothing tovra imports\n");
+    for (const QString &file : contents.passedOver)
+        std::fprintf(stderr, "%s: not a command list, history, genre file or media pack; passed over\n",
+                     qPrintable(file));
+    int failed = 0;
+    for (const importer::FoundSource &source : contents.found) {
+        const std::optional<importer::ImportRequest> request = importer::requestFor(source, options);
+        if (!request) {
+            std::printf(
+                "%s: %s\n", qPrintable(importer::describeFound(source, folder)),
+                source.kind == importer::FoundKind::GenreFile
+                    ? "chooses games: use it with --listing, --genres and --genre"
+                    : "its kind is not known from its folder's name: import it with --media and --kind");
+            continue;
+        }
+        std::printf("importing %s\n", qPrintable(importer::sourceText(*request)));
+        failed += finish(importer::runImport(*request), options.dryRun) != 0;
+    }
+    return failed > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -105,11 +136,16 @@ int main(int argc, char **argv)
                                         QStringLiteral("What the media pack holds: %1.")
                                             .arg(importer::mediaKinds().join(QStringLiteral("|"))),
                                         QStringLiteral("kind"));
+    const QCommandLineOption fromFolderOption(
+        QStringLiteral("from-folder"),
+        QStringLiteral("A folder of a collector's files: imports every command list, history and media pack "
+                       "it recognises by their contents."),
+        QStringLiteral("folder"));
     const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
                                           QStringLiteral("Print what would be written, and write nothing."));
     parser.addOptions({appOption, listingOption, categoryOption, typeOption, genresOption, genreOption,
                        romsOption, forceOption, movesOption, historyOption, mediaOption, kindOption,
-                       dryRunOption});
+                       fromFolderOption, dryRunOption});
     parser.process(application);
 
     const catalogue::ChosenFolder chosen =
@@ -118,33 +154,36 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tovra-import: %s\n", qPrintable(chosen.laidOut.message()));
         return 1;
     }
-    const QString &appFolder = chosen.folder;
-    const bool dryRun = parser.isSet(dryRunOption);
+    importer::ImportOptions options;
+    options.appFolder = chosen.folder;
+    options.replaceExisting = parser.isSet(forceOption);
+    options.dryRun = parser.isSet(dryRunOption);
     const int modes = int(parser.isSet(movesOption)) + int(parser.isSet(historyOption)) +
-                      int(parser.isSet(mediaOption)) + int(parser.isSet(listingOption));
+                      int(parser.isSet(mediaOption)) + int(parser.isSet(listingOption)) +
+                      int(parser.isSet(fromFolderOption));
     if (modes > 1)
-        return usage(QStringLiteral("one of --listing, --moves, --history and --media at a time"));
-    if (parser.isSet(movesOption))
-        return finish(importer::importMoves({appFolder, parser.value(movesOption), dryRun, {}}), dryRun);
+        return usage(
+            QStringLiteral("one of --listing, --moves, --history, --media and --from-folder at a time"));
+    if (parser.isSet(fromFolderOption))
+        return importFolder(parser.value(fromFolderOption), options);
+    if (parser.isSet(movesOption)) {
+        auto moves = importer::withOptions<importer::MovesRequest>(options);
+        moves.commandList = parser.value(movesOption);
+        return finish(importer::runImport(moves), options.dryRun);
+    }
     if (parser.isSet(historyOption)) {
-        return finish(importer::importHistory(
-                          {appFolder, parser.value(historyOption), parser.isSet(forceOption), dryRun, {}}),
-                      dryRun);
+        auto history = importer::withOptions<importer::HistoryRequest>(options);
+        history.history = parser.value(historyOption);
+        return finish(importer::runImport(history), options.dryRun);
     }
     if (parser.isSet(mediaOption)) {
         if (!parser.isSet(kindOption))
             return usage(QStringLiteral("--media needs --kind"));
-        return finish(importer::importMedia({appFolder,
-                                             parser.value(mediaOption),
-                                             parser.value(kindOption),
-                                             parser.isSet(forceOption),
-                                             dryRun,
-                                             {},
-                                             {}}),
-                      dryRun);
+        auto media = importer::withOptions<importer::MediaRequest>(options);
+        media.folder = parser.value(mediaOption);
+        media.kind = parser.value(kindOption);
+        return finish(importer::runImport(media), options.dryRun);
     }
-    if (dryRun)
-        return usage(QStringLiteral("--dry-run goes with --moves, --history or --media"));
 
     for (const QCommandLineOption *required : {&listingOption, &categoryOption, &typeOption}) {
         if (!parser.isSet(*required))
@@ -156,43 +195,36 @@ int main(int argc, char **argv)
     if (byGenre && !(parser.isSet(genresOption) && parser.isSet(genreOption)))
         return usage(QStringLiteral("--genres and --genre go together"));
 
-    importer::ImportRequest request;
-    request.appFolder = appFolder;
-    request.listing = parser.value(listingOption);
-    request.category = parser.value(categoryOption);
-    request.emuType = parser.value(typeOption);
-    request.force = parser.isSet(forceOption);
-    QFile selection(byGenre ? parser.value(genresOption) : parser.value(romsOption));
-    if (!selection.open(QIODevice::ReadOnly))
-        return usage(QStringLiteral("%1: %2").arg(selection.fileName(), selection.errorString()));
-    if (byGenre) {
-        const importer::GenreSelection genres = importer::readGenres(selection, parser.value(genreOption));
-        if (genres.roms.isEmpty())
-            return usage(importer::noGenreMessage(genres, parser.value(genreOption), selection.fileName()));
-        request.chosen = genres.roms;
-    } else {
-        request.chosen = importer::readRomList(selection);
-        if (request.chosen.isEmpty())
-            return usage(QStringLiteral("no rom name in %1").arg(selection.fileName()));
-    }
-
-    const importer::ImportResult result = importer::importCategory(request);
-    for (const QString &note : result.notes)
+    auto games = importer::withOptions<importer::GamesRequest>(options);
+    games.listing = parser.value(listingOption);
+    games.category = parser.value(categoryOption);
+    games.emuType = parser.value(typeOption);
+    games.choice = byGenre
+                       ? importer::GameChoice::byGenre(parser.value(genresOption), parser.value(genreOption))
+                       : importer::GameChoice::byRomList(parser.value(romsOption));
+    const importer::ImportReport report = importer::runImport(games);
+    for (const QString &note : report.problems)
         std::fprintf(stderr, "note: %s\n", qPrintable(note));
-    if (!result.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(result.error));
+    if (!report.ok) {
+        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
         return 1;
+    }
+    if (options.dryRun) {
+        std::printf("would write:\n");
+        for (const QString &line : report.planned)
+            std::printf("  %s\n", qPrintable(line));
+        return 0;
     }
     const QString addedToList = QStringLiteral(", and added the category to %1")
                                     .arg(catalogue::shownPath(catalogue::CategoryListPath));
-    std::printf("wrote %d games to %s%s%s\n", result.games,
-                qPrintable(catalogue::shownPath(catalogue::categoryPath(request.category))),
-                result.createdRoster ? ", an empty roster file" : "",
-                result.addedToList ? qPrintable(addedToList) : "");
-    if (result.addedEmuType) {
+    std::printf("wrote %d games to %s%s%s\n", report.games,
+                qPrintable(catalogue::shownPath(catalogue::categoryPath(games.category))),
+                report.createdRoster ? ", an empty roster file" : "",
+                report.addedToList ? qPrintable(addedToList) : "");
+    if (report.addedEmuType) {
         std::printf(
             "added the emulator type %s to data/emutype.txt, with an emulator to set up in Emu Setup\n",
-            qPrintable(request.emuType));
+            qPrintable(games.emuType));
     }
     return 0;
 }

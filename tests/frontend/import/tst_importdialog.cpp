@@ -7,6 +7,7 @@
 #include "games/GamesPage.h"
 #include "import/ImportDialog.h"
 #include "prefs/PreferencesDialog.h"
+#include "setup/SetupAssistant.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
 
@@ -83,6 +84,23 @@ private:
         return user::showWindow(dialog) ? dialog : nullptr; // set-up: stands for the window manager
     }
 
+    // The empty Games tab's offer opens the set-up assistant, whose first page leads to the dialog.
+    ImportDialog *dialogFromTheOffer() const
+    {
+        if (!user::click(in<QPushButton>(&m_window->gamesPage(), "ImportHint")))
+            return nullptr;
+        SetupAssistant *assistant = nullptr;
+        (void)QTest::qWaitFor([&] {
+            assistant = m_window->findChild<SetupAssistant *>();
+            return assistant && assistant->isVisible();
+        });
+        if (!assistant || !user::showWindow(assistant)) // set-up: stands for the window manager
+            return nullptr;
+        if (!user::click(in<QPushButton>(assistant, "SetupUseImportDialog")))
+            return nullptr;
+        return shownDialog();
+    }
+
     // Types a path into a field of the dialog, as a person pastes one instead of browsing.
     user::Outcome fill(ImportDialog *dialog, const char *field, const QString &text) const
     {
@@ -135,8 +153,9 @@ private Q_SLOTS:
         auto *hint = in<QPushButton>(&m_window->gamesPage(), "ImportHint");
         QVERIFY(hint);
         QVERIFY(hint->isVisible());
-        ACT(user::click(hint));
-        QVERIFY(shownDialog());
+        QVERIFY(dialogFromTheOffer());
+        // The assistant has gone: the dialog is the window that answers.
+        QTRY_VERIFY(!m_window->findChild<SetupAssistant *>());
     }
 
     void preferencesOpensTheDialog()
@@ -156,8 +175,7 @@ private Q_SLOTS:
     {
         ACT(startWindow());
         ACT(user::click(in<QPushButton>(m_window.get(), "Command14")));
-        ACT(user::click(in<QPushButton>(&m_window->gamesPage(), "ImportHint")));
-        ImportDialog *dialog = shownDialog();
+        ImportDialog *dialog = dialogFromTheOffer();
         QVERIFY(dialog);
         ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
         ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));

@@ -42,7 +42,11 @@ Made up by nobody.</text>
 
 HistoryRequest requestFor(const QTemporaryDir &dir, const QString &file, bool force = false)
 {
-    return HistoryRequest{dir.path(), dir.filePath(file), force, false, {}};
+    HistoryRequest request;
+    request.appFolder = dir.path();
+    request.history = dir.filePath(file);
+    request.replaceExisting = force;
+    return request;
 }
 
 } // namespace

@@ -67,15 +67,15 @@ QList<QStringList> gamesOf(const QString &root, const QString &category)
     return out;
 }
 
-ImportRequest request(const QTemporaryDir &dir, QSet<QString> chosen,
-                      const QString &listing = QStringLiteral("listing.xml"))
+GamesRequest request(const QTemporaryDir &dir, QSet<QString> chosen,
+                     const QString &listing = QStringLiteral("listing.xml"))
 {
-    ImportRequest out;
+    GamesRequest out;
     out.appFolder = dir.path();
     out.listing = dir.filePath(listing);
     out.category = QStringLiteral("Fighters");
     out.emuType = QStringLiteral("Board");
-    out.chosen = std::move(chosen);
+    out.choice = GameChoice::byNames(std::move(chosen));
     return out;
 }
 
@@ -151,13 +151,13 @@ void TestImporter::writesTheChosenGames()
     QTemporaryDir dir;
     writeStarter(dir.path());
 
-    const ImportResult result =
-        importCategory(request(dir, QSet<QString>(chosen.cbegin(), chosen.cend()), listing));
+    const ImportReport result =
+        importGames(request(dir, QSet<QString>(chosen.cbegin(), chosen.cend()), listing));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.games, expected.size());
     QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")), expected);
     if (!note.isEmpty())
-        QVERIFY2(result.notes.join(u'\n').contains(note), qPrintable(result.notes.join(u'\n')));
+        QVERIFY2(result.problems.join(u'\n').contains(note), qPrintable(result.problems.join(u'\n')));
     // Written as the programs write: every field quoted, CR LF.
     const QByteArray bytes = readFixture(dir.filePath(QStringLiteral("data/Fighters.txt")));
     QVERIFY(bytes.startsWith("\"" + expected.at(0).at(0).toUtf8() + "\",\""));
@@ -170,11 +170,11 @@ void TestImporter::addsTheCategoryOnceAndARoster()
     writeStarter(dir.path());
     // A list whose last line lacks its line end must not glue the new name to it.
     writeFixture(dir.path(), QStringLiteral("data/cats.txt"), "\"Older\"");
-    ImportRequest first = request(dir, {QStringLiteral("brawlk")});
-    QVERIFY(importCategory(first).addedToList);
-    ImportRequest again = first;
-    again.force = true;
-    const ImportResult second = importCategory(again);
+    GamesRequest first = request(dir, {QStringLiteral("brawlk")});
+    QVERIFY(importGames(first).addedToList);
+    GamesRequest again = first;
+    again.replaceExisting = true;
+    const ImportReport second = importGames(again);
     QVERIFY(second.ok);
     QVERIFY(!second.addedToList);
     QVERIFY(!second.createdRoster);
@@ -193,15 +193,15 @@ void TestImporter::refusesToOverwrite()
     const QByteArray handMade = "\"Mine\",\"mine\",\"mine\",\"Board\",,,,,,,,,,,,,,,\r\n";
     writeFixture(dir.path(), QStringLiteral("data/fighters.txt"), handMade); // the look-up ignores case
 
-    ImportRequest plain = request(dir, {QStringLiteral("brawlk")});
-    const ImportResult refused = importCategory(plain);
+    GamesRequest plain = request(dir, {QStringLiteral("brawlk")});
+    const ImportReport refused = importGames(plain);
     QVERIFY(!refused.ok);
     QVERIFY(refused.error.contains(QLatin1String("--force")));
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/fighters.txt"))), handMade);
     QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
 
-    plain.force = true;
-    QVERIFY(importCategory(plain).ok);
+    plain.replaceExisting = true;
+    QVERIFY(importGames(plain).ok);
     QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")).size(), 1);
     QCOMPARE(gamesOf(dir.path(), QStringLiteral("Fighters")).at(0).at(1), QStringLiteral("brawlk"));
 }
@@ -218,10 +218,10 @@ void TestImporter::refusesAChoiceOfTovraAsCategory()
     QFETCH(QString, category);
     QTemporaryDir dir;
     writeStarter(dir.path());
-    ImportRequest named = request(dir, {QStringLiteral("brawlk")});
+    GamesRequest named = request(dir, {QStringLiteral("brawlk")});
     named.category = category;
-    named.force = true; // not even when told to replace
-    const ImportResult refused = importCategory(named);
+    named.replaceExisting = true; // not even when told to replace
+    const ImportReport refused = importGames(named);
     QVERIFY(!refused.ok);
     QVERIFY2(refused.error.contains(category), qPrintable(refused.error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data/") + category + QStringLiteral(".txt"))));
@@ -247,18 +247,18 @@ void TestImporter::addsANewEmulatorType()
     QFETCH(QByteArray, emulators);
     QTemporaryDir dir;
     writeCollectorCatalogue(dir.path(), QStringLiteral("listing.xml"), Listing);
-    ImportRequest first = request(dir, {QStringLiteral("brawlk"), QStringLiteral("smashd")});
+    GamesRequest first = request(dir, {QStringLiteral("brawlk"), QStringLiteral("smashd")});
     first.emuType = type;
-    const ImportResult result = importCategory(first);
+    const ImportReport result = importGames(first);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.addedEmuType, types.size() > 1);
     QCOMPARE(catalogue::readEmulatorTypes(catalogue::AppFolder(dir.path())).records, types);
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/emus.txt"))), emulators);
     QCOMPARE(checkerErrors(dir.path()), QStringList{});
     // Once there, the type is not added again.
-    ImportRequest second = first;
+    GamesRequest second = first;
     second.category = QStringLiteral("More");
-    QVERIFY(importCategory(second).ok);
+    QVERIFY(importGames(second).ok);
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/emus.txt"))), emulators);
     QCOMPARE(catalogue::readEmulatorTypes(catalogue::AppFolder(dir.path())).records, types);
 }
@@ -276,9 +276,9 @@ void TestImporter::refusesReservedNames()
     QTemporaryDir dir;
     writeStarter(dir.path());
     const auto before = snapshot(dir.path());
-    ImportRequest named = request(dir, {QStringLiteral("brawlk")});
+    GamesRequest named = request(dir, {QStringLiteral("brawlk")});
     named.category = name;
-    const ImportResult result = importCategory(named);
+    const ImportReport result = importGames(named);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QLatin1String("choose another name")), qPrintable(result.error));
     QCOMPARE(snapshot(dir.path()), before);
@@ -289,11 +289,11 @@ void TestImporter::cancelledImportLeavesEveryFile()
     QTemporaryDir dir;
     writeStarter(dir.path());
     const auto before = snapshot(dir.path());
-    ImportRequest cancelled = request(dir, {QStringLiteral("brawlk")});
+    GamesRequest cancelled = request(dir, {QStringLiteral("brawlk")});
     cancelled.emuType = QStringLiteral("Cabinet"); // four files to write: roster, two lists, category
     int calls = 0;
     cancelled.progress = [&](qint64, qint64) { return ++calls < 4; };
-    const ImportResult result = importCategory(cancelled);
+    const ImportReport result = importGames(cancelled);
     QVERIFY(!result.ok);
     QVERIFY(result.cancelled);
     QCOMPARE(snapshot(dir.path()), before);
@@ -306,7 +306,7 @@ void TestImporter::damagedListingWritesNothing()
     writeFixture(dir.path(), QStringLiteral("listing.xml"),
                  Listing.left(Listing.indexOf("<machine name=\"smash\"")) +
                      "<machine name=\"x\"><description>X</machine>");
-    const ImportResult result = importCategory(request(dir, {QStringLiteral("brawlk")}));
+    const ImportReport result = importGames(request(dir, {QStringLiteral("brawlk")}));
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QLatin1String("line ")), qPrintable(result.error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data/Fighters.txt"))));
@@ -348,7 +348,7 @@ void TestImporter::largeListingWithFlatMemory()
 #ifdef Q_OS_UNIX
     const long before = peakKilobytes();
 #endif
-    const ImportResult result = importCategory(request(dir, chosen, QStringLiteral("big.xml")));
+    const ImportReport result = importGames(request(dir, chosen, QStringLiteral("big.xml")));
 #ifdef Q_OS_UNIX
     const long grown = peakKilobytes() - before;
     // Reading the whole listing into memory would add at least its size.

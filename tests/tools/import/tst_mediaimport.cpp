@@ -61,7 +61,12 @@ QStringList unnamedWarnings(const QString &root)
 MediaRequest requestFor(const QTemporaryDir &dir, const QString &pack, const QString &kind,
                         bool force = false)
 {
-    return MediaRequest{dir.path(), pack, kind, force, false, {}, {}};
+    MediaRequest request;
+    request.appFolder = dir.path();
+    request.folder = pack;
+    request.kind = kind;
+    request.replaceExisting = force;
+    return request;
 }
 
 } // namespace

@@ -25,7 +25,11 @@ QByteArray page(const QByteArray &roms, const QByteArray &name, const QByteArray
 
 MovesRequest requestFor(const QTemporaryDir &dir, bool dryRun = false)
 {
-    return MovesRequest{dir.path(), dir.filePath(QStringLiteral("command.dat")), dryRun, {}};
+    MovesRequest request;
+    request.appFolder = dir.path();
+    request.commandList = dir.filePath(QStringLiteral("command.dat"));
+    request.dryRun = dryRun;
+    return request;
 }
 
 const QByteArray KaiMoves = move("Palm", "D, DF, F + A", "brawlk");
