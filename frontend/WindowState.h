@@ -8,6 +8,5 @@
 // so a reader of the design finds it here.
 struct WindowState
 {
-    bool keepNextShowSilent = false; // Label65: the next showing of the game plays no sound
     QString pictureFolderOverride = QStringLiteral("None"); // GamePicsLabel1: pictures folder, or "None"
 };
