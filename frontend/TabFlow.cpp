@@ -1,23 +1,18 @@
 #include "TabFlow.h"
 
-#include "ChoiceBox.h"
 #include "LogCategories.h"
 #include "NavigationBar.h"
-#include "WindowState.h"
 #include "characters/CharactersPage.h"
 #include "emulators/EmuSetupPage.h"
 #include "games/GamesPage.h"
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
 
-#include <QListWidget>
-
 TabFlow::TabFlow(FrontendHub &hub, const Pages &pages) : m_hub(hub), m_pages(pages) {}
 
 void TabFlow::changeOfTab()
 {
     m_pages.navigation->markCurrent(m_hub.currentTab());
-    m_hub.state().keepNextShowSilent = true;
     m_pages.games->showSelectedGame();
 }
 
@@ -30,14 +25,11 @@ bool TabFlow::handOverCategory(const QString &category)
                                           .arg(category, QLatin1String(tabs));
         return false;
     };
-    m_pages.characters->categoryChoice()->showText(category);
-    if (!m_pages.characters->chooseCategory(category))
+    if (!m_pages.characters->takeCategory(category))
         return stopped("the Stages and Play Guides tabs");
-    m_pages.stages->categoryChoice()->showText(category);
-    if (!m_pages.stages->chooseCategory(category))
+    if (!m_pages.stages->takeCategory(category))
         return stopped("the Play Guides tab");
-    m_pages.playGuides->categoryChoice()->showText(category);
-    return m_pages.playGuides->chooseCategory(category);
+    return m_pages.playGuides->takeCategory(category);
 }
 
 void TabFlow::showGame(const ShownGame &game)
@@ -53,10 +45,7 @@ void TabFlow::showGameTitle(const QString &title)
 
 std::optional<QString> TabFlow::selectedGameTitle() const
 {
-    const QList<QListWidgetItem *> selected = m_pages.games->gameList()->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return selected.constFirst()->text();
+    return m_pages.games->selectedTitle();
 }
 
 void TabFlow::openPlayGuide()

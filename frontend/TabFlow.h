@@ -20,10 +20,11 @@ class StagesPage;
 //
 // A change of tab, in this order:
 //   1. the navigation bar lights the button of the new page;
-//   2. the next showing of the game is made silent;
-//   3. the Games tab shows its selected game again, which hands its category over (4).
+//   2. the Games tab shows its selected game again, silently, which hands its category over (3).
 // A hand-over of a category, in this order, each step only when the one before listed it:
-//   4. the Characters tab, then the Stages tab, then the Play Guides tab take the category.
+//   3. the Characters tab, then the Stages tab, then the Play Guides tab take the category. A tab
+//      that has not been shown since it listed that category, whose files have not changed since,
+//      is left as it is: listing it again would give the same.
 // A game chosen on any tab becomes the game shown; the Games tab shows its emulator type, and the
 // Emu Setup tab the title the Games tab looks for.
 class TabFlow

@@ -8,7 +8,6 @@
 // so a reader of the design finds it here.
 struct WindowState
 {
-    bool keepNextShowSilent = false; // Label65: the next showing of the game plays no sound
     QString pictureFolderOverride = QStringLiteral("None"); // GamePicsLabel1: pictures folder, or "None"
     // The emulator type (Combo5) and the emulator (List9) last picked on the Emu Setup tab: a launch
     // on "Default" of that type, which has no default settings, takes the ones saved for it.

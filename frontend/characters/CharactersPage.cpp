@@ -6,12 +6,14 @@
 #include "CharacterPictures.h"
 
 #include "BuiltInArt.h"
+#include "CataloguePaths.h"
 #include "ChoiceBox.h"
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
 #include "GifView.h"
 #include "ListFind.h"
+#include "ReservedNames.h"
 #include "RichTextView.h"
 #include "Twips.h"
 
@@ -154,7 +156,28 @@ void CharactersPage::connectLayout()
 
 bool CharactersPage::chooseCategory(const QString &category)
 {
-    return m_listing->chooseCategory(category);
+    // "All" and "(N.P.C.)" read every category; only a category of its own is kept.
+    const bool own = category != catalogue::AllGamesEntry && category != catalogue::NonPlayersEntry;
+    m_handed.listing(m_hub.app(), category,
+                     own ? QStringList{catalogue::categoryPath(category), catalogue::rosterPath(category)}
+                         : QStringList());
+    const bool ok = m_listing->chooseCategory(category);
+    m_handed.listed(this, ok);
+    return ok;
+}
+
+bool CharactersPage::takeCategory(const QString &category)
+{
+    m_categoryChoice->showText(category);
+    if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
+        return *ok;
+    return chooseCategory(category);
+}
+
+void CharactersPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_handed.forget();
 }
 
 void CharactersPage::showSelectedCharacter()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharacterState.h"
+#include "HandedCategory.h"
 
 #include <QWidget>
 
@@ -39,6 +40,9 @@ public:
     // The character category choice, run by hand-overs from the Games tab with the category box
     // already set. False when it failed, so that the hand-overs after it do not run.
     bool chooseCategory(const QString &category);
+    // A hand-over: shows `category` in the box and lists it, unless the tab already lists it as it
+    // would now (see HandedCategory). The same outcome as chooseCategory().
+    bool takeCategory(const QString &category);
     // The character display for the entry selected in the character list (or the character shown last).
     void showSelectedCharacter();
 
@@ -74,6 +78,9 @@ public:
     // The character shown, for the tab's parts.
     CharacterState &state() { return m_state; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createLayout();
     void createCharacterColumn();
@@ -83,6 +90,7 @@ private:
 
     FrontendHub &m_hub;
     CharacterState m_state;
+    HandedCategory m_handed;
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
     ChoiceBox *m_gameFilter = nullptr;

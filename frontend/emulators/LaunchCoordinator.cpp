@@ -9,6 +9,12 @@
 
 #include <QDateTime>
 
+namespace {
+
+constexpr qint64 StartingMilliseconds = 1000;
+
+} // namespace
+
 LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage)
     : m_hub(hub), m_gamesPage(gamesPage)
 {
@@ -16,6 +22,10 @@ LaunchCoordinator::LaunchCoordinator(FrontendHub &hub, GamesPage &gamesPage)
 
 void LaunchCoordinator::launchGame(const QString &romName)
 {
+    if (stillStarting()) {
+        burstGoesOn();
+        return;
+    }
     quietForLaunch();
     const QString &emuType = m_hub.shownGame().emuType;
     const WindowState &state = m_hub.state();
@@ -23,17 +33,37 @@ void LaunchCoordinator::launchGame(const QString &romName)
     const catalogue::Result launched =
         Launcher(m_hub.app()).launchGame(romName, emuType, m_gamesPage.chosenEmulator(), setupPick);
     m_gamesPage.showLaunchProblem(launched.message());
-    if (launched)
+    if (launched) {
+        m_lastStart.start();
         countLaunch(romName);
+    }
 }
 
 void LaunchCoordinator::startHomeVersion(const QString &system)
 {
+    if (stillStarting()) {
+        burstGoesOn();
+        return;
+    }
     quietForLaunch();
     const catalogue::Result started = Launcher(m_hub.app()).startHomeVersion(system);
     m_gamesPage.showLaunchProblem(started.message());
-    if (started)
+    if (started) {
+        m_lastStart.start();
         countLaunch(m_hub.shownGame().romName);
+    }
+}
+
+// A launch that did not start leaves nothing starting: trying again at once is allowed.
+bool LaunchCoordinator::stillStarting() const
+{
+    return m_lastStart.isValid() && m_lastStart.elapsed() < StartingMilliseconds;
+}
+
+// A burst is one act however long it lasts: the second runs again from each launch passed over.
+void LaunchCoordinator::burstGoesOn()
+{
+    m_lastStart.start();
 }
 
 void LaunchCoordinator::quietForLaunch()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 class FrontendHub;
@@ -16,6 +17,10 @@ public:
     void startHomeVersion(const QString &system);
 
 private:
+    // True for a second after an emulator started: a burst of double-clicks or presses of Launch
+    // starts one emulator and counts one play, whichever game the later ones are on.
+    bool stillStarting() const;
+    void burstGoesOn();
     // The game's sound stops for its emulator, and a video playing with sound goes on silently.
     void quietForLaunch();
     // Counts a launch of the game shown, once its emulator has started.
@@ -23,4 +28,5 @@ private:
 
     FrontendHub &m_hub;
     GamesPage &m_gamesPage;
+    QElapsedTimer m_lastStart;
 };

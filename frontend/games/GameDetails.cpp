@@ -66,11 +66,6 @@ GameDetails::GameDetails(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page
     });
 }
 
-void GameDetails::showSelectedGame()
-{
-    showGame(m_page.selectedTitle());
-}
-
 void GameDetails::clearDisplay()
 {
     ChoiceBox *emulators = m_page.emulatorChoice();
@@ -81,7 +76,7 @@ void GameDetails::clearDisplay()
     m_page.homeVersions()->showPrompt();
 }
 
-void GameDetails::showGame(const std::optional<QString> &title)
+void GameDetails::showGame(const std::optional<QString> &title, GameSound sound)
 {
     m_hub.showGameTitle(title.value_or(QString()));
     clearDisplay();
@@ -98,11 +93,9 @@ void GameDetails::showGame(const std::optional<QString> &title)
     const QString parentRom = m_parentRom;
     const QString romName = m_page.typedRomName();
     showPlayGuideButton(parentRom);
-    // A game shown again after a change of tab stays silent.
-    const bool audible = !m_hub.state().keepNextShowSilent;
+    const bool audible = sound == GameSound::Play;
     listEmulators();
     listFighters(parentRom);
-    m_hub.state().keepNextShowSilent = false;
     const bool plotFailed = !loadPlot(parentRom);
     scheduleMedia({romName, parentRom, audible, plotFailed});
 }

@@ -11,6 +11,14 @@ class FrontendHub;
 class GamesPage;
 class QLabel;
 
+// Whether showing a game plays its sound: a pick does; showing it again after a change of tab or on
+// restoring the last session does not (the design's Label65).
+enum class GameSound
+{
+    Play,
+    Silent
+};
+
 // Everything the Games tab shows about the game selected in its list; finding the game makes it
 // the game shown (ShownGame) that the other tabs read. Runs on a selection and again, silently, on
 // every change of tab.
@@ -20,9 +28,7 @@ public:
     GameDetails(FrontendHub &hub, GamesPage &page);
 
     // Shows the game with this title; with none, the lists' prompts and no game.
-    void showGame(const std::optional<QString> &title);
-    // The change of tab shows again whatever the game list has selected.
-    void showSelectedGame();
+    void showGame(const std::optional<QString> &title, GameSound sound);
     // Plays the video of the game whose media were shown last as the preference now says.
     void applyVideoSnaps();
     // The video of the game shown cannot be played: its picture stays, and the log tells why.

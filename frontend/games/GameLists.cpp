@@ -9,7 +9,6 @@
 #include "ListFill.h"
 #include "LogCategories.h"
 #include "ReservedNames.h"
-#include "WindowState.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -48,7 +47,6 @@ bool GameLists::listCategory(const QString &category, QStringList &titles)
 
 void GameLists::chooseCategory(const QString &category)
 {
-    m_hub.state().keepNextShowSilent = false;
     m_page.systemChoice()->showPrompt();
     m_listsAvailable = category == AvailableGames;
     if (m_listsAvailable)

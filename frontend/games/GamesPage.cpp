@@ -17,7 +17,6 @@
 #include "ShownGame.h"
 #include "Twips.h"
 #include "VideoView.h"
-#include "WindowState.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +25,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
 
 GamesPage::GamesPage(FrontendHub &hub, QWidget *parent)
     : QWidget(parent), m_hub(hub), m_lists(std::make_unique<GameLists>(hub, *this)),
@@ -138,9 +139,7 @@ void GamesPage::connectLayout()
     });
     ListFind::attach(m_gameList);
     EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) {
-        showLaunchProblem(QString());
-        m_details->showGame(item->text());
-        showCollectionState();
+        showPickedGame(item->text(), GameSound::Play);
     });
     connect(m_emulatorChoice, &ChoiceBox::picked, this, [this] { showLaunchProblem(QString()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
@@ -172,10 +171,7 @@ void GamesPage::connectLayout()
     for (const auto &[key, button] :
          {std::pair{Qt::Key_D, m_favouriteButton}, std::pair{Qt::Key_R, m_randomButton}}) {
         auto *shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)), this);
-        connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled())
-                button->animateClick();
-        });
+        connect(shortcut, &QShortcut::activated, button, [this, button] { pressNow(button); });
     }
     connect(&m_hub.collection(), &GameCollection::favouriteChanged, this, &GamesPage::showCollectionState);
     connect(&m_hub.collection(), &GameCollection::launchRecorded, this, &GamesPage::showCollectionState);
@@ -189,6 +185,27 @@ bool GamesPage::eventFilter(QObject *watched, QEvent *event)
             return true; // left unaccepted: the shortcut takes the key
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void GamesPage::showPickedGame(const QString &title, GameSound sound)
+{
+    showLaunchProblem(QString());
+    m_details->showGame(title, sound);
+    showCollectionState();
+}
+
+// An animated click would act when its flash ends, on whatever game a key pressed meanwhile (Down,
+// say) has shown by then; the key is meant for the game shown when it was pressed.
+void GamesPage::pressNow(QPushButton *button)
+{
+    if (!button->isVisible() || !button->isEnabled())
+        return;
+    if (button == m_favouriteButton)
+        toggleFavourite(!m_favouriteButton->isChecked());
+    else
+        pickRandomGame();
+    button->setDown(true);
+    QTimer::singleShot(100, button, [button] { button->setDown(false); });
 }
 
 void GamesPage::showCollectionState()
@@ -234,7 +251,6 @@ void GamesPage::pickRandomGame()
     if (others.isEmpty())
         return;
     QListWidgetItem *item = others.at(QRandomGenerator::global()->bounded(int(others.size())));
-    m_hub.state().keepNextShowSilent = false;
     // Selecting the entry is the pick: the list shows the game as a click would.
     m_gameList->setCurrentItem(item);
     m_gameList->scrollToItem(item);
@@ -321,7 +337,7 @@ bool GamesPage::hasListChoice() const
 
 void GamesPage::showSelectedGame()
 {
-    m_details->showSelectedGame();
+    m_details->showGame(selectedTitle(), GameSound::Silent);
     showCollectionState();
 }
 
@@ -364,9 +380,12 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     if (title.isEmpty() || found.isEmpty())
         return true;
     // The game comes back as it was left, not as a new pick: its sound stays off.
-    m_hub.state().keepNextShowSilent = true;
-    m_gameList->setCurrentItem(found.constFirst());
+    {
+        const QSignalBlocker blocker(m_gameList);
+        m_gameList->setCurrentItem(found.constFirst());
+    }
     m_gameList->scrollToItem(found.constFirst());
+    showPickedGame(title, GameSound::Silent);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 class ChoiceBox;
 class FrontendHub;
+enum class GameSound;
 class GameDetails;
 class GameLists;
 class GamePicsWindow;
@@ -38,8 +39,7 @@ public:
     explicit GamesPage(FrontendHub &hub, QWidget *parent = nullptr);
     ~GamesPage() override;
 
-    // Shows the game selected in the game list again (after every change of tab; the sound switch
-    // decides whether its sound plays).
+    // Shows the game selected in the game list again, as every change of tab does: without its sound.
     void showSelectedGame();
     // Chooses `category` or `system` as a pick from its box does, then selects the game titled
     // `title` without its sound. False, with nothing changed, when the box no longer offers the
@@ -119,7 +119,11 @@ private:
     void connectLayout();
     // The favourite mark, the play count and whether Launch can start the entry selected.
     void showCollectionState();
+    // Shows the game an entry of the list stands for, as a pick of it does.
+    void showPickedGame(const QString &title, GameSound sound);
     void toggleFavourite(bool favourite);
+    // Ctrl+D and Ctrl+R: the button acts at once on the game shown now, and only flashes its press.
+    void pressNow(QPushButton *button);
     // Selects another entry of the list, at random, as a pick does: shown with its sound.
     void pickRandomGame();
     void openFighter(const QString &name);

@@ -84,8 +84,24 @@ void PlayGuidesPage::connectLayout()
     EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
 }
 
+bool PlayGuidesPage::takeCategory(const QString &category)
+{
+    m_categoryChoice->showText(category);
+    if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
+        return *ok;
+    return chooseCategory(category);
+}
+
+void PlayGuidesPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_handed.forget();
+}
+
 bool PlayGuidesPage::chooseCategory(const QString &category)
 {
+    // What is listed depends on the names in the guides' folder too, not on what the guides say.
+    m_handed.listing(m_hub.app(), category, {catalogue::categoryPath(category), TipsFolder});
     m_listedCategory = category;
     m_guideBox->setText(NoGuide);
 
@@ -111,6 +127,7 @@ bool PlayGuidesPage::chooseCategory(const QString &category)
     else if (end.problem)
         qCInfo(lcStages).noquote()
             << QStringLiteral("The play guides of the category \"%1\" are listed only in part").arg(category);
+    m_handed.listed(this, end.ok());
     return end.ok();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HandedCategory.h"
+
 #include <QWidget>
 
 class ChoiceBox;
@@ -21,6 +23,9 @@ public:
     // The play guide category choice, run by hand-overs with the category box already set; false
     // when it failed.
     bool chooseCategory(const QString &category);
+    // A hand-over: shows `category` in the box and lists it, unless the tab already lists it as it
+    // would now (see HandedCategory). The same outcome as chooseCategory().
+    bool takeCategory(const QString &category);
     // Shows the game picked in the games list: its in-game screen and its guide.
     void chooseGame(const QString &title);
     // Selects the game in the games list as it stands and shows its guide, also when it was
@@ -38,6 +43,9 @@ public:
     QLabel *inGameScreen() const { return m_inGameScreen; }
     RichTextView *guideBox() const { return m_guideBox; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createLayout();
     void connectLayout();
@@ -48,6 +56,7 @@ private:
     // The category whose games the games list shows. A game is looked up there rather than in the
     // category box's text, which the user can type over without choosing anything.
     QString m_listedCategory;
+    HandedCategory m_handed;
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
     QListWidget *m_gameList = nullptr;

@@ -68,8 +68,23 @@ void StagesPage::connectLayout()
                             [this](const QListWidgetItem *item) { openCharacter(item->text()); });
 }
 
+bool StagesPage::takeCategory(const QString &category)
+{
+    m_categoryChoice->showText(category);
+    if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
+        return *ok;
+    return chooseCategory(category);
+}
+
+void StagesPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_handed.forget();
+}
+
 bool StagesPage::chooseCategory(const QString &category)
 {
+    m_handed.listing(m_hub.app(), category, {catalogue::categoryPath(category)});
     {
         const QSignalBlocker games(m_gameList);
         const QSignalBlocker stages(m_stageList);
@@ -86,6 +101,7 @@ bool StagesPage::chooseCategory(const QString &category)
     else if (end.problem)
         qCInfo(lcStages).noquote()
             << QStringLiteral("The category \"%1\" is listed only in part").arg(category);
+    m_handed.listed(this, end.ok());
     return end.ok();
 }
 
@@ -219,7 +235,6 @@ void StagesPage::openCharacter(const QString &name)
     // roster, so the category is the one whose roster lists the fighter, this tab's own when several
     // do. A stage name double-clicked selects nothing there: the tab shows this tab's category only.
     const QString browsed = m_categoryChoice->currentText();
-    const QString category =
-        catalogue::fighterCategory(m_hub.app(), name, m_gameParentRom, {browsed});
+    const QString category = catalogue::fighterCategory(m_hub.app(), name, m_gameParentRom, {browsed});
     m_hub.openCharacter(category.isEmpty() ? browsed : category, name);
 }

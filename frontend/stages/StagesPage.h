@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HandedCategory.h"
+
 #include <QWidget>
 
 class ChoiceBox;
@@ -23,11 +25,17 @@ public:
     // already set. False when the category file is missing or ends inside a record: the titles read
     // before stay, and the hand-overs after this one do not run.
     bool chooseCategory(const QString &category);
+    // A hand-over: shows `category` in the box and lists it, unless the tab already lists it as it
+    // would now (see HandedCategory). The same outcome as chooseCategory().
+    bool takeCategory(const QString &category);
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
     QListWidget *gameList() const { return m_gameList; }
     QListWidget *stageList() const { return m_stageList; }
     QLabel *stagePicture() const { return m_stagePicture; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createLayout();
@@ -45,6 +53,7 @@ private:
 
     FrontendHub &m_hub;
     QString m_gameParentRom; // Label24: parent rom of the game chosen here
+    HandedCategory m_handed;
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
     QLabel *m_gameCaption = nullptr;

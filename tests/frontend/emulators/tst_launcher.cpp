@@ -503,8 +503,12 @@ private Q_SLOTS:
         ACT(user::pick(games.emulatorChoice(), QStringLiteral("HexaDemo")));
         ACT(user::click(w.findChild<QPushButton *>(QStringLiteral("Command3")))); // "Launch"
         QCOMPARE(waitForRecord(), expectedRecord({"sclash", "-fast"}));
+        // Each start is a second after the one before, as a person's are: a launch within a second
+        // of a start is passed over as a repeat of it.
+        QTest::qWait(1100);
         ACT(user::pick(games.homeVersions(), QStringLiteral("Pulsar CD")));
         QCOMPARE(waitForRecord(), expectedRecord({"-cd"}));
+        QTest::qWait(1100);
         // A double-click's first click shows the game again, with the choice back at "Default".
         ACT(user::doubleClickEntry(games.gameList(), QStringLiteral("Sky Clash")));
         QCOMPARE(waitForRecord(), expectedRecord({"sclash", "-default"}));

@@ -223,6 +223,64 @@ private Q_SLOTS:
         QVERIFY(app.exists(QStringLiteral("cfg/favourites.txt")));
     }
 
+    // Ctrl+D and Ctrl+R act on the game shown when they are pressed, whatever key follows at once;
+    // the button only flashes after them.
+    void keysActOnTheGameShownWhenPressed()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app);
+        ACT(hub.openGamesTab());
+        GamesPage &games = hub.page();
+        ACT(user::pickWithKeys(games.categoryChoice(), Brawlers));
+        ACT(user::clickEntry(games.gameList(), QStringLiteral("Iron Gale")));
+
+        ACT(user::press(&hub, Qt::Key_D, Qt::ControlModifier));
+        ACT(user::press(&hub, Qt::Key_Down));
+        QCOMPARE(hub.shownGame().title, QStringLiteral("Iron Gale Plus"));
+        QCOMPARE(favouriteTitles(app), QStringList{"Iron Gale"});
+        QTest::qWait(300); // the button's flash is over, and nothing more happens
+        QCOMPARE(favouriteTitles(app), QStringList{"Iron Gale"});
+        QVERIFY(starred(games.gameList(), QStringLiteral("Iron Gale")));
+        QVERIFY(!starred(games.gameList(), QStringLiteral("Iron Gale Plus")));
+        QVERIFY(!games.favouriteButton()->isChecked());
+
+        // Ctrl+R shows another game at once, and Ctrl+D straight after it marks that game.
+        ACT(user::press(&hub, Qt::Key_R, Qt::ControlModifier));
+        const QString picked = hub.shownGame().title;
+        QVERIFY(picked != QLatin1String("Iron Gale Plus"));
+        ACT(user::press(&hub, Qt::Key_D, Qt::ControlModifier));
+        QTest::qWait(300);
+        QCOMPARE(favouriteTitles(app).contains(picked), picked != QLatin1String("Iron Gale"));
+        QCOMPARE(hub.shownGame().title, picked);
+    }
+
+    // A burst of double-clicks starts one emulator and counts one play; a second later the game
+    // can be started again.
+    void aBurstOfDoubleClicksStartsOneEmulator()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        NEED_DEMO_EMULATOR(app);
+        MainWindow w(app.root());
+        ACT(user::showWindow(&w));
+        GamesPage &games = w.gamesPage();
+        ACT(showGame(w, Brawlers, QStringLiteral("Iron Gale")));
+        for (int i = 0; i < 6; ++i)
+            ACT(user::doubleClickEntry(games.gameList(),
+                                       i % 2 ? QStringLiteral("Moon Fist") : QStringLiteral("Iron Gale")));
+        ACT(user::click(games.launchButton()));
+        QTRY_COMPARE_WITH_TIMEOUT(demoCopy::emulatorLog(emulatorFolder(app)).size(), 1, 10000);
+        QTest::qWait(1200);
+        QCOMPARE(demoCopy::emulatorLog(emulatorFolder(app)).size(), 1);
+        QCOMPARE(readPlayedGames(AppFolder(app.root())).games.size(), 1);
+        QCOMPARE(readPlayedGames(AppFolder(app.root())).games.constFirst().count, 1);
+
+        ACT(user::doubleClickEntry(games.gameList(), QStringLiteral("Moon Fist")));
+        QTRY_COMPARE_WITH_TIMEOUT(demoCopy::emulatorLog(emulatorFolder(app)).size(), 2, 10000);
+        QVERIFY(demoCopy::endEmulators(emulatorFolder(app)));
+    }
+
     // "Favourites" lists the marked games alphabetically, "Recently Played" the launched ones newest
     // first; neither hands a category to the other tabs. A title no category lists any more is
     // greyed, shows no game, cannot be launched, and stays in the file.
@@ -392,6 +450,10 @@ private Q_SLOTS:
 
         int started = 0;
         for (const char *title : {"Iron Gale", "Moon Fist", "Iron Gale"}) {
+            // A person watches the emulator come up before starting the next one: a launch within
+            // a second of the last start is taken for a double-click's repeat.
+            if (started > 0)
+                QTest::qWait(1100);
             ACT(launch(w, how, QLatin1String(title)));
             ++started;
             QTRY_COMPARE_WITH_TIMEOUT(demoCopy::emulatorLog(emulatorFolder(app)).size(), started, 10000);
@@ -405,6 +467,7 @@ private Q_SLOTS:
         QCOMPARE(games.playedLabel()->text(), QStringLiteral("Played once, last on ") + today());
 
         // A launch from this list counts, and the label follows at once.
+        QTest::qWait(1100);
         ACT(user::click(games.launchButton()));
         ++started;
         QTRY_COMPARE_WITH_TIMEOUT(demoCopy::emulatorLog(emulatorFolder(app)).size(), started, 10000);

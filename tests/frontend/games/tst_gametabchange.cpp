@@ -101,6 +101,45 @@ private Q_SLOTS:
         QCOMPARE(w.stagesPage().categoryChoice()->currentText(), QStringLiteral("Other"));
     }
 
+    // Picking games of one category does not list it again on the other tabs each time, yet they
+    // show what a listing of it would: a tab looked at since is listed anew, and so is one whose
+    // category file was written meanwhile.
+    void theOtherTabsFollowTheCategoryWithoutListingItForEveryPick()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        MainWindow w(app.root());
+        GamesPage &page = w.gamesPage();
+        StagesPage &stages = w.stagesPage();
+        ACT(user::showWindow(&w));
+        ACT(showGame(w, QStringLiteral("Fighters"), QStringLiteral("Storm")));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
+
+        // On the Stages tab the category is listed, nothing selected; a game picked there is
+        // forgotten once the Games tab hands the category over again.
+        ACT(user::click(navigation(w, "Command9")));
+        QCOMPARE(listEntries(stages.gameList()), (QStringList{"Storm", "Storm Turbo"}));
+        QVERIFY(selectedEntries(stages.gameList()).isEmpty());
+        ACT(user::clickEntry(stages.gameList(), QStringLiteral("Storm")));
+        ACT(user::click(navigation(w, "Command14")));
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm")));
+        ACT(user::click(navigation(w, "Command9")));
+        QVERIFY(selectedEntries(stages.gameList()).isEmpty());
+
+        // set-up: an import adds a game to the category while the Games tab is shown.
+        ACT(user::click(navigation(w, "Command14")));
+        app.writeRecords(QStringLiteral("data/Fighters.txt"),
+                         {CatalogueFixture::game("Storm", "storm", "storm", "Arcade"),
+                          CatalogueFixture::game("Storm Turbo", "stormt", "storm", "Arcade"),
+                          CatalogueFixture::game("Storm Zero", "stormz", "storm", "Arcade")});
+        ACT(user::clickEntry(page.gameList(), QStringLiteral("Storm Turbo")));
+        ACT(user::click(navigation(w, "Command9")));
+        QCOMPARE(listEntries(stages.gameList()), (QStringList{"Storm", "Storm Turbo", "Storm Zero"}));
+        ACT(user::click(navigation(w, "Command13")));
+        QCOMPARE(w.charactersPage().gameFilter()->entries(),
+                 (QStringList{"Storm", "Storm Turbo", "Storm Zero"}));
+    }
+
     // A record with an empty title or an empty parent rom name is a slip of the catalogue's authors:
     // it must not stand in for "nothing selected", nor make every empty roster slot a match.
     void emptyValuesMatchNothing()
