@@ -74,6 +74,13 @@ FlashPageFactory pageFactory()
     return factory;
 }
 
+// The web views of every FlashView that exist now.
+int &liveViews()
+{
+    static int views = 0;
+    return views;
+}
+
 } // namespace
 
 FlashView::FlashView(QWidget *parent) : QWidget(parent)
@@ -89,7 +96,7 @@ void FlashView::paintEvent(QPaintEvent *event)
     // Starting the web engine takes longer than everything else the window does to appear, so it
     // starts once the area has been drawn: the intro movie on the home page must not hold back the
     // program's first picture. Movies given before then wait, as they wait for the page to load.
-    if (!m_page && !m_viewRequested && !m_movie.isEmpty()) {
+    if (!m_page && !m_viewRequested) {
         m_viewRequested = true;
         QTimer::singleShot(0, this, &FlashView::createView);
     }
@@ -97,17 +104,16 @@ void FlashView::paintEvent(QPaintEvent *event)
 
 void FlashView::createView()
 {
-    // Released before its turn came: the next movie drawn asks again.
-    if (m_movie.isEmpty() || m_page) {
-        m_viewRequested = false;
+    // Released before its turn came: the next paint asks again.
+    if (m_page || !m_viewRequested)
         return;
-    }
     const FlashPageFactory create = pageFactory();
     if (!create) {
         Q_EMIT pageLoaded(false);
         return;
     }
     m_page = create(this);
+    ++liveViews();
     layout()->addWidget(m_page->widget());
     const QString page = playerFolder() + QStringLiteral("/player.html");
     if (!QFile::exists(page)) {
@@ -122,7 +128,11 @@ void FlashView::createView()
     });
 }
 
-FlashView::~FlashView() = default;
+FlashView::~FlashView()
+{
+    if (m_page)
+        --liveViews();
+}
 
 void FlashView::release()
 {
@@ -134,8 +144,14 @@ void FlashView::release()
     // Later, not now: this may be called from within one of the view's own events.
     m_page->widget()->deleteLater();
     m_page = nullptr;
-    // The engine frees the view's browser-side state over the next moments.
+    --liveViews();
+    // The engine frees the view's browser-side state over the next moments; after that its library
+    // is idle until the next movie.
     heapTrim::whenQuiet();
+    QTimer::singleShot(5000, qApp, [] {
+        if (liveViews() == 0)
+            heapTrim::releaseLibraryPages("libQt6WebEngineCore");
+    });
 }
 
 QString FlashView::playerFolder()

@@ -7,8 +7,8 @@ class FlashPage;
 
 // Plays a Flash movie in the Ruffle player inside a web view. The web engine is loaded and started
 // with the first web view, so nothing creates a FlashView until a movie is to be shown, and a
-// FlashView creates its web view only once it has been drawn with a movie to show. release() gives
-// the web view back, with the engine's helper processes; the next movie drawn makes a new one.
+// FlashView creates its web view only once it has been drawn. release() gives the web view back,
+// with the engine's helper processes; the next paint makes a new one.
 class FlashView : public QWidget
 {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     void release();
     // True once the player page has loaded (movies given before that wait for it).
     bool isPageReady() const { return m_pageReady; }
-    // True while a web view exists, from the first paint with a movie until release().
+    // True while a web view exists, from the first paint until release().
     bool hasWebView() const { return m_page != nullptr; }
 
     // Where the build put the Ruffle player: the "ruffle" folder beside the program, unless a test

@@ -1,7 +1,10 @@
 #include "HeapTrim.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
+
+#include <sys/mman.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,6 +35,30 @@ void limitArenas()
     // to wait on each other.
     if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+void releaseLibraryPages(const char *library)
+{
+#ifdef Q_OS_LINUX
+    // MADV_PAGEOUT (Linux 5.4) reclaims clean file pages; older kernels refuse it and nothing changes.
+    constexpr int PageOut = 21;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // Only the file's own pages: what the process wrote to (its data) has no file to come back from.
+        if (fields.size() < 6 || !fields.at(5).contains(library) || fields.at(1).contains('w'))
+            continue;
+        const QList<QByteArray> range = fields.at(0).split('-');
+        const quintptr start = range.value(0).toULongLong(nullptr, 16);
+        const quintptr end = range.value(1).toULongLong(nullptr, 16);
+        if (start && end > start)
+            madvise(reinterpret_cast<void *>(start), end - start, PageOut);
+    }
+#else
+    Q_UNUSED(library);
 #endif
 }
 

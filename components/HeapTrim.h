@@ -17,4 +17,10 @@ void whenQuiet();
 // come and go with every video, spreading over up to eight arenas for each processor.
 void limitArenas();
 
+// Tells the system that the pages of the loaded libraries whose file name holds `library` will not be
+// needed for a while, so that they leave the process's resident memory now, staying in the file
+// cache for when they are needed again. For the web engine's library once no movie is shown: it
+// cannot be unloaded, and its tens of megabytes of code would otherwise stay resident.
+void releaseLibraryPages(const char *library);
+
 } // namespace heapTrim
