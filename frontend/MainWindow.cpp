@@ -332,7 +332,8 @@ void MainWindow::landOnGames(const QString &landing)
     refreshCatalogueLists();
     m_gamesPage->refreshAvailable();
     openPage(GamesTab);
-    m_gamesPage->showFirstGameOf(landing);
+    const QList<catalogue::GameRecord> games = catalogue::readGames(m_app, landing).records;
+    m_gamesPage->restoreGame(landing, {}, games.isEmpty() ? QString() : games.constFirst().title);
     activateWindow();
 }
 

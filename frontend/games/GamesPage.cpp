@@ -389,19 +389,6 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     return true;
 }
 
-bool GamesPage::showFirstGameOf(const QString &category)
-{
-    if (!m_categoryChoice->entries().contains(category))
-        return false;
-    m_categoryChoice->showText(category);
-    m_lists->chooseCategory(category);
-    if (m_gameList->count() > 0) {
-        m_gameList->setCurrentRow(0);
-        m_gameList->scrollToTop();
-    }
-    return true;
-}
-
 GamePicsWindow &GamesPage::pictures()
 {
     if (!m_gamePics)

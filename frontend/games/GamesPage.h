@@ -45,9 +45,6 @@ public:
     // `title` without its sound. False, with nothing changed, when the box no longer offers the
     // choice or no category file holds the title.
     bool restoreGame(const QString &category, const QString &system, const QString &title);
-    // Chooses `category` as a pick from its box does and selects the first game of its list. False,
-    // with nothing changed, when the box does not offer the category.
-    bool showFirstGameOf(const QString &category);
     // Plays the shown game's video as the video preference now says, or stops it.
     void applyVideoSnaps();
     // An emulator is being started: a video playing with sound goes on silently, as the game's

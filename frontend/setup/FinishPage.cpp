@@ -55,6 +55,9 @@ void FinishPage::stopWriting()
 
 bool FinishPage::validatePage()
 {
+    // The wizard asks again as it closes, once everything is written.
+    if (m_written)
+        return true;
     if (m_step->isRunning())
         return false;
     const SetupPlan plan = m_plan;
@@ -71,6 +74,7 @@ bool FinishPage::validatePage()
             for (const QString &problem : report.problems)
                 lines.append(QStringLiteral("  ") + problem);
             if (report.ok) {
+                m_written = true;
                 m_summary->setPlainText(lines.join(u'\n'));
                 Q_EMIT written(outcome->landing);
                 return;

@@ -37,4 +37,5 @@ private:
     SetupPlan &m_plan;
     QPlainTextEdit *m_summary = nullptr;
     StepProgress *m_step = nullptr;
+    bool m_written = false;
 };

@@ -237,7 +237,14 @@ private Q_SLOTS:
         // Finish writes it all and lands on the Games tab, the first available game up.
         QAbstractButton *finish = assistant->button(QWizard::FinishButton);
         STEP(click(finish));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<SetupAssistant *>(), 60000);
+        const QPointer<QWidget> finishPage = assistant->currentPage();
+        const auto writing = [&] {
+            if (!finishPage)
+                return QString();
+            return finishPage->findChild<QLabel *>(QStringLiteral("SetupStatus"))->text() + u'\n' +
+                   finishPage->findChild<QPlainTextEdit *>(QStringLiteral("SetupSummary"))->toPlainText();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_window->findChild<SetupAssistant *>(), qPrintable(writing()), 60000);
         GamesPage &games = m_window->gamesPage();
         QCOMPARE(m_window->currentTab(), FrontendHub::GamesTab);
         QCOMPARE(games.chosenCategory(), QStringLiteral("Available"));
