@@ -35,6 +35,7 @@ while [ $# -gt 0 ]; do
 done
 
 step() { printf '\n== %s\n' "$*"; }
+fail() { echo "check-package.sh: $*" >&2; exit 1; }
 
 if [ -z "$deb" ]; then
     step "building the package"
@@ -138,8 +139,11 @@ step "each program's --version"
 for program in tovra karnoz tovra-check tovra-import; do
     in_root "$program" --version
 done
-in_root sh -c 'man -w tovra-import && man tovra-import 2>/dev/null | head -5' 2>/dev/null ||
-    echo "(man is not part of a minimal root; the page is $(in_root dpkg -L tovra | grep 'tovra-import.1.gz'))"
+
+step "man tovra-import (with man-db, which a minimal root lacks)"
+in_root apt-get install -y -q --no-install-recommends man-db >>"$work/apt.log" 2>&1
+in_root env MANWIDTH=80 man -P cat tovra-import 2>&1 | head -12
+in_root env MANWIDTH=80 man -P cat tovra-import >/dev/null 2>&1 || fail "man shows no page for tovra-import"
 
 in_root useradd --create-home --shell /bin/sh player
 in_root install -d -m 700 -o player -g player /home/player/.runtime
@@ -170,7 +174,6 @@ start_tovra() { # name [tovra's arguments...]
     $running || { echo "check-package.sh: tovra ended by itself" >&2; exit 1; }
     echo "(tovra drew its window and was still running ${settle} s later)"
 }
-fail() { echo "check-package.sh: $*" >&2; exit 1; }
 
 step "tovra's first start as a new user (offscreen)"
 start_tovra first-start
