@@ -2,6 +2,7 @@
 
 #include "prefs/ScreenFit.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -32,20 +33,25 @@ double fullScreenFactor(int &argc, char **argv)
     return screenFit::fitFactor(pixels) / ratio;
 }
 
-// Reports the window's first paint once the paint and the flush after it are done, then goes.
+// Reports the first paint of any window of the program (the main window, or a dialog shown before
+// it), once the paint and the flush after it are done, then goes.
 class FirstPaintReport : public QObject
 {
 public:
-    explicit FirstPaintReport(QWidget &window) : QObject(&window) { m_sinceBuilt.start(); }
+    explicit FirstPaintReport(QObject *parent) : QObject(parent) { m_since.start(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                qCDebug(lcStart, "first paint drawn, %lld ms after the window was built",
-                        m_sinceBuilt.elapsed());
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            const QString window = watched->objectName().isEmpty()
+                                       ? QString::fromLatin1(watched->metaObject()->className())
+                                       : watched->objectName();
+            QTimer::singleShot(0, this, [this, window] {
+                qCDebug(lcStart, "first paint drawn (%s), %lld ms after the application object was made",
+                        qPrintable(window), m_since.elapsed());
                 deleteLater();
             });
         }
@@ -53,7 +59,7 @@ protected:
     }
 
 private:
-    QElapsedTimer m_sinceBuilt;
+    QElapsedTimer m_since;
 };
 
 } // namespace
@@ -85,10 +91,10 @@ void applyScale(const DisplaySettings &display, int &argc, char **argv)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 4));
 }
 
-void reportFirstPaint(QWidget &window)
+void reportFirstPaint()
 {
     if (lcStart().isDebugEnabled())
-        window.installEventFilter(new FirstPaintReport(window));
+        QCoreApplication::instance()->installEventFilter(new FirstPaintReport(QCoreApplication::instance()));
 }
 
 } // namespace programStart

@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovra"));
+    programStart::reportFirstPaint();
     if (!chosen.laidOut) {
         QMessageBox::critical(nullptr, QStringLiteral("TOVRA"), chosen.laidOut.message());
         return 1;
@@ -36,7 +37,6 @@ int main(int argc, char *argv[])
                               QStringLiteral("File not found: %1").arg(window.missingFile()));
         return 1;
     }
-    programStart::reportFirstPaint(window);
     if (display.fullScreen)
         window.setFullScreen(true);
     else

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's machine takes it.
 #
-# Usage: scripts/check-package.sh [--lint-only]
+# Usage: scripts/check-package.sh [--lint-only] [--deb FILE]
 #   --lint-only  build the package and run lintian on it, nothing more (what the tests run; needs
 #                neither root nor the network)
+#   --deb FILE   check this package (one built before, or elsewhere) instead of building one
 #
 # Without --lint-only (as root, with the network): makes a minimal Debian 12 root with debootstrap
 # from the Debian mirror this machine's apt uses, installs the package there with apt-get so that the
@@ -16,31 +17,48 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TOVRA_BUILD_DIR:-build}
 lint_only=false
-case ${1:-} in
---lint-only) lint_only=true ;;
-"") ;;
-*)
-    echo "usage: scripts/check-package.sh [--lint-only]" >&2
-    exit 2
-    ;;
-esac
+deb=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --lint-only) lint_only=true ;;
+    --deb)
+        [ $# -ge 2 ] || { echo "check-package.sh: --deb needs a file" >&2; exit 2; }
+        deb=$(realpath "$2")
+        shift
+        ;;
+    *)
+        echo "usage: scripts/check-package.sh [--lint-only] [--deb FILE]" >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
 
 step() { printf '\n== %s\n' "$*"; }
+fail() { echo "check-package.sh: $*" >&2; exit 1; }
 
-step "building the package"
-rm -f "$build"/tovra_*.deb
-nice -n 5 cmake --build "$build" --target package >"$build/package.log" 2>&1 || {
-    tail -40 "$build/package.log"
-    exit 1
-}
-debs=("$build"/tovra_*.deb)
-deb=$(realpath "${debs[0]}")
+if [ -z "$deb" ]; then
+    step "building the package"
+    rm -f "$build"/tovra_*.deb
+    nice -n 5 cmake --build "$build" --target package >"$build/package.log" 2>&1 || {
+        tail -40 "$build/package.log"
+        exit 1
+    }
+    debs=("$build"/tovra_*.deb)
+    deb=$(realpath "${debs[0]}")
+fi
 echo "$deb ($(du -h "$deb" | cut -f1))"
 dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends Recommends Section
 
 step "lintian"
-# Every tag is shown; only an error fails the check.
-lintian --fail-on error --display-level '>=info' "$deb"
+# Errors and warnings are shown, the informational tags counted; only an error fails the check.
+lintian_log=$(mktemp)
+lintian_status=0
+lintian --fail-on error --display-level '>=info' "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+grep -v '^I: ' "$lintian_log" | grep -v 'running with root privileges' || true
+grep '^I: ' "$lintian_log" | awk '{ print $3 }' | sort | uniq -c | sed 's/^/  information: /' || true
+rm -f "$lintian_log"
+[ $lintian_status -eq 0 ] || { echo "lintian: errors" >&2; exit 1; }
 echo "lintian: no error"
 $lint_only && exit 0
 
@@ -79,7 +97,7 @@ mirror=$(printf '%s\n' "$archive" | awk '$3 == "bookworm" { print $2; exit }')
 work=$(realpath -m "$build/package-check")
 root=$work/root
 cleanup() {
-    for mount in "$root/proc" "$root/dev/pts"; do
+    for mount in "$root/proc" "$root/dev/shm"; do
         mountpoint -q "$mount" && umount -l "$mount"
     done
     return 0
@@ -101,13 +119,17 @@ printf '%s\n' "$archive" >"$root/etc/apt/sources.list"
 cat "$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
+# The shared memory every desktop system has; the web engine cannot start without it.
+mkdir -p "$root/dev/shm"
+mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
 echo "packages in the root: $(in_root dpkg-query -W | wc -l)"
 
 step "apt-get install ./$(basename "$deb")"
-cp "$deb" "$root/tmp/"
+cp "$deb" "$root/srv/"
 in_root apt-get update -q >"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log"; exit 1; }
-in_root apt-get install -y -q "./tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 || { tail -40 "$work/apt.log"; exit 1; }
+in_root sh -c "cd /srv && apt-get install -y -q ./$(basename "$deb")" >>"$work/apt.log" 2>&1 ||
+    { tail -40 "$work/apt.log"; exit 1; }
 grep -E '^(The following NEW packages|[0-9]+ upgraded)' "$work/apt.log" || true
 grep -A1 '^The following NEW packages' "$work/apt.log" | tail -1 | cut -c1-200
 in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' tovra libmpv2 libsdl2-2.0-0 libqt6webenginecore6-bin
@@ -117,44 +139,68 @@ step "each program's --version"
 for program in tovra karnoz tovra-check tovra-import; do
     in_root "$program" --version
 done
-in_root sh -c 'man -w tovra-import && man tovra-import 2>/dev/null | head -5' 2>/dev/null ||
-    echo "(man is not part of a minimal root; the page is $(in_root dpkg -L tovra | grep 'tovra-import.1.gz'))"
+
+step "man tovra-import (with man-db, which a minimal root lacks)"
+in_root apt-get install -y -q --no-install-recommends man-db >>"$work/apt.log" 2>&1
+in_root env MANWIDTH=80 man -P cat tovra-import 2>&1 | head -12
+in_root env MANWIDTH=80 man -P cat tovra-import >/dev/null 2>&1 || fail "man shows no page for tovra-import"
 
 in_root useradd --create-home --shell /bin/sh player
-# Starts tovra offscreen as the new user, as a desktop session would, and waits up to a minute for the
-# first paint. The log is kept in $work/<name>.log.
-start_tovra() { # name
+in_root install -d -m 700 -o player -g player /home/player/.runtime
+# Starts tovra offscreen as the new user, as a desktop session would, waits up to a minute for its
+# first paint and `settle` seconds more for what it says after it, then ends it. The log is kept in
+# $work/<name>.log.
+settle=2
+start_tovra() { # name [tovra's arguments...]
     local log=$work/$1.log
+    shift
     chroot --userspec=player:player "$root" env -i PATH=/usr/bin:/bin HOME=/home/player USER=player \
-        LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/player-runtime QT_QPA_PLATFORM=offscreen \
-        QT_LOGGING_RULES='tovra.start.debug=true' TOVRA_AUDIO_OUTPUT=null tovra >"$log" 2>&1 &
+        LANG=C.UTF-8 XDG_RUNTIME_DIR=/home/player/.runtime QT_QPA_PLATFORM=offscreen \
+        QT_LOGGING_RULES='tovra.start.debug=true' tovra "$@" >"$log" 2>&1 &
     local pid=$! waited=0
     until grep -q 'first paint drawn' "$log" || ! kill -0 "$pid" 2>/dev/null || [ $waited -ge 600 ]; do
         sleep 0.1
         waited=$((waited + 1))
     done
-    sleep 2 # what tovra says just after its first paint
-    kill "$pid" 2>/dev/null || true
+    sleep "$settle"
+    if grep -q 'lib/tovra/ruffle/flashpage.so' "/proc/$pid/maps" 2>/dev/null; then
+        echo "(the Flash player's web engine module is loaded from /usr/lib/tovra/ruffle)" >>"$log"
+    fi
+    local running=true
+    kill "$pid" 2>/dev/null || running=false
     wait "$pid" 2>/dev/null || true
     cat "$log"
     grep -q 'first paint drawn' "$log" || { echo "check-package.sh: tovra drew no window" >&2; exit 1; }
+    $running || { echo "check-package.sh: tovra ended by itself" >&2; exit 1; }
+    echo "(tovra drew its window and was still running ${settle} s later)"
 }
-in_root install -d -m 700 -o player -g player /tmp/player-runtime
 
 step "tovra's first start as a new user (offscreen)"
 start_tovra first-start
 catalogue=/home/player/.local/share/tovra
-in_root sh -c "ls -l $catalogue $catalogue/data && ls -ld /usr/share/tovra/demo"
+in_root sh -c "ls -l $catalogue $catalogue/data"
 in_root su player -c "tovra-check" && echo "tovra-check: the new catalogue is sound"
 
-step "the demo example, copied and checked"
+step "the demo example, copied, checked and shown with its Flash intro"
 in_root su player -c 'cp -r /usr/share/tovra/demo ~/tovra-demo && tovra-check --app ~/tovra-demo --errors-only'
+settle=8
+start_tovra demo --app /home/player/tovra-demo
+# The home page's intro loads the web engine's module; the Flash page and the libraries say nothing
+# unless they fail.
+grep -q 'web engine module is loaded' "$work/demo.log" || fail "the Flash player's web engine was not loaded"
+! grep -E 'tovra\.(flash|components):' "$work/demo.log" || fail "the demo did not start cleanly"
+echo "the web engine started from the package's module, and the Flash player and libmpv said nothing"
 
 step "tovra without the recommended libmpv and SDL2"
 in_root apt-get remove -y -q libmpv2 libsdl2-2.0-0 >>"$work/apt.log" 2>&1
-in_root dpkg-query -W -f='${Package} ${Status}\n' tovra
-start_tovra without-recommends
-grep -qi 'mpv' "$work/without-recommends.log" && grep -qi 'sdl\|controller' "$work/without-recommends.log" ||
-    { echo "check-package.sh: tovra did not say what it runs without" >&2; exit 1; }
+in_root dpkg-query -W -f='${Package} ${Status}\n' tovra libmpv2 libsdl2-2.0-0 || true
+# A skin without a Flash intro plays the intro sound at the start, which needs libmpv.
+in_root su player -c "printf '\"Neon Night\",\"\"\\r\\n' > ~/tovra-demo/cfg/skin.txt"
+settle=3
+start_tovra without-recommends --app /home/player/tovra-demo
+grep -q 'Sounds and videos are not played: libmpv cannot be loaded' "$work/without-recommends.log" ||
+    fail "tovra did not say that it is silent"
+grep -q 'Game controllers are not used: SDL2 cannot be loaded' "$work/without-recommends.log" ||
+    fail "tovra did not say that it runs without controllers"
 
 step "done: the package installs on a minimal Debian 12 and every program starts"
