@@ -28,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 GamesPage::GamesPage(FrontendHub &hub, QWidget *parent)
     : QWidget(parent), m_hub(hub), m_lists(std::make_unique<GameLists>(hub, *this)),
       m_details(std::make_unique<GameDetails>(hub, *this))
@@ -129,6 +131,7 @@ void GamesPage::connectLayout()
 {
     connect(m_categoryChoice, &ChoiceBox::picked, this, [this](const QString &category) {
         showLaunchProblem(QString());
+        m_nextPickSound = GameSound::Play;
         m_lists->chooseCategory(category);
         showCollectionState();
     });
@@ -139,7 +142,7 @@ void GamesPage::connectLayout()
     });
     ListFind::attach(m_gameList);
     EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) {
-        showPickedGame(item->text(), GameSound::Play);
+        showPickedGame(item->text(), std::exchange(m_nextPickSound, GameSound::Play));
     });
     connect(m_emulatorChoice, &ChoiceBox::picked, this, [this] { showLaunchProblem(QString()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
@@ -239,6 +242,7 @@ void GamesPage::toggleFavourite(bool favourite)
 
 void GamesPage::pickRandomGame()
 {
+    m_nextPickSound = GameSound::Play;
     const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
     const QListWidgetItem *current = selected.isEmpty() ? nullptr : selected.constFirst();
     QList<QListWidgetItem *> others;
@@ -337,6 +341,9 @@ bool GamesPage::hasListChoice() const
 
 void GamesPage::showSelectedGame()
 {
+    // With no list chosen there is nothing to show again, and the first game picked from a system
+    // list chosen next stays silent as this showing would have been.
+    m_nextPickSound = hasListChoice() ? GameSound::Play : GameSound::Silent;
     m_details->showGame(selectedTitle(), GameSound::Silent);
     showCollectionState();
 }
@@ -372,9 +379,10 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     }
 
     box->showText(choice);
-    if (byCategory)
+    if (byCategory) {
+        m_nextPickSound = GameSound::Play;
         m_lists->chooseCategory(choice);
-    else
+    } else
         m_lists->chooseSystem(choice);
     const QList<QListWidgetItem *> found = m_gameList->findItems(title, Qt::MatchExactly);
     if (title.isEmpty() || found.isEmpty())
@@ -386,6 +394,7 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     }
     m_gameList->scrollToItem(found.constFirst());
     showPickedGame(title, GameSound::Silent);
+    m_nextPickSound = GameSound::Play;
     return true;
 }
 

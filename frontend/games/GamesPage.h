@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameSound.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,7 +10,6 @@
 
 class ChoiceBox;
 class FrontendHub;
-enum class GameSound;
 class GameDetails;
 class GameLists;
 class GamePicsWindow;
@@ -126,6 +127,10 @@ private:
     void openFighter(const QString &name);
 
     FrontendHub &m_hub;
+    // The design's Label65, as this page's own: whether the next game picked plays its sound. A
+    // change of tab before any list was chosen leaves the first game of a system list silent;
+    // choosing a category, or any game shown from a list, turns the sound on again.
+    GameSound m_nextPickSound = GameSound::Play;
     std::unique_ptr<GameLists> m_lists;
     std::unique_ptr<GameDetails> m_details;
     QPointer<GamePicsWindow> m_gamePics;

@@ -410,10 +410,12 @@ private Q_SLOTS:
         // set-up: the disk takes writes again
         QVERIFY(QDir().rmdir(app.path(file)));
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Iron Gale Plus")));
-        if (favourites)
+        if (favourites) {
             ACT(user::click(games.favouriteButton()));
-        else
+        } else {
+            QTest::qWait(1100); // a launch within a second of a start is taken for its repeat
             ACT(user::click(games.launchButton()));
+        }
         if (favourites) {
             QCOMPARE(favouriteTitles(app), (QStringList{"Iron Gale", "Moon Fist", "Iron Gale Plus"}));
         } else {
