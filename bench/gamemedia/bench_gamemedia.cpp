@@ -27,7 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 
 #include <cstdio>
@@ -88,10 +88,10 @@ int main(int argc, char **argv)
     bench::settle(250);
     const double peakShown = bench::peakMegabytes();
     GamesPage &page = window->gamesPage();
-    QListWidget *list = page.gameList();
+    QListView *list = page.gameList();
     bench::pick(page.categoryChoice(), QStringLiteral("All"));
     const double peakAll = bench::peakMegabytes();
-    const int games = list->count();
+    const int games = list->model()->rowCount();
     if (games < repeat) {
         std::fprintf(stderr, "\"All\" listed %d games\n", games);
         return 1;
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     for (const int row : rows) {
         if (!givesMedia)
             break;
-        list->setCurrentRow(row);
+        list->setCurrentIndex(list->model()->index(row, 0));
         const QString rom = page.romNameBox()->text();
         const QString parent = page.parentRomLabel()->text();
         if (rom.isEmpty() || parent.isEmpty() ||
@@ -128,7 +128,7 @@ int main(int argc, char **argv)
         }
     }
     // Away from the games, so that each pick below is a change.
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     bench::settle(250);
 
     AudioPlayer &audio = window->audio();
@@ -145,7 +145,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         const qint64 cpuStart = bench::threadCpuNanoseconds();
         timer.start();
-        list->setCurrentRow(row);
+        list->setCurrentIndex(list->model()->index(row, 0));
         // What the event loop does next: lays out and paints what the pick changed.
         QCoreApplication::sendPostedEvents();
         window->repaint();
