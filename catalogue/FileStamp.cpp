@@ -18,6 +18,18 @@ FileStamp fileStamp(const AppFolder &app, QStringView path)
     return stamp;
 }
 
+FileStamp fileStampAgain(const AppFolder &app, QStringView path, const FileStamp &seen)
+{
+    if (!seen.real.isEmpty() && seen.real == app.spelledAsGiven(path)) {
+        FileStamp stamp;
+        if (readFileStamp(stamp, seen.real)) {
+            stamp.real = seen.real;
+            return stamp;
+        }
+    }
+    return fileStamp(app, path);
+}
+
 // QFileInfo's times go through local-time conversions that cost more than the stat itself when
 // hundreds of files are checked per game shown.
 bool readFileStamp(FileStamp &stamp, const QString &real)

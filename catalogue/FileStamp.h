@@ -22,6 +22,9 @@ struct FileStamp
 
 // The stamp of the catalogue file at `path`, looked up as every catalogue path is.
 FileStamp fileStamp(const AppFolder &app, QStringView path);
+// The stamp now of the file whose stamp was `seen`: a file found as spelled is looked at once (a
+// stat); one found by ignoring case, or gone, is looked up again as fileStamp() does.
+FileStamp fileStampAgain(const AppFolder &app, QStringView path, const FileStamp &seen);
 // Fills in what one look at the disk tells of the real file `real`, leaving `stamp.real` as it is;
 // false when there is no such file.
 bool readFileStamp(FileStamp &stamp, const QString &real);

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmapCache>
@@ -84,6 +85,17 @@ QListWidget *list(QWidget *parent, const QString &name, int left, int top, int w
     list->setUniformItemSizes(true);
     FocusSelects::attach(list);
     return list;
+}
+
+QListView *listView(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *view = new QListView(parent);
+    view->setObjectName(name);
+    placeTwips(view, left, top, width, height);
+    view->setUniformItemSizes(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FocusSelects::attach(view);
+    return view;
 }
 
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height)

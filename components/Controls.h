@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +32,8 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
                      int width, int height);
 // A list that selects its current entry when the keyboard moves the focus to it (FocusSelects).
 QListWidget *list(QWidget *parent, const QString &name, int left, int top, int width, int height);
+// The same look and keys for a list that shows a model of its own.
+QListView *listView(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
 // Shows `text` in a label no wider than `maxWidth` pixels: shortened with an ellipsis when it is

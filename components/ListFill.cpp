@@ -1,5 +1,6 @@
 #include "ListFill.h"
 
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -40,7 +41,7 @@ QString foldedKey(const QString &text)
 
 } // namespace
 
-void sortIgnoringCase(QStringList &texts)
+std::vector<qsizetype> sortedOrderIgnoringCase(const QStringList &texts)
 {
     // Folding every character again on every comparison made a sort of tens of thousands of titles
     // slow; each text is folded once here and the folded keys are compared as they stand.
@@ -57,10 +58,19 @@ void sortIgnoringCase(QStringList &texts)
         const int c = QStringView(a.key).compare(QStringView(b.key));
         return c != 0 ? c < 0 : texts.at(a.index) < texts.at(b.index);
     });
+    std::vector<qsizetype> order;
+    order.reserve(keyed.size());
+    for (const Keyed &k : keyed)
+        order.push_back(k.index);
+    return order;
+}
+
+void sortIgnoringCase(QStringList &texts)
+{
     QStringList sorted;
     sorted.reserve(texts.size());
-    for (const Keyed &k : keyed)
-        sorted.append(texts.at(k.index));
+    for (const qsizetype i : sortedOrderIgnoringCase(texts))
+        sorted.append(texts.at(i));
     texts = std::move(sorted);
 }
 
@@ -72,11 +82,15 @@ void setSortedEntries(QListWidget *list, QStringList texts)
     list->addItems(texts);
 }
 
-QStringList listEntries(const QListWidget *list)
+QStringList listEntries(const QAbstractItemView *view)
 {
     QStringList texts;
-    texts.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->item(i)->text());
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return texts;
+    const int count = model->rowCount(view->rootIndex());
+    texts.reserve(count);
+    for (int row = 0; row < count; ++row)
+        texts.append(model->index(row, 0, view->rootIndex()).data().toString());
     return texts;
 }

@@ -1,16 +1,17 @@
 #include "ListFind.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QShortcut>
 
-ListFind *ListFind::attach(QListWidget *list)
+ListFind *ListFind::attach(QAbstractItemView *list)
 {
     return new ListFind(list);
 }
 
-ListFind::ListFind(QListWidget *list) : QLineEdit(list), m_list(list)
+ListFind::ListFind(QAbstractItemView *list) : QLineEdit(list), m_list(list)
 {
     setObjectName(list->objectName() + QStringLiteral("Find"));
     setPlaceholderText(QStringLiteral("Find"));
@@ -30,7 +31,7 @@ ListFind::ListFind(QListWidget *list) : QLineEdit(list), m_list(list)
 
     // Typing looks from the entry shown, so that adding a letter keeps an entry that still matches.
     connect(this, &QLineEdit::textEdited, this,
-            [this] { showFound(find(qMax(0, m_list->currentRow()), 1, true)); });
+            [this] { showFound(find(qMax(0, m_list->currentIndex().row()), 1, true)); });
 }
 
 void ListFind::open()
@@ -38,7 +39,7 @@ void ListFind::open()
     // The clear button's icon is read with the first field opened, not while the window is built:
     // reading it loads the picture format plugins, which held back the first paint.
     setClearButtonEnabled(true);
-    if (const QListWidgetItem *current = m_list->currentItem()) {
+    if (const QModelIndex current = m_list->currentIndex(); current.isValid()) {
         keepClear(current);
     } else {
         m_atTop = false;
@@ -52,28 +53,31 @@ void ListFind::open()
 
 bool ListFind::findNext()
 {
-    return find(m_list->currentRow(), 1, false);
+    return find(m_list->currentIndex().row(), 1, false);
 }
 
 bool ListFind::findPrevious()
 {
-    return find(m_list->currentRow(), -1, false);
+    return find(m_list->currentIndex().row(), -1, false);
 }
 
 bool ListFind::find(int from, int step, bool includeFrom)
 {
     const QString wanted = text();
-    const int count = m_list->count();
+    const QAbstractItemModel *model = m_list->model();
+    const int count = model ? model->rowCount(m_list->rootIndex()) : 0;
     if (wanted.isEmpty() || count == 0)
         return false;
     int row = from < 0 ? (step > 0 ? count - 1 : 0) : from;
     for (int seen = 0; seen < count; ++seen) {
         if (seen > 0 || !includeFrom)
             row = (row + step + count) % count;
-        if (m_list->item(row)->text().contains(wanted, Qt::CaseInsensitive)) {
-            if (m_list->currentRow() != row || !m_list->item(row)->isSelected())
-                m_list->setCurrentRow(row);
-            keepClear(m_list->item(row));
+        const QModelIndex entry = model->index(row, 0, m_list->rootIndex());
+        if (entry.data().toString().contains(wanted, Qt::CaseInsensitive)) {
+            QItemSelectionModel *selection = m_list->selectionModel();
+            if (m_list->currentIndex() != entry || !selection->isSelected(entry))
+                selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+            keepClear(entry);
             return true;
         }
     }
@@ -93,29 +97,29 @@ void ListFind::place()
     setGeometry(1, top, m_list->width() - 2, height);
 }
 
-QRect ListFind::entryRect(const QListWidgetItem *item) const
+QRect ListFind::entryRect(const QModelIndex &entry) const
 {
-    const QRect inViewport = m_list->visualItemRect(item);
+    const QRect inViewport = m_list->visualRect(entry);
     return QRect(m_list->viewport()->mapTo(m_list, inViewport.topLeft()), inViewport.size());
 }
 
-void ListFind::keepClear(const QListWidgetItem *item)
+void ListFind::keepClear(const QModelIndex &entry)
 {
     // The field lies over the list's last rows, where the entry found would be hidden under it. The
     // entry is scrolled up to the middle; the last entries of a list cannot move up that far, and
     // for them the field goes to the top of the list instead.
-    m_list->scrollToItem(item);
+    m_list->scrollTo(entry);
     m_atTop = false;
     place();
-    if (!entryRect(item).intersects(geometry()))
+    if (!entryRect(entry).intersects(geometry()))
         return;
-    m_list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-    if (!entryRect(item).intersects(geometry()))
+    m_list->scrollTo(entry, QAbstractItemView::PositionAtCenter);
+    if (!entryRect(entry).intersects(geometry()))
         return;
     m_atTop = true;
     place();
-    if (entryRect(item).intersects(geometry()))
-        m_list->scrollToItem(item, QAbstractItemView::PositionAtBottom);
+    if (entryRect(entry).intersects(geometry()))
+        m_list->scrollTo(entry, QAbstractItemView::PositionAtBottom);
 }
 
 void ListFind::keyPressEvent(QKeyEvent *event)

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-class QListWidget;
-class QListWidgetItem;
+class QAbstractItemView;
+class QModelIndex;
 
 // Find in a long list without scrolling: Ctrl+F in the list opens a small field at its foot, and
 // each letter typed moves to the next entry containing the text, without regard to case; Return and
@@ -14,7 +14,7 @@ class ListFind : public QLineEdit
 {
     Q_OBJECT
 public:
-    static ListFind *attach(QListWidget *list);
+    static ListFind *attach(QAbstractItemView *list);
 
     void open();
     // Moves to the entry containing the text after (or before) the current one, wrapping round;
@@ -27,16 +27,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit ListFind(QListWidget *list);
+    explicit ListFind(QAbstractItemView *list);
     bool find(int from, int step, bool includeFrom);
     void place();
     // Scrolls to the entry found and puts the field where it does not cover it.
-    void keepClear(const QListWidgetItem *item);
+    void keepClear(const QModelIndex &entry);
     // Where the entry stands in the list's own coordinates, as the field's geometry is given.
-    QRect entryRect(const QListWidgetItem *item) const;
+    QRect entryRect(const QModelIndex &entry) const;
     void showFound(bool found);
 
-    QListWidget *m_list;
+    QAbstractItemView *m_list;
     // The field stands at the top of the list while an entry found near its end would be under it.
     bool m_atTop = false;
 };

@@ -57,6 +57,11 @@ bool isMarked(const QListWidgetItem *item)
     return !item->icon().isNull();
 }
 
+bool isMarked(const QModelIndex &entry)
+{
+    return entry.isValid() && !entry.data(Qt::DecorationRole).value<QIcon>().isNull();
+}
+
 void attach(QListWidget *list, const GameCollection &collection)
 {
     // Entries come in by the thousand when a list is filled; only the favourites among them change.

@@ -7,7 +7,7 @@ std::optional<bool> HandedCategory::unchanged(const catalogue::AppFolder &app, c
     if (!m_kept || category != m_category)
         return std::nullopt;
     for (qsizetype i = 0; i < m_paths.size(); ++i) {
-        if (catalogue::fileStamp(app, m_paths.at(i)) != m_stamps.at(i))
+        if (catalogue::fileStampAgain(app, m_paths.at(i), m_stamps.at(i)) != m_stamps.at(i))
             return std::nullopt;
     }
     return m_ok;

@@ -15,7 +15,7 @@
 #include "games/GamesPage.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 
 #include <cstdio>
 
@@ -84,14 +84,14 @@ int main(int argc, char **argv)
         return 1;
     GamesPage &page = window.gamesPage();
     ChoiceBox *categories = page.categoryChoice();
-    QListWidget *list = page.gameList();
+    QListView *list = page.gameList();
 
     const QString favourites = QStringLiteral("Favourites");
     const QString recent = QStringLiteral("Recently Played");
     const double firstFavourites = bench::elapsedMs([&] { bench::pick(categories, favourites); });
-    const int favouriteEntries = list->count();
+    const int favouriteEntries = list->model()->rowCount();
     const double firstRecent = bench::elapsedMs([&] { bench::pick(categories, recent); });
-    const int recentEntries = list->count();
+    const int recentEntries = list->model()->rowCount();
     bench::Samples favouriteTimes;
     bench::Samples recentTimes;
     for (int i = 0; i < repeat; ++i) {

@@ -26,7 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include <cstdio>
 #include <memory>
@@ -54,10 +54,10 @@ int main(int argc, char **argv)
     bench::settle(250);
     const double peakShown = bench::peakMegabytes();
     GamesPage &page = window->gamesPage();
-    QListWidget *list = page.gameList();
+    QListView *list = page.gameList();
     bench::pick(page.categoryChoice(), QStringLiteral("All"));
     const double peakAll = bench::peakMegabytes();
-    const int games = list->count();
+    const int games = list->model()->rowCount();
     if (games < repeat) {
         std::fprintf(stderr, "\"All\" listed %d games\n", games);
         return 1;
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     for (const int row : rows) {
         if (!givesMedia)
             break;
-        list->setCurrentRow(row);
+        list->setCurrentIndex(list->model()->index(row, 0));
         const QString rom = page.romNameBox()->text();
         const QString parent = page.parentRomLabel()->text();
         if (rom.isEmpty() || parent.isEmpty() ||
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
         }
     }
     // Away from the games, so that each pick below is a change.
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     bench::settle(250);
 
     AudioPlayer &audio = window->audio();
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         const qint64 cpuStart = bench::threadCpuNanoseconds();
         timer.start();
-        list->setCurrentRow(row);
+        list->setCurrentIndex(list->model()->index(row, 0));
         // What the event loop does next: lays out and paints what the pick changed.
         QCoreApplication::sendPostedEvents();
         window->repaint();

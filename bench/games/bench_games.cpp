@@ -21,7 +21,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -105,8 +105,8 @@ int main(int argc, char **argv)
 
     // Warm the file cache and the list once before measuring.
     bench::pick(page.categoryChoice(), QStringLiteral("All"));
-    QListWidget *list = page.gameList();
-    const int games = list->count();
+    QListView *list = page.gameList();
+    const int games = list->model()->rowCount();
     if (games == 0) {
         std::fprintf(stderr, "\"All\" listed no games\n");
         return 1;
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < repeat; ++i) {
         all.time([&] { bench::pick(page.categoryChoice(), QStringLiteral("All")); });
         allRaw.time([&] { bench::readRaw(categoryFiles); });
-        list->setCurrentRow(rows[i % 2]);
+        list->setCurrentIndex(list->model()->index(rows[i % 2], 0));
         show.time([&] { page.showSelectedGame(); });
         showRaw.time([&] { bench::readRaw(showFiles); });
     }
@@ -143,8 +143,8 @@ int main(int argc, char **argv)
     bench::Timing held;
     for (int i = 0; i < repeat; ++i) {
         bench::settle(200);
-        single.time([&] { list->setCurrentRow(rows[i % 2] + 2 + i % 2); });
-        held.time([&] { list->setCurrentRow(rows[i % 2] + 1); });
+        single.time([&] { list->setCurrentIndex(list->model()->index(rows[i % 2] + 2 + i % 2, 0)); });
+        held.time([&] { list->setCurrentIndex(list->model()->index(rows[i % 2] + 1, 0)); });
     }
     bench::settle(200);
     reportPlain("showing a game, a single pick (index warm, sound and pictures included)", single);
@@ -153,7 +153,8 @@ int main(int argc, char **argv)
     std::printf("  target <= 16 ms: %s\n", held.wall().best() <= 16 ? "met" : "missed");
 
     CategoryIndex index;
-    const QString titles[2] = {list->item(rows[0])->text(), list->item(rows[1])->text()};
+    const QString titles[2] = {list->model()->index(rows[0], 0).data().toString(),
+                               list->model()->index(rows[1], 0).data().toString()};
     bench::Timing cold;
     cold.time([&] { indexLookUp(index, app, titles[0]); });
     bench::Timing warm;
@@ -188,7 +189,7 @@ int main(int argc, char **argv)
             const QSignalBlocker quiet(find);
             find->setText(target.chopped(1));
         }
-        list->setCurrentRow(0);
+        list->setCurrentIndex(list->model()->index(0, 0));
         bench::settle(200);
         const QString letter = target.right(1);
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, letter);
@@ -197,8 +198,7 @@ int main(int argc, char **argv)
             QCoreApplication::sendEvent(find, &press);
             QCoreApplication::sendEvent(find, &release);
         });
-        if (list->currentItem() == nullptr ||
-            !list->currentItem()->text().contains(target, Qt::CaseInsensitive)) {
+        if (!list->currentIndex().data().toString().contains(target, Qt::CaseInsensitive)) {
             std::fprintf(stderr, "the find keystroke did not select \"%s\"\n", qPrintable(target));
             return 1;
         }

@@ -178,6 +178,8 @@ void CharacterDetails::listGames()
         catalogue::scanRecords(app, catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
                                visit);
     }
+    // A title that several categories list is one game.
+    titles.removeDuplicates();
     setSortedEntries(m_page.gameList(), titles);
 }
 

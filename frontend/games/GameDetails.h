@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CategoryIndex.h"
+#include "GameSound.h"
 
 #include <QString>
 #include <QTimer>
@@ -10,14 +11,6 @@
 class FrontendHub;
 class GamesPage;
 class QLabel;
-
-// Whether showing a game plays its sound: a pick does; showing it again after a change of tab or on
-// restoring the last session does not (the design's Label65).
-enum class GameSound
-{
-    Play,
-    Silent
-};
 
 // Everything the Games tab shows about the game selected in its list; finding the game makes it
 // the game shown (ShownGame) that the other tabs read. Runs on a selection and again, silently, on

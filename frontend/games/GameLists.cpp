@@ -5,20 +5,25 @@
 #include "ChoiceBox.h"
 #include "FrontendHub.h"
 #include "GameCollection.h"
+#include "GameListing.h"
+#include "GameModel.h"
 #include "GamesPage.h"
-#include "ListFill.h"
 #include "LogCategories.h"
 #include "ReservedNames.h"
 
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QSignalBlocker>
+
+#include <optional>
 
 namespace {
 
 const QString AllCategories = catalogue::AllGamesEntry.toString();
-constexpr int GoneRole = Qt::UserRole + 1;
 const QString AvailableGames = catalogue::AvailableGamesEntry.toString();
 const QString HomeSystems = QStringLiteral("Home Systems");
+// The lists kept besides "All": a few, so that going back and forth between them is quick.
+constexpr qsizetype KeptLists = 6;
 
 // The catalogue has logged the damage itself; this says what it means for the list.
 void logPartialCategory(const QString &category, const catalogue::ScanResult &end)
@@ -32,17 +37,70 @@ void logPartialCategory(const QString &category, const catalogue::ScanResult &en
 
 } // namespace
 
-GameLists::GameLists(FrontendHub &hub, GamesPage &page) : m_hub(hub), m_page(page) {}
-
-// Adds the titles of one category file; false when the file is missing or ends inside a record,
-// keeping the titles read before that.
-bool GameLists::listCategory(const QString &category, QStringList &titles)
+GameLists::GameLists(FrontendHub &hub, GamesPage &page, GameListing &listing)
+    : m_hub(hub), m_page(page), m_listing(listing)
 {
-    const auto end = catalogue::scanRecords(
-        m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
-        [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
+}
+
+const GameLists::Kept *GameLists::kept(const QString &key) const
+{
+    const auto found = m_kept.constFind(key);
+    if (found == m_kept.cend())
+        return nullptr;
+    for (qsizetype i = 0; i < found->paths.size(); ++i) {
+        if (catalogue::fileStampAgain(m_hub.app(), found->paths.at(i), found->stamps.at(i)) !=
+            found->stamps.at(i))
+            return nullptr;
+    }
+    return &*found;
+}
+
+// The files are looked at before they are read, so that a change while they are read shows the
+// next time.
+GameLists::Kept &GameLists::keep(const QString &key, const QStringList &paths)
+{
+    if (m_kept.size() >= KeptLists && !m_kept.contains(key)) {
+        const auto all = m_kept.constFind(AllCategories);
+        const std::optional<Kept> allGames = all == m_kept.cend() ? std::nullopt : std::optional<Kept>(*all);
+        m_kept.clear();
+        if (allGames)
+            m_kept.insert(AllCategories, *allGames);
+    }
+    Kept &entry = m_kept[key];
+    entry = Kept();
+    entry.paths = paths;
+    for (const QString &path : paths)
+        entry.stamps.append(catalogue::fileStamp(m_hub.app(), path));
+    return entry;
+}
+
+QStringList GameLists::categoryPaths() const
+{
+    QStringList paths{catalogue::CategoryListPath.toString()};
+    for (const QString &name : catalogue::readCategoryList(m_hub.app()).records)
+        paths.append(catalogue::categoryPath(name));
+    return paths;
+}
+
+// Adds the games of one category file; false when the file is missing or ends inside a record,
+// keeping the games read before that.
+bool GameLists::listCategory(const QString &category, std::vector<int> &rows)
+{
+    GameModel &games = m_listing.games();
+    const auto end =
+        catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category),
+                               catalogue::GameRecord::FieldCount, [&](const QStringView *fields) {
+                                   rows.push_back(games.addGame(fields[0], fields[1], fields[2], fields[3]));
+                               });
     logPartialCategory(category, end);
     return end.ok();
+}
+
+void GameLists::show(std::vector<int> rows)
+{
+    QAbstractItemView *view = m_page.gameList();
+    const QSignalBlocker blocker(view);
+    m_listing.setRows(std::move(rows));
 }
 
 void GameLists::chooseCategory(const QString &category)
@@ -57,24 +115,34 @@ void GameLists::chooseCategory(const QString &category)
         return;
     }
 
-    // The first failure ends the choice quietly: what was listed so far stays, and no later
-    // category or hand-over runs.
-    QStringList titles;
+    const bool all = category == AllCategories;
     bool ok = true;
-    if (category == AllCategories) {
-        for (const QString &name : catalogue::readCategoryList(m_hub.app()).records) {
-            if (!listCategory(name, titles)) {
-                qCInfo(lcGames).noquote()
-                    << QStringLiteral("All games are listed only up to the category \"%1\"").arg(name);
-                break;
-            }
-        }
+    if (const Kept *listed = kept(category)) {
+        ok = listed->ok;
+        show(listed->rows);
     } else {
-        ok = listCategory(category, titles);
+        // The first failure ends the choice quietly: what was listed so far stays, and no later
+        // category or hand-over runs.
+        Kept &entry = keep(category, all ? categoryPaths() : QStringList{catalogue::categoryPath(category)});
+        std::vector<int> rows;
+        if (all) {
+            for (const QString &name : catalogue::readCategoryList(m_hub.app()).records) {
+                if (!listCategory(name, rows)) {
+                    qCInfo(lcGames).noquote()
+                        << QStringLiteral("All games are listed only up to the category \"%1\"").arg(name);
+                    break;
+                }
+            }
+        } else {
+            ok = listCategory(category, rows);
+        }
+        m_listing.games().sortUnique(rows);
+        entry.rows = rows;
+        entry.ok = ok;
+        show(std::move(rows));
     }
-    setSortedEntries(m_page.gameList(), titles);
 
-    if (ok && category != AllCategories)
+    if (ok && !all)
         m_hub.handOverCategory(category);
 }
 
@@ -87,25 +155,33 @@ void GameLists::refreshAvailable()
         return;
     m_availableStamp = now;
     const std::optional<QString> selected = m_page.selectedTitle();
-    QStringList titles;
-    listCategory(AvailableGames, titles);
-    QListWidget *list = m_page.gameList();
-    setSortedEntries(list, titles);
-    const QList<QListWidgetItem *> found =
-        selected ? list->findItems(*selected, Qt::MatchExactly | Qt::MatchCaseSensitive)
-                 : QList<QListWidgetItem *>();
-    if (!found.isEmpty()) {
-        const QSignalBlocker blocker(list);
-        list->setCurrentItem(found.constFirst());
+    std::vector<int> rows;
+    listCategory(AvailableGames, rows);
+    m_listing.games().sortUnique(rows);
+    m_kept.remove(AvailableGames);
+    show(std::move(rows));
+    const QModelIndex found = selected ? m_listing.find(*selected) : QModelIndex();
+    if (found.isValid()) {
+        QAbstractItemView *view = m_page.gameList();
+        const QSignalBlocker blocker(view);
+        view->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
     }
 }
 
 void GameLists::chooseSystem(const QString &system)
 {
     m_listsAvailable = false;
+    const QString key = QStringLiteral("\x01") + system; // no category is named so
+    if (const Kept *listed = kept(key)) {
+        show(listed->rows);
+        m_page.categoryChoice()->showPrompt();
+        return;
+    }
     // A system list visits every category; one whose file is missing or damaged gives what it can
     // and the others are still listed.
-    QStringList titles;
+    Kept &entry = keep(key, categoryPaths());
+    GameModel &games = m_listing.games();
+    std::vector<int> rows;
     const bool homeSystems = system == HomeSystems;
     const auto visit = [&](const QStringView *fields) {
         bool listed = false;
@@ -116,13 +192,16 @@ void GameLists::chooseSystem(const QString &system)
             listed = fields[3] == system;
         }
         if (listed)
-            titles.append(fields[0].toString());
+            rows.push_back(games.addGame(fields[0], fields[1], fields[2], fields[3]));
     };
     for (const QString &category : catalogue::readCategoryList(m_hub.app()).records) {
         logPartialCategory(category, catalogue::scanRecords(m_hub.app(), catalogue::categoryPath(category),
                                                             catalogue::GameRecord::FieldCount, visit));
     }
-    setSortedEntries(m_page.gameList(), titles);
+    games.sortUnique(rows);
+    entry.rows = rows;
+    entry.ok = true;
+    show(std::move(rows));
     m_page.categoryChoice()->showPrompt();
 }
 
@@ -134,7 +213,6 @@ void GameLists::listCollection(bool favourites)
         titles.reserve(collection.favourites().size());
         for (const catalogue::FavouriteGame &game : collection.favourites())
             titles.append(game.title);
-        sortIgnoringCase(titles);
     } else {
         const QList<catalogue::PlayedGame> played = collection.recentlyPlayed();
         titles.reserve(played.size());
@@ -143,22 +221,21 @@ void GameLists::listCollection(bool favourites)
     }
     const QList<bool> listed = m_page.catalogueIndex().listsTitles(m_hub.app(), titles);
 
-    QListWidget *list = m_page.gameList();
-    const QSignalBlocker blocker(list);
-    list->clear();
-    list->addItems(titles);
-    const QBrush grey = list->palette().brush(QPalette::Disabled, QPalette::Text);
+    GameModel &games = m_listing.games();
+    games.setGoneText(m_page.gameList()->palette().brush(QPalette::Disabled, QPalette::Text));
+    std::vector<int> rows;
+    rows.reserve(size_t(titles.size()));
     for (qsizetype i = 0; i < titles.size(); ++i) {
-        if (listed.at(i))
-            continue;
-        QListWidgetItem *item = list->item(int(i));
-        item->setData(GoneRole, true);
-        item->setForeground(grey);
-        item->setToolTip(QStringLiteral("No category lists this game any more"));
+        const int row = games.addTitle(titles.at(i));
+        games.setGone(row, !listed.at(i));
+        rows.push_back(row);
     }
+    if (favourites)
+        games.sortUnique(rows);
+    show(std::move(rows));
 }
 
-bool GameLists::isGone(const QListWidgetItem *item)
+bool GameLists::isGone(const QModelIndex &entry)
 {
-    return item && item->data(GoneRole).toBool();
+    return entry.isValid() && entry.data(GameModel::GoneRole).toBool();
 }

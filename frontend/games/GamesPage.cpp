@@ -10,7 +10,9 @@
 #include "FrontendHub.h"
 #include "GameCollection.h"
 #include "GameDetails.h"
+#include "GameListing.h"
 #include "GameLists.h"
+#include "GameModel.h"
 #include "GamePicsWindow.h"
 #include "ListFind.h"
 #include "RichTextView.h"
@@ -18,9 +20,11 @@
 #include "Twips.h"
 #include "VideoView.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -28,8 +32,12 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 GamesPage::GamesPage(FrontendHub &hub, QWidget *parent)
-    : QWidget(parent), m_hub(hub), m_lists(std::make_unique<GameLists>(hub, *this)),
+    : QWidget(parent), m_hub(hub), m_games(new GameModel(hub.collection(), this)),
+      m_listing(new GameListing(*m_games, this)),
+      m_lists(std::make_unique<GameLists>(hub, *this, *m_listing)),
       m_details(std::make_unique<GameDetails>(hub, *this))
 {
     createLayout();
@@ -54,7 +62,8 @@ void GamesPage::createLayout()
     placeTwips(m_systemChoice, 2520, 870, 2055, 315);
     m_gameListCaption =
         controls::pageLabel(this, QStringLiteral("Label2"), QStringLiteral("Game List:"), 240, 1200);
-    m_gameList = controls::list(this, QStringLiteral("List1"), 240, 1440, 4335, 1230);
+    m_gameList = controls::listView(this, QStringLiteral("List1"), 240, 1440, 4335, 1230);
+    m_gameList->setModel(m_listing);
 
     m_titleScreen = controls::picture(this, QStringLiteral("Image1"), 4800, 1200, 3735, 2655, true, true);
     m_inGameScreen = controls::picture(this, QStringLiteral("Image2"), 4800, 4080, 3735, 2655, true, true);
@@ -129,6 +138,7 @@ void GamesPage::connectLayout()
 {
     connect(m_categoryChoice, &ChoiceBox::picked, this, [this](const QString &category) {
         showLaunchProblem(QString());
+        m_nextPickSound = GameSound::Play;
         m_lists->chooseCategory(category);
         showCollectionState();
     });
@@ -138,13 +148,14 @@ void GamesPage::connectLayout()
         showCollectionState();
     });
     ListFind::attach(m_gameList);
-    EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) {
-        showPickedGame(item->text(), GameSound::Play);
+    EntryPicks::onPicked(m_gameList, this, [this](const QModelIndex &entry) {
+        showPickedGame(entry.data(GameModel::TitleRole).toString(),
+                       std::exchange(m_nextPickSound, GameSound::Play));
     });
     connect(m_emulatorChoice, &ChoiceBox::picked, this, [this] { showLaunchProblem(QString()); });
     // The double-click's first click showed the game; the launch takes the rom name shown then.
-    EntryPicks::onActivated(m_gameList, this, [this](const QListWidgetItem *item) {
-        if (!GameLists::isGone(item))
+    EntryPicks::onActivated(m_gameList, this, [this](const QModelIndex &entry) {
+        if (!GameLists::isGone(entry))
             m_hub.launchGame(typedRomName());
     });
     connect(m_launchButton, &QPushButton::clicked, this, [this] { m_hub.launchGame(typedRomName()); });
@@ -239,27 +250,32 @@ void GamesPage::toggleFavourite(bool favourite)
 
 void GamesPage::pickRandomGame()
 {
-    const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
-    const QListWidgetItem *current = selected.isEmpty() ? nullptr : selected.constFirst();
-    QList<QListWidgetItem *> others;
-    others.reserve(m_gameList->count());
-    for (int row = 0; row < m_gameList->count(); ++row) {
-        QListWidgetItem *item = m_gameList->item(row);
-        if (item != current && !GameLists::isGone(item))
-            others.append(item);
+    m_nextPickSound = GameSound::Play;
+    const QModelIndex current = selectedEntry();
+    std::vector<int> others;
+    others.reserve(size_t(m_listing->rowCount()));
+    for (int row = 0; row < m_listing->rowCount(); ++row) {
+        if (row != current.row() && !m_games->isGone(m_listing->gameAt(row)))
+            others.push_back(row);
     }
-    if (others.isEmpty())
+    if (others.empty())
         return;
-    QListWidgetItem *item = others.at(QRandomGenerator::global()->bounded(int(others.size())));
+    const QModelIndex entry =
+        m_listing->index(others[size_t(QRandomGenerator::global()->bounded(int(others.size())))]);
     // Selecting the entry is the pick: the list shows the game as a click would.
-    m_gameList->setCurrentItem(item);
-    m_gameList->scrollToItem(item);
+    m_gameList->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    m_gameList->scrollTo(entry);
+}
+
+QModelIndex GamesPage::selectedEntry() const
+{
+    const QModelIndexList selected = m_gameList->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QModelIndex() : selected.constFirst();
 }
 
 bool GamesPage::selectedEntryIsGone() const
 {
-    const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
-    return !selected.isEmpty() && GameLists::isGone(selected.constFirst());
+    return GameLists::isGone(selectedEntry());
 }
 
 catalogue::CategoryIndex &GamesPage::catalogueIndex()
@@ -306,10 +322,10 @@ void GamesPage::showEvent(QShowEvent *event)
 
 std::optional<QString> GamesPage::selectedTitle() const
 {
-    const QList<QListWidgetItem *> selected = m_gameList->selectedItems();
-    if (selected.isEmpty())
+    const QModelIndex selected = selectedEntry();
+    if (!selected.isValid())
         return std::nullopt;
-    return selected.constFirst()->text();
+    return selected.data(GameModel::TitleRole).toString();
 }
 
 QString GamesPage::chosenCategory() const
@@ -337,6 +353,9 @@ bool GamesPage::hasListChoice() const
 
 void GamesPage::showSelectedGame()
 {
+    // With no list chosen there is nothing to show again, and the first game picked from a system
+    // list chosen next stays silent as this showing would have been.
+    m_nextPickSound = hasListChoice() ? GameSound::Play : GameSound::Silent;
     m_details->showGame(selectedTitle(), GameSound::Silent);
     showCollectionState();
 }
@@ -372,20 +391,22 @@ bool GamesPage::restoreGame(const QString &category, const QString &system, cons
     }
 
     box->showText(choice);
-    if (byCategory)
+    if (byCategory) {
+        m_nextPickSound = GameSound::Play;
         m_lists->chooseCategory(choice);
-    else
+    } else
         m_lists->chooseSystem(choice);
-    const QList<QListWidgetItem *> found = m_gameList->findItems(title, Qt::MatchExactly);
-    if (title.isEmpty() || found.isEmpty())
+    const QModelIndex found = title.isEmpty() ? QModelIndex() : m_listing->find(title);
+    if (!found.isValid())
         return true;
     // The game comes back as it was left, not as a new pick: its sound stays off.
     {
         const QSignalBlocker blocker(m_gameList);
-        m_gameList->setCurrentItem(found.constFirst());
+        m_gameList->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
     }
-    m_gameList->scrollToItem(found.constFirst());
+    m_gameList->scrollTo(found);
     showPickedGame(title, GameSound::Silent);
+    m_nextPickSound = GameSound::Play;
     return true;
 }
 

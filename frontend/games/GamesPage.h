@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameSound.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,12 +10,15 @@
 
 class ChoiceBox;
 class FrontendHub;
-enum class GameSound;
 class GameDetails;
+class GameListing;
 class GameLists;
+class GameModel;
 class GamePicsWindow;
 class QLabel;
+class QModelIndex;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
 class RichTextView;
@@ -64,6 +69,8 @@ public:
     QString typedRomName() const;
     // True while the entry selected is a game of the user's own lists that no category lists.
     bool selectedEntryIsGone() const;
+    // The entry selected in the game list; invalid when none is.
+    QModelIndex selectedEntry() const;
     // The look-ups through every category that the lists and the details share.
     catalogue::CategoryIndex &catalogueIndex();
 
@@ -71,7 +78,9 @@ public:
     ChoiceBox *systemChoice() const { return m_systemChoice; }
     ChoiceBox *emulatorChoice() const { return m_emulatorChoice; }
     ChoiceBox *homeVersions() const { return m_homeVersions; }
-    QListWidget *gameList() const { return m_gameList; }
+    QListView *gameList() const { return m_gameList; }
+    // Every game the lists have met, each once; the game list shows a view of it.
+    GameModel &games() const { return *m_games; }
     QLineEdit *romNameBox() const { return m_romNameBox; }
     QLabel *parentRomLabel() const { return m_parentRomLabel; }
     QLabel *emuTypeLabel() const { return m_emuTypeLabel; }
@@ -126,6 +135,12 @@ private:
     void openFighter(const QString &name);
 
     FrontendHub &m_hub;
+    // The design's Label65, as this page's own: whether the next game picked plays its sound. A
+    // change of tab before any list was chosen leaves the first game of a system list silent;
+    // choosing a category, or any game shown from a list, turns the sound on again.
+    GameSound m_nextPickSound = GameSound::Play;
+    GameModel *m_games = nullptr;
+    GameListing *m_listing = nullptr;
     std::unique_ptr<GameLists> m_lists;
     std::unique_ptr<GameDetails> m_details;
     QPointer<GamePicsWindow> m_gamePics;
@@ -133,7 +148,7 @@ private:
     ChoiceBox *m_categoryChoice = nullptr;
     ChoiceBox *m_systemChoice = nullptr;
     QLabel *m_gameListCaption = nullptr;
-    QListWidget *m_gameList = nullptr;
+    QListView *m_gameList = nullptr;
     QLabel *m_titleScreen = nullptr;
     QLabel *m_inGameScreen = nullptr;
     VideoView *m_inGameVideo = nullptr;

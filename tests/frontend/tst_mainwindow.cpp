@@ -212,7 +212,7 @@ private Q_SLOTS:
 
         QCOMPARE(picked.count(), 0);
         QCOMPARE(categoryBox->entries(), (QStringList{"All", "Available", "Favourites", "Recently Played"}));
-        QCOMPARE(w.gamesPage().gameList()->count(), 0);
+        QCOMPARE(user::entryCount(w.gamesPage().gameList()), 0);
     }
 
     // Only the navigation bar changes pages: Ctrl+Tab and Ctrl+Shift+Tab, which a tab widget takes

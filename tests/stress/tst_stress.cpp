@@ -180,9 +180,9 @@ private:
     void writeCatalogue();
     void writeMedia();
     void goTo(MainWindow &window, bool games, int round);
-    void ensureCategory(ChoiceBox *choice, QListWidget *list, int round);
-    void clickAround(QListWidget *list);
-    void holdKeys(MainWindow &window, QListWidget *list);
+    void ensureCategory(ChoiceBox *choice, QAbstractItemView *list, int round);
+    void clickAround(QAbstractItemView *list);
+    void holdKeys(MainWindow &window, QAbstractItemView *list);
     void pickLastGame(MainWindow &window);
 
 private Q_SLOTS:
@@ -288,7 +288,7 @@ void TestStress::goTo(MainWindow &window, bool games, int round)
 }
 
 // The list shows a category's entries; every fifth round it changes to the other category.
-void TestStress::ensureCategory(ChoiceBox *choice, QListWidget *list, int round)
+void TestStress::ensureCategory(ChoiceBox *choice, QAbstractItemView *list, int round)
 {
     const QString current = choice->currentText();
     QString wanted = Categories.contains(current) ? current : Categories.at(round % 2);
@@ -296,33 +296,34 @@ void TestStress::ensureCategory(ChoiceBox *choice, QListWidget *list, int round)
         wanted = Categories.at(1 - Categories.indexOf(wanted));
     if (wanted != current)
         ACT(user::pick(choice, wanted));
-    QTRY_VERIFY(list->count() > 0);
+    QTRY_VERIFY(user::entryCount(list) > 0);
 }
 
 // Clicks entries at random, 20 to 150 ms apart.
-void TestStress::clickAround(QListWidget *list)
+void TestStress::clickAround(QAbstractItemView *list)
 {
     const int clicks = randomBetween(5, 15);
     for (int i = 0; i < clicks; ++i) {
-        const int row = randomBetween(0, list->count() - 1);
+        const int row = randomBetween(0, user::entryCount(list) - 1);
         ACT(user::clickIndex(list, list->model()->index(row, 0)));
         QTest::qWait(randomBetween(20, 150));
     }
 }
 
 // Clicks an entry, then holds Down or Up, whichever way the list goes on further.
-void TestStress::holdKeys(MainWindow &window, QListWidget *list)
+void TestStress::holdKeys(MainWindow &window, QAbstractItemView *list)
 {
-    const int start = randomBetween(0, list->count() - 1);
+    const int count = user::entryCount(list);
+    const int start = randomBetween(0, count - 1);
     ACT(user::clickIndex(list, list->model()->index(start, 0)));
-    const bool down = start < list->count() / 2;
-    const int room = down ? list->count() - 1 - start : start;
+    const bool down = start < count / 2;
+    const int room = down ? count - 1 - start : start;
     // The key's first press moves as its repeats do.
     const int moves = std::min(room, randomBetween(30, 80));
     if (moves == 0)
         return;
     ACT(user::holdKey(&window, down ? Qt::Key_Down : Qt::Key_Up, moves - 1, 12));
-    QCOMPARE(list->currentRow(), down ? start + moves : start - moves);
+    QCOMPARE(list->currentIndex().row(), down ? start + moves : start - moves);
 }
 
 void TestStress::picksAsFastAsAPersonCanStayAnswered()
@@ -333,8 +334,9 @@ void TestStress::picksAsFastAsAPersonCanStayAnswered()
     GamesPage &games = window.gamesPage();
     CharactersPage &characters = window.charactersPage();
     // Only counted: every change of the entry picked in either list.
-    for (QListWidget *list : {games.gameList(), characters.characterList()})
-        connect(list, &QListWidget::currentRowChanged, this, [this] { ++m_picks; });
+    for (QAbstractItemView *list : {static_cast<QAbstractItemView *>(games.gameList()),
+                                    static_cast<QAbstractItemView *>(characters.characterList())})
+        connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ++m_picks; });
 
     QElapsedTimer timer;
     timer.start();
@@ -345,7 +347,8 @@ void TestStress::picksAsFastAsAPersonCanStayAnswered()
         for (int round = 0; m_picks < RequiredPicks; ++round) {
             const bool onGames = round % 2 == 0;
             STEP(goTo(window, onGames, round));
-            QListWidget *list = onGames ? games.gameList() : characters.characterList();
+            QAbstractItemView *list =
+                onGames ? static_cast<QAbstractItemView *>(games.gameList()) : characters.characterList();
             STEP(ensureCategory(onGames ? games.categoryChoice() : characters.categoryChoice(), list, round));
             if (round % 3 == 1)
                 STEP(clickAround(list));
@@ -381,7 +384,7 @@ void TestStress::pickLastGame(MainWindow &window)
     const int last = 42;
     QVERIFY(m_app.exists(QStringLiteral("videos/%1.mp4").arg(romOf(0, last))));
     ACT(user::clickEntry(games.gameList(), titleOf(0, last)));
-    QCOMPARE(games.gameList()->currentItem()->text(), titleOf(0, last));
+    QCOMPARE(user::currentEntry(games.gameList()), titleOf(0, last));
     QCOMPARE(window.shownGame().title, titleOf(0, last));
     QCOMPARE(games.romNameBox()->text(), romOf(0, last));
     QCOMPARE(games.parentRomLabel()->text(), romOf(0, last));

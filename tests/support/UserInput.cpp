@@ -482,3 +482,32 @@ bool messageBoxShown()
 }
 
 } // namespace user
+
+namespace user {
+
+QStringList selectedEntries(const QAbstractItemView *view)
+{
+    QStringList texts;
+    if (const QItemSelectionModel *selection = view->selectionModel()) {
+        for (const QModelIndex &index : selection->selectedIndexes())
+            texts.append(index.data(Qt::DisplayRole).toString());
+    }
+    return texts;
+}
+
+QString currentEntry(const QAbstractItemView *view)
+{
+    return view->currentIndex().data(Qt::DisplayRole).toString();
+}
+
+int entryCount(const QAbstractItemView *view)
+{
+    return view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+}
+
+QModelIndex entryShowing(const QAbstractItemView *view, const QString &text)
+{
+    return findEntry(view, text, 0);
+}
+
+} // namespace user

@@ -98,6 +98,14 @@ template<typename Window>
 // Whether a message box is open, waiting for the person to answer it.
 bool messageBoxShown();
 
+// What a person reads off a list, tree or file list, whatever model it shows: the texts of the
+// entries selected, the text of the entry with the cursor (empty with none), how many entries it
+// shows, and the entry showing `text` (invalid when none does).
+QStringList selectedEntries(const QAbstractItemView *view);
+QString currentEntry(const QAbstractItemView *view);
+int entryCount(const QAbstractItemView *view);
+QModelIndex entryShowing(const QAbstractItemView *view, const QString &text);
+
 } // namespace user
 
 // Fails the test, with the reason, when the person could not do the action.

@@ -29,10 +29,9 @@ namespace {
 const QString StreetFury = QStringLiteral("Street Fury");
 const QString FistsFeetAndFire = QStringLiteral("Street Fury 2: Fists, Feet and Fire");
 
-QString currentEntry(const QListWidget *list)
+QString currentEntry(const QAbstractItemView *list)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item ? item->text() : QString();
+    return user::currentEntry(list);
 }
 
 } // namespace
@@ -51,7 +50,7 @@ private:
     QString emulatorFolder() const { return inCopy(QStringLiteral("emulators/demoemu")); }
 
     // The focus widget's find field of a list, opened with Ctrl+F: typing there moves to a match.
-    void findInList(QListWidget *list, const QString &text)
+    void findInList(QAbstractItemView *list, const QString &text)
     {
         QVERIFY2(list->hasFocus(),
                  qPrintable(list->objectName() + QStringLiteral(" does not have the focus")));

@@ -275,11 +275,11 @@ private Q_SLOTS:
                                                   << "Ann"
                                                   << "Rook"
                                                   << "rook2" << QStringList{"Legend"} << QList<int>{};
-        QTest::newRow("game in two category files twice")
-            << "Street"
-            << "Ann"
-            << "Kit"
-            << "kit" << QStringList{"Brawl", "Brawl"} << QList<int>{};
+        // Two categories list "Brawl": one game, listed once.
+        QTest::newRow("game in two category files once") << "Street"
+                                                         << "Ann"
+                                                         << "Kit"
+                                                         << "kit" << QStringList{"Brawl"} << QList<int>{};
         // Anim (1) from animation 3, Comic Art (2), Outfit 4 (7).
         QTest::newRow("parent of another category")
             << "All"
@@ -337,9 +337,10 @@ private Q_SLOTS:
         ACT(openPage(w, CharactersButton));
         ACT(user::pick(page.categoryChoice(), QStringLiteral("Street")));
 
-        // Kit has no moves of his own: an empty move list is his.
+        // Kit has no moves of his own: an empty move list is his. "Brawl", which both categories
+        // list, is one game.
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Kit")));
-        QCOMPARE(listEntries(page.gameList()), (QStringList{"Brawl", "Brawl"}));
+        QCOMPARE(listEntries(page.gameList()), QStringList{"Brawl"});
         QCOMPARE(page.moveList()->count(), 0);
 
         ACT(user::clickEntry(page.characterList(), QStringLiteral("Ann")));
@@ -348,7 +349,7 @@ private Q_SLOTS:
 
         ACT(user::press(&w, Qt::Key_Down));
         QCOMPARE(selectedEntry(page.characterList()), QStringLiteral("Kit"));
-        QCOMPARE(listEntries(page.gameList()), (QStringList{"Brawl", "Brawl"}));
+        QCOMPARE(listEntries(page.gameList()), QStringList{"Brawl"});
         QCOMPARE(page.moveList()->count(), 0);
         ACT(user::press(&w, Qt::Key_Up));
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));

@@ -48,10 +48,9 @@ void writeCatalogue(const CatalogueFixture &app)
     app.writeRecords(QStringLiteral("data/emus.txt"), {{"Arcade", "Zed Emu", "note"}});
 }
 
-QString currentEntry(const QListWidget *list)
+QString currentEntry(const QAbstractItemView *list)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item ? item->text() : QString();
+    return user::currentEntry(list);
 }
 
 // Shows the window as starting the program does and waits until it has seen the plugged-in pad.
@@ -195,7 +194,7 @@ private Q_SLOTS:
         ACT(pickWithPad(pad, categories, QStringLiteral("Brawlers")));
         QCOMPARE(categories->currentText(), QStringLiteral("Brawlers"));
 
-        QListWidget *games = w.gamesPage().gameList();
+        QAbstractItemView *games = w.gamesPage().gameList();
         QCOMPARE(listEntries(games), (QStringList{"Iron Gale", "Iron Gale Plus", "Moon Fist"}));
         QVERIFY(reachWithX(pad, games));
         for (int guard = 0; currentEntry(games) != QStringLiteral("Moon Fist") && guard < 5; ++guard)
@@ -264,7 +263,7 @@ private Q_SLOTS:
             QVERIFY(!popup->isVisible());
         }
 
-        QListWidget *games = w.gamesPage().gameList();
+        QAbstractItemView *games = w.gamesPage().gameList();
         QVERIFY(reachWithX(pad, games));
         QVERIFY(currentEntry(games) != QStringLiteral("Moon Fist"));
         QVERIFY(hold());
@@ -343,7 +342,7 @@ private Q_SLOTS:
         ACT(openGamesPage(w, pad));
         ACT(user::pick(w.gamesPage().categoryChoice(), QStringLiteral("Brawlers")));
 
-        QListWidget *games = w.gamesPage().gameList();
+        QAbstractItemView *games = w.gamesPage().gameList();
         QVERIFY(reachWithX(pad, games));
         for (int guard = 0; currentEntry(games) != QStringLiteral("Moon Fist") && guard < 5; ++guard)
             QVERIFY(pad.press("dpdown"));
@@ -352,8 +351,7 @@ private Q_SLOTS:
         QPushButton *favourite = w.gamesPage().favouriteButton();
         QVERIFY(pad.press("back"));
         QTRY_VERIFY(favourite->isChecked());
-        QVERIFY(
-            favouriteMarks::isMarked(games->findItems(QStringLiteral("Moon Fist"), Qt::MatchExactly).at(0)));
+        QVERIFY(favouriteMarks::isMarked(user::entryShowing(games, QStringLiteral("Moon Fist"))));
         QCOMPARE(QString::fromUtf8(app.read(QStringLiteral("cfg/favourites.txt"))),
                  QStringLiteral("\"Moon Fist\",\"moonf\"\r\n"));
         QVERIFY(pad.press("back"));
@@ -364,7 +362,7 @@ private Q_SLOTS:
             const QString before = currentEntry(games);
             QVERIFY(pad.press("rightstick"));
             QTRY_VERIFY(currentEntry(games) != before);
-            QCOMPARE(games->selectedItems().size(), 1);
+            QCOMPARE(user::selectedEntries(games).size(), 1);
             QCOMPARE(w.shownGame().title, currentEntry(games));
         }
         QVERIFY(w.launches.isEmpty());

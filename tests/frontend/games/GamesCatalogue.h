@@ -80,12 +80,9 @@ inline void writeMoves(const CatalogueFixture &app)
                      {move("Wave Fist", "D, DF, F + P"), move("Rising Kick", "F, D, DF + K")});
 }
 
-inline QStringList selectedEntries(const QListWidget *list)
+inline QStringList selectedEntries(const QAbstractItemView *list)
 {
-    QStringList texts;
-    for (const QListWidgetItem *item : list->selectedItems())
-        texts.append(item->text());
-    return texts;
+    return user::selectedEntries(list);
 }
 
 inline QPushButton *navigation(MainWindow &w, const char *name)

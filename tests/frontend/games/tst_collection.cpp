@@ -59,16 +59,15 @@ using gamesCatalogue::installDemoEmulator;
 using gamesCatalogue::navigation;
 using gamesCatalogue::showGame;
 
-QListWidgetItem *entry(QListWidget *list, const QString &title)
+bool starred(const QAbstractItemView *list, const QString &title)
 {
-    const QList<QListWidgetItem *> found = list->findItems(title, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.constFirst();
+    return favouriteMarks::isMarked(user::entryShowing(list, title));
 }
 
-bool starred(QListWidget *list, const QString &title)
+// The colour the entry's text is drawn in.
+QColor textColour(const QAbstractItemView *list, const QString &title)
 {
-    const QListWidgetItem *item = entry(list, title);
-    return item && favouriteMarks::isMarked(item);
+    return user::entryShowing(list, title).data(Qt::ForegroundRole).value<QBrush>().color();
 }
 
 QStringList favouriteTitles(const CatalogueFixture &app)
@@ -304,8 +303,8 @@ private Q_SLOTS:
         for (const char *title : {"Iron Gale", "Lost Blade", "Sky Rush"})
             QVERIFY(starred(games.gameList(), QLatin1String(title)));
         const QColor grey = games.gameList()->palette().color(QPalette::Disabled, QPalette::Text);
-        QCOMPARE(entry(games.gameList(), QStringLiteral("Lost Blade"))->foreground().color(), grey);
-        QVERIFY(entry(games.gameList(), QStringLiteral("Sky Rush"))->foreground().color() != grey);
+        QCOMPARE(textColour(games.gameList(), QStringLiteral("Lost Blade")), grey);
+        QVERIFY(textColour(games.gameList(), QStringLiteral("Sky Rush")) != grey);
 
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Sky Rush")));
         QCOMPARE(games.romNameBox()->text(), QStringLiteral("skyr"));
@@ -322,7 +321,7 @@ private Q_SLOTS:
 
         ACT(user::pick(games.categoryChoice(), QStringLiteral("Recently Played")));
         QCOMPARE(listEntries(games.gameList()), (QStringList{"Lost Blade", "Moon Fist", "Iron Gale"}));
-        QCOMPARE(entry(games.gameList(), QStringLiteral("Lost Blade"))->foreground().color(), grey);
+        QCOMPARE(textColour(games.gameList(), QStringLiteral("Lost Blade")), grey);
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Moon Fist")));
         QVERIFY(games.launchButton()->isEnabled());
         ACT(user::click(games.launchButton()));
@@ -410,10 +409,12 @@ private Q_SLOTS:
         // set-up: the disk takes writes again
         QVERIFY(QDir().rmdir(app.path(file)));
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Iron Gale Plus")));
-        if (favourites)
+        if (favourites) {
             ACT(user::click(games.favouriteButton()));
-        else
+        } else {
+            QTest::qWait(1100); // a launch within a second of a start is taken for its repeat
             ACT(user::click(games.launchButton()));
+        }
         if (favourites) {
             QCOMPARE(favouriteTitles(app), (QStringList{"Iron Gale", "Moon Fist", "Iron Gale Plus"}));
         } else {
@@ -551,9 +552,9 @@ private Q_SLOTS:
         QString before;
         for (int i = 0; i < 8; ++i) {
             ACT(pickAtRandom());
-            QTRY_VERIFY(!games.gameList()->selectedItems().isEmpty() &&
-                        games.gameList()->selectedItems().constFirst()->text() != before);
-            const QString picked = games.gameList()->selectedItems().constFirst()->text();
+            QTRY_VERIFY(!user::selectedEntries(games.gameList()).isEmpty() &&
+                        user::selectedEntries(games.gameList()).constFirst() != before);
+            const QString picked = user::selectedEntries(games.gameList()).constFirst();
             QCOMPARE(hub.shownGame().title, picked);
             const QString parent =
                 picked == QLatin1String("Moon Fist") ? QStringLiteral("moonf") : QStringLiteral("gale");
@@ -569,9 +570,9 @@ private Q_SLOTS:
         before.clear();
         for (int i = 0; i < 6; ++i) {
             ACT(pickAtRandom());
-            QTRY_VERIFY(!games.gameList()->selectedItems().isEmpty() &&
-                        games.gameList()->selectedItems().constFirst()->text() != before);
-            before = games.gameList()->selectedItems().constFirst()->text();
+            QTRY_VERIFY(!user::selectedEntries(games.gameList()).isEmpty() &&
+                        user::selectedEntries(games.gameList()).constFirst() != before);
+            before = user::selectedEntries(games.gameList()).constFirst();
             QCOMPARE(hub.shownGame().title, before);
             picked.insert(before);
         }

@@ -58,7 +58,7 @@ private Q_SLOTS:
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
 
         QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Twin", "zeta Fist"}));
-        QCOMPARE(hub.page().gameList()->selectedItems().size(), 0);
+        QCOMPARE(user::selectedEntries(hub.page().gameList()).size(), 0);
         QCOMPARE(hub.page().systemChoice()->currentText(), QStringLiteral("By System"));
         QCOMPARE(hub.page().categoryChoice()->currentText(), QStringLiteral("Fighters"));
         QCOMPARE(hub.handOvers, QStringList{"Fighters"});
@@ -67,6 +67,7 @@ private Q_SLOTS:
         QTRY_VERIFY(hub.audio().lastFile().endsWith(QLatin1String("soundfx/tw.mp3")));
     }
 
+    // A title that two categories list is one game, listed once.
     void allListsEveryGameOfEveryCategoryWithoutHandOver()
     {
         CatalogueFixture app;
@@ -76,8 +77,27 @@ private Q_SLOTS:
 
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("All")));
 
-        QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Beta Brawl", "Twin", "Twin", "zeta Fist"}));
+        QCOMPARE(listed(hub), (QStringList{"alpha Strike", "Beta Brawl", "Twin", "zeta Fist"}));
         QVERIFY(hub.handOvers.isEmpty());
+    }
+
+    // The search found two roms of one title: one game, listed once.
+    void availableListsAGameOnce()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/Available.txt"),
+                         {CatalogueFixture::game("Twin", "tw", "tw", "Console"),
+                          CatalogueFixture::game("Found Game", "fg", "fg", "Arcade"),
+                          CatalogueFixture::game("Twin", "tw2", "tw", "Console")});
+        GamesHub hub(app);
+        ACT(hub.openGamesTab());
+
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Available")));
+
+        QCOMPARE(listed(hub), (QStringList{"Found Game", "Twin"}));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Twin")));
+        QCOMPARE(hub.shownGame().title, QStringLiteral("Twin"));
     }
 
     void availableReadsTheAvailabilityFile()
@@ -162,6 +182,7 @@ private Q_SLOTS:
         QTest::newRow("type no game names") << "Pinball" << QStringList();
         QTest::newRow("type compared exactly") << "arcade" << QStringList();
         QTest::newRow("home systems") << "Home Systems" << QStringList{"Last Slot", "Twin"};
+        QTest::newRow("a game of two categories once") << "Console" << QStringList{"Last Slot", "Twin"};
     }
 
     void systemLists()

@@ -1,6 +1,7 @@
 #include "AudioPlayer.h"
 #include "CatalogueFixture.h"
 #include "GamesHub.h"
+#include "ListFill.h"
 #include "UserInput.h"
 #include "games/GamePicsWindow.h"
 
@@ -59,11 +60,9 @@ private Q_SLOTS:
         GamesHub hub(app);
         ACT(hub.openGamesTab());
         ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
-        QListWidget *list = hub.page().gameList();
+        QAbstractItemView *list = hub.page().gameList();
         // The list is sorted: the games in list order.
-        QStringList listed;
-        for (int row = 0; row < list->count(); ++row)
-            listed.append(list->item(row)->text());
+        const QStringList listed = listEntries(list);
         ACT(user::clickEntry(list, listed.constFirst()));
         QTRY_VERIFY(!hub.audio().lastFile().isEmpty());
 

@@ -157,7 +157,7 @@ private Q_SLOTS:
 
         // The list filled again has nothing selected; the change of tab shows "no selection".
         ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
-        QVERIFY(page.gameList()->selectedItems().isEmpty());
+        QVERIFY(user::selectedEntries(page.gameList()).isEmpty());
         ACT(user::click(hub.navigation("Command13")));
         QCOMPARE(page.romNameBox()->text(), QStringLiteral("storm"));
         QCOMPARE(listEntries(page.fighterList()), (QStringList{"Ann", "Boss", "Rix"}));

@@ -85,7 +85,7 @@ private Q_SLOTS:
 
         // The window goes on: another game, the other tabs and back, each with its sound asked for.
         ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Quake")));
-        QCOMPARE(hub.page().gameList()->currentItem()->text(), QStringLiteral("Quake"));
+        QCOMPARE(user::currentEntry(hub.page().gameList()), QStringLiteral("Quake"));
         QTRY_VERIFY(hub.audio().lastFile().endsWith(QLatin1String("quake.mp3")));
         QTRY_VERIFY(!hub.audio().isPlaying());
         ACT(user::click(hub.navigation("Command13"))); // "Characters"

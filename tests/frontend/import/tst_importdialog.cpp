@@ -197,7 +197,7 @@ private Q_SLOTS:
         // The new category lists its games as if it had always been there.
         ACT(user::click(in<QPushButton>(dialog, "Close")));
         ACT(user::pick(m_window->gamesPage().categoryChoice(), QStringLiteral("Versus")));
-        QCOMPARE(m_window->gamesPage().gameList()->count(), 2);
+        QCOMPARE(user::entryCount(m_window->gamesPage().gameList()), 2);
     }
 
     void cancelLeavesEveryFileAsItWas()

@@ -49,8 +49,8 @@ private:
     }
     static QString selectedGame(MainWindow &w)
     {
-        const auto selected = w.gamesPage().gameList()->selectedItems();
-        return selected.isEmpty() ? QString() : selected.constFirst()->text();
+        const QStringList selected = user::selectedEntries(w.gamesPage().gameList());
+        return selected.isEmpty() ? QString() : selected.constFirst();
     }
 
     // Opens the dialog with Ctrl+, or from the navigation bar's context menu.
@@ -163,7 +163,7 @@ private Q_SLOTS:
         ACT(user::showWindow(&w));
 
         QCOMPARE(page(w), restored ? int(FrontendHub::GamesTab) : int(FrontendHub::HomeTab));
-        QCOMPARE(w.gamesPage().gameList()->count() > 0, restored);
+        QCOMPARE(user::entryCount(w.gamesPage().gameList()) > 0, restored);
         QCOMPARE(selectedGame(w).isEmpty(), !restored);
         if (!restored) {
             QCOMPARE(w.gamesPage().categoryChoice()->currentText(), w.gamesPage().categoryChoice()->prompt());
