@@ -5,7 +5,7 @@
 
 #include "AppFolder.h"
 #include "Catalogue.h"
-#include "ReservedNames.h"
+#include "StoredNames.h"
 
 #include <QFile>
 
@@ -99,15 +99,18 @@ bool planEmulatorType(WritePlan &plan, const catalogue::AppFolder &app, const QS
 ImportResult importCategory(const ImportRequest &request)
 {
     ImportResult result;
-    const QString &category = request.category;
-    if (category.isEmpty() || !catalogue::isSafeValue(category)) {
-        result.error = QStringLiteral("the category name %1 cannot name a file").arg(category);
+    // The name as every file will hold it, before anything is read or written.
+    const catalogue::StoredName stored = catalogue::storedCategoryName(request.category);
+    if (!stored.checked) {
+        result.error = stored.checked.message() + QStringLiteral("; nothing was written");
         return result;
     }
-    if (catalogue::isReservedCategoryName(category)) {
-        result.error = QStringLiteral("%1 is a choice tovra adds itself; choose another name").arg(category);
-        return result;
-    }
+    const QString &category = stored.name;
+    result.category = category;
+    if (stored.changed)
+        result.notes.append(stored.note(QStringLiteral("the category %1").arg(request.category)));
+    // The type names settings files and is looked for in data\emutype.txt: stored as the records hold it.
+    const QString emuType = catalogue::storedFieldText(request.emuType);
     const catalogue::AppFolder app(request.appFolder);
     const QString categoryPath = catalogue::categoryPath(category);
     const QString rosterPath = catalogue::rosterPath(category);
@@ -131,7 +134,7 @@ ImportResult importCategory(const ImportRequest &request)
         record.title = titleOf(game, result.notes);
         record.romName = game.name;
         record.parentRom = game.cloneOf.isEmpty() ? game.name : game.cloneOf;
-        record.emuType = request.emuType;
+        record.emuType = emuType;
         records.append(std::move(record));
     });
     if (!read) {
@@ -153,7 +156,7 @@ ImportResult importCategory(const ImportRequest &request)
         plan.write(rosterPath, {});
         result.createdRoster = true;
     }
-    result.addedEmuType = planEmulatorType(plan, app, request.emuType);
+    result.addedEmuType = planEmulatorType(plan, app, emuType);
     QByteArray bytes;
     for (const catalogue::GameRecord &record : records)
         bytes += catalogue::formatRecord(record.fields());

@@ -26,6 +26,7 @@ struct ImportResult
 {
     bool ok = false;
     QString error;
+    QString category; // the category's name as its files hold it: a double quote becomes a single one
     int games = 0;
     bool addedToList = false; // the category was new to data\cats.txt
     bool cancelled = false;

@@ -31,7 +31,7 @@
 namespace {
 
 // What the category import says, in the form the other imports report.
-importer::ImportReport reportOf(const importer::ImportResult &result, const QString &category)
+importer::ImportReport reportOf(const importer::ImportResult &result)
 {
     importer::ImportReport report;
     report.ok = result.ok;
@@ -40,7 +40,7 @@ importer::ImportReport reportOf(const importer::ImportResult &result, const QStr
     report.problems = result.notes;
     if (result.ok) {
         report.summary.append(
-            QStringLiteral("games written to the category %1: %2").arg(category).arg(result.games));
+            QStringLiteral("games written to the category %1: %2").arg(result.category).arg(result.games));
         if (result.addedEmuType)
             report.summary.append(
                 QStringLiteral("a new emulator type, with an emulator to set up in Emu Setup"));
@@ -230,7 +230,7 @@ void ImportDialog::importListing()
             }
             request.chosen = selection.roms;
             request.progress = progress;
-            return reportOf(importer::importCategory(request), request.category);
+            return reportOf(importer::importCategory(request));
         });
 }
 

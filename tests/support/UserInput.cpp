@@ -341,13 +341,14 @@ Outcome typeKeys(QWidget *window, const QString &text)
 {
     if (Outcome ok = reachable(window); !ok)
         return ok;
-    // QTest::keyClicks sends only Latin-1 and types anything else as nothing; a person's keyboard
-    // delivers every character as a key with its text, and a new line as the Return key.
+    // QTest::keyClicks sends only ASCII (a Latin-1 letter such as ä is a negative char, which it
+    // refuses) and types anything else as nothing; a person's keyboard delivers every character as
+    // a key with its text, and a new line as the Return key.
     for (const char32_t character : text.toUcs4()) {
         QWidget *target = keyTarget(window);
         if (character == U'\n')
             QTest::keyClick(target, Qt::Key_Return);
-        else if (character <= 0xFF)
+        else if (character < 0x80)
             QTest::keyClick(target, char(character));
         else
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key(QChar::toUpper(character)),

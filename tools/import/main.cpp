@@ -177,7 +177,7 @@ int main(int argc, char **argv)
     const QString addedToList = QStringLiteral(", and added the category to %1")
                                     .arg(catalogue::shownPath(catalogue::CategoryListPath));
     std::printf("wrote %d games to %s%s%s\n", result.games,
-                qPrintable(catalogue::shownPath(catalogue::categoryPath(request.category))),
+                qPrintable(catalogue::shownPath(catalogue::categoryPath(result.category))),
                 result.createdRoster ? ", an empty roster file" : "",
                 result.addedToList ? qPrintable(addedToList) : "");
     if (result.addedEmuType) {

@@ -182,6 +182,33 @@ private Q_SLOTS:
         QCOMPARE(m_window->gamesPage().gameList()->count(), 2);
     }
 
+    // A category typed with double quotes is stored with single ones in every file, said once in the
+    // summary, and chosen on the Games tab by that name.
+    void aQuotedCategoryNameIsStoredOneWay()
+    {
+        ACT(startWindow());
+        ACT(user::click(in<QPushButton>(m_window.get(), "Command14")));
+        ACT(user::click(in<QPushButton>(&m_window->gamesPage(), "ImportHint")));
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "CategoryName", QStringLiteral("K\u00e4mpfer, \"Odd\"")));
+        ACT(fill(dialog, "EmuType", QStringLiteral("Cabinet")));
+        ACT(runImport(dialog, "ImportListing"));
+
+        const QString stored = QStringLiteral("K\u00e4mpfer, 'Odd'");
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("games written to the category %1: 2").arg(stored)),
+                 qPrintable(summary));
+        QCOMPARE(summary.count(QStringLiteral("is stored as %1").arg(stored)), 1);
+        QVERIFY(m_app->exists(QStringLiteral("data/") + stored + QStringLiteral(".txt")));
+        QVERIFY(m_app->exists(QStringLiteral("data/characters/") + stored + QStringLiteral(".txt")));
+        ACT(user::click(in<QPushButton>(dialog, "Close")));
+        ACT(user::pick(m_window->gamesPage().categoryChoice(), stored));
+        QCOMPARE(m_window->gamesPage().gameList()->count(), 2);
+    }
+
     void cancelLeavesEveryFileAsItWas()
     {
         // Enough pages that the import is still reading when Cancel is pressed.
