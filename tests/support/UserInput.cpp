@@ -482,4 +482,25 @@ bool messageBoxShown()
     return false;
 }
 
+bool blockedByModal(QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !widget)
+        return false;
+    // A window that belongs to the modal one (its own boxes) takes input.
+    for (const QWidget *window = widget->window(); window; window = window->parentWidget()) {
+        if (window == modal)
+            return false;
+    }
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    // A window-modal one blocks the window it stands over, and every window of that window.
+    const QWidget *over = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    for (const QWidget *window = widget->window(); window; window = window->parentWidget()) {
+        if (window == over)
+            return true;
+    }
+    return false;
+}
+
 } // namespace user
