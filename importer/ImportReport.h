@@ -24,6 +24,8 @@ struct ImportReport
     QStringList summary;  // the figures for the end, one line each
 
     // Of an import of games: what it added besides the category file.
+    // The category's name as its files hold it: a double quote becomes a single one.
+    QString category;
     int games = 0;              // games written to the category
     bool addedToList = false;   // the category was new to data\cats.txt
     bool createdRoster = false; // an empty roster file was written

@@ -6,7 +6,7 @@
 
 #include "AppFolder.h"
 #include "Catalogue.h"
-#include "ReservedNames.h"
+#include "StoredNames.h"
 
 #include <QFile>
 
@@ -99,16 +99,19 @@ bool planEmulatorType(WritePlan &plan, const catalogue::AppFolder &app, const QS
 ImportReport importGames(const GamesRequest &request)
 {
     ImportReport report;
-    const QString &category = request.category;
-    if (category.isEmpty() || !catalogue::isSafeValue(category)) {
-        report.error = QStringLiteral("the category name %1 cannot name a file").arg(category);
+    // The name as every file will hold it, before anything is read or written.
+    const catalogue::StoredName stored = catalogue::storedCategoryName(request.category);
+    if (!stored.checked) {
+        report.error = stored.checked.message() + QStringLiteral("; nothing was written");
         return report;
     }
-    if (catalogue::isReservedCategoryName(category)) {
-        report.error = QStringLiteral("%1 is a choice tovra adds itself; choose another name").arg(category);
-        return report;
-    }
-    if (request.emuType.isEmpty() || !catalogue::isSafeValue(request.emuType)) {
+    const QString &category = stored.name;
+    report.category = category;
+    if (stored.changed)
+        report.problems.append(stored.note(QStringLiteral("the category %1").arg(request.category)));
+    // The type names settings files and is looked for in data\emutype.txt: stored as the records hold it.
+    const QString emuType = catalogue::storedFieldText(request.emuType);
+    if (emuType.isEmpty() || !catalogue::isSafeValue(emuType)) {
         report.error = QStringLiteral("the emulator type %1 cannot be written").arg(request.emuType);
         return report;
     }
@@ -140,7 +143,7 @@ ImportReport importGames(const GamesRequest &request)
         record.title = titleOf(game, report.problems);
         record.romName = game.name;
         record.parentRom = game.cloneOf.isEmpty() ? game.name : game.cloneOf;
-        record.emuType = request.emuType;
+        record.emuType = emuType;
         records.append(std::move(record));
     });
     if (!read) {
@@ -162,7 +165,7 @@ ImportReport importGames(const GamesRequest &request)
         plan.write(rosterPath, {});
         report.createdRoster = true;
     }
-    report.addedEmuType = planEmulatorType(plan, app, request.emuType);
+    report.addedEmuType = planEmulatorType(plan, app, emuType);
     QByteArray bytes;
     for (const catalogue::GameRecord &record : records)
         bytes += catalogue::formatRecord(record.fields());
@@ -184,7 +187,7 @@ ImportReport importGames(const GamesRequest &request)
     if (report.addedEmuType) {
         report.summary.append(
             QStringLiteral("the emulator type %1 is new: it has an emulator to set up in Emu Setup")
-                .arg(request.emuType));
+                .arg(emuType));
     }
     return report;
 }

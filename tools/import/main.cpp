@@ -7,6 +7,7 @@
 #include "MediaImport.h"
 
 #include "CataloguePaths.h"
+#include "StoredNames.h"
 
 #include "AppFolderChoice.h"
 
@@ -218,13 +219,13 @@ int main(int argc, char **argv)
     const QString addedToList = QStringLiteral(", and added the category to %1")
                                     .arg(catalogue::shownPath(catalogue::CategoryListPath));
     std::printf("wrote %d games to %s%s%s\n", report.games,
-                qPrintable(catalogue::shownPath(catalogue::categoryPath(games.category))),
+                qPrintable(catalogue::shownPath(catalogue::categoryPath(report.category))),
                 report.createdRoster ? ", an empty roster file" : "",
                 report.addedToList ? qPrintable(addedToList) : "");
     if (report.addedEmuType) {
         std::printf(
             "added the emulator type %s to data/emutype.txt, with an emulator to set up in Emu Setup\n",
-            qPrintable(games.emuType));
+            qPrintable(catalogue::storedFieldText(games.emuType)));
     }
     return 0;
 }

@@ -11,10 +11,13 @@
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -158,17 +161,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_window->findChild<SetupAssistant *>());
     }
 
-    void preferencesOpensTheDialog()
+    // Preferences, opened by Ctrl+, or from the navigation bar's menu, closes before the import
+    // window opens, keeping a choice made in it; the import window then takes clicks and keys.
+    void preferencesOpensADialogThatAnswers_data()
     {
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<bool>("changeAChoice");
+        QTest::newRow("Ctrl+,") << true << false;
+        QTest::newRow("the navigation bar's menu, a choice changed") << false << true;
+    }
+
+    void preferencesOpensADialogThatAnswers()
+    {
+        QFETCH(bool, withKeys);
+        QFETCH(bool, changeAChoice);
+        QVERIFY(QDir().mkpath(m_app->path(QStringLiteral("cfg")))); // set-up: an installed copy has cfg
         ACT(startWindow());
-        ACT(user::press(m_window.get(), Qt::Key_Comma, Qt::ControlModifier));
-        PreferencesDialog *preferences = nullptr;
+        if (withKeys) {
+            ACT(user::press(m_window.get(), Qt::Key_Comma, Qt::ControlModifier));
+        } else {
+            ACT(user::rightClick(in<QWidget>(m_window.get(), "Frame5")));
+            auto *menu = in<QMenu>(m_window.get(), "NavigationMenu");
+            QVERIFY(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+            ACT(user::clickMenuEntry(menu, QStringLiteral("Preferences\u2026")));
+        }
+        QPointer<PreferencesDialog> preferences;
         QVERIFY(QTest::qWaitFor([&] {
             preferences = m_window->findChild<PreferencesDialog *>();
             return preferences && preferences->isVisible();
         }));
+        const bool restore = m_window->display().restoreSession;
+        if (changeAChoice)
+            ACT(user::click(in<QCheckBox>(preferences, "RestoreSession")));
+
         ACT(user::click(in<QPushButton>(preferences, "OpenImport")));
-        QVERIFY(shownDialog());
+
+        QTRY_VERIFY(!preferences || !preferences->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_window->display().restoreSession, changeAChoice ? !restore : restore);
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        // The import window answers a click and typing.
+        QVERIFY(!user::blockedByModal(dialog));
+        auto *force = in<QCheckBox>(dialog, "Force");
+        QVERIFY(!force->isChecked());
+        ACT(user::click(force));
+        QVERIFY(force->isChecked());
+        ACT(fill(dialog, "CategoryName", QStringLiteral("Versus")));
+        QCOMPARE(in<QLineEdit>(dialog, "CategoryName")->text(), QStringLiteral("Versus"));
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "EmuType", QStringLiteral("Cabinet")));
+        ACT(runImport(dialog, "ImportListing"));
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.contains(QLatin1String("games written to the category Versus: 2")),
+                 qPrintable(summary));
     }
 
     void aNewCategoryAndTypeAppearInEveryBoxAtOnce()
@@ -198,6 +245,33 @@ private Q_SLOTS:
         ACT(user::click(in<QPushButton>(dialog, "Close")));
         ACT(user::pick(m_window->gamesPage().categoryChoice(), QStringLiteral("Versus")));
         QCOMPARE(user::entryCount(m_window->gamesPage().gameList()), 2);
+    }
+
+    // A category typed with double quotes is stored with single ones in every file, said once in the
+    // summary, and chosen on the Games tab by that name.
+    void aQuotedCategoryNameIsStoredOneWay()
+    {
+        ACT(startWindow());
+        ACT(user::click(in<QPushButton>(m_window.get(), "Command14")));
+        ACT(user::click(in<QPushButton>(&m_window->gamesPage(), "ImportHint")));
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "CategoryName", QStringLiteral("K\u00e4mpfer, \"Odd\"")));
+        ACT(fill(dialog, "EmuType", QStringLiteral("Cabinet")));
+        ACT(runImport(dialog, "ImportListing"));
+
+        const QString stored = QStringLiteral("K\u00e4mpfer, 'Odd'");
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("games written to the category %1: 2").arg(stored)),
+                 qPrintable(summary));
+        QCOMPARE(summary.count(QStringLiteral("is stored as %1").arg(stored)), 1);
+        QVERIFY(m_app->exists(QStringLiteral("data/") + stored + QStringLiteral(".txt")));
+        QVERIFY(m_app->exists(QStringLiteral("data/characters/") + stored + QStringLiteral(".txt")));
+        ACT(user::click(in<QPushButton>(dialog, "Close")));
+        ACT(user::pick(m_window->gamesPage().categoryChoice(), stored));
+        QCOMPARE(m_window->gamesPage().gameList()->count(), 2);
     }
 
     void cancelLeavesEveryFileAsItWas()
