@@ -112,7 +112,8 @@ ImportResult importCategory(const ImportRequest &request)
     const QString categoryPath = catalogue::categoryPath(category);
     const QString rosterPath = catalogue::rosterPath(category);
     if (const QString existing = app.find(categoryPath); !existing.isEmpty() && !request.force) {
-        result.error = QStringLiteral("%1 exists; nothing was written (--force replaces it)").arg(existing);
+        result.error = QStringLiteral("%1 exists").arg(existing);
+        result.exists = true;
         return result;
     }
 
@@ -134,6 +135,8 @@ ImportResult importCategory(const ImportRequest &request)
         record.emuType = request.emuType;
         records.append(std::move(record));
     });
+    for (const QString &problem : reader.problems())
+        result.notes.append(QStringLiteral("%1:%2").arg(request.listing, problem));
     if (!read) {
         result.cancelled = reader.cancelled();
         result.error = result.cancelled ? nothingWritten(true)
@@ -142,8 +145,8 @@ ImportResult importCategory(const ImportRequest &request)
     }
     qCDebug(lcImport) << reader.count() << "games listed," << records.size() << "chosen";
     if (records.isEmpty()) {
-        result.error = QStringLiteral("none of the %1 chosen games is in the listing; nothing was written")
-                           .arg(request.chosen.size());
+        result.error =
+            QStringLiteral("none of the %1 chosen games is in the listing").arg(request.chosen.size());
         return result;
     }
     noteOnChoice(records, request.chosen, result.notes);

@@ -29,6 +29,7 @@ struct ImportResult
     int games = 0;
     bool addedToList = false; // the category was new to data\cats.txt
     bool cancelled = false;
+    bool exists = false;        // the category file is there already, and was kept
     bool createdRoster = false; // an empty roster file was written
     bool addedEmuType = false;  // the emulator type was new: added to data\emutype.txt and data\emus.txt
     QStringList notes;          // what the author may want to look at, one line each

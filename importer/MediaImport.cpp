@@ -134,7 +134,7 @@ ImportReport importMedia(const MediaRequest &request)
     }
     report.summary = {
         QStringLiteral("games with a file: %1 of %2").arg(got).arg(roms.size()),
-        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.force),
+        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.force, report),
     };
     if (!without.isEmpty()) {
         report.summary.append(

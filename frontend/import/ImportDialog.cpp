@@ -30,13 +30,20 @@
 
 namespace {
 
+// The box that lets an import replace what is there; its caption is what the messages name.
+const QString ReplaceCaption =
+    QStringLiteral("Replace plots, pictures and a category that are there already");
+
 // What the category import says, in the form the other imports report.
 importer::ImportReport reportOf(const importer::ImportResult &result, const QString &category)
 {
     importer::ImportReport report;
     report.ok = result.ok;
     report.cancelled = result.cancelled;
-    report.error = result.error;
+    report.error =
+        result.exists
+            ? QStringLiteral("%1; tick \u201c%2\u201d to replace it").arg(result.error, ReplaceCaption)
+            : result.error;
     report.problems = result.notes;
     if (result.ok) {
         report.summary.append(
@@ -146,8 +153,7 @@ void ImportDialog::createLayout()
     mediaForm->addRow(QStringLiteral("What it holds:"), m_mediaKind);
     mediaForm->addRow(QString(), m_mediaButton);
 
-    m_force =
-        new QCheckBox(QStringLiteral("Replace plots, pictures and a category that are there already"), this);
+    m_force = new QCheckBox(ReplaceCaption, this);
     m_force->setObjectName(QStringLiteral("Force"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
@@ -224,13 +230,19 @@ void ImportDialog::importListing()
                 return report;
             }
             const importer::GenreSelection selection = importer::readGenres(file, genre);
+            QStringList problems;
+            for (const QString &problem : selection.problems)
+                problems.append(genres + u':' + problem);
             if (selection.roms.isEmpty()) {
+                report.problems = problems;
                 report.error = importer::noGenreMessage(selection, genre, genres);
                 return report;
             }
             request.chosen = selection.roms;
             request.progress = progress;
-            return reportOf(importer::importCategory(request), request.category);
+            report = reportOf(importer::importCategory(request), request.category);
+            report.problems = problems + report.problems;
+            return report;
         });
 }
 
@@ -297,6 +309,10 @@ void ImportDialog::showReport(const importer::ImportReport &report)
     }
     for (const QString &line : report.summary)
         m_summary->appendPlainText(QStringLiteral("  ") + line);
+    if (report.replaceable)
+        m_summary->appendPlainText(
+            QStringLiteral("  To replace what was kept, tick \u201c%1\u201d and import again.")
+                .arg(ReplaceCaption));
     m_summary->appendPlainText(QStringLiteral("  Done."));
     m_progress->setValue(100);
     Q_EMIT catalogueChanged();

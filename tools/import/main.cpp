@@ -30,7 +30,7 @@ int finish(const importer::ImportReport &report, bool dryRun)
     for (const QString &problem : report.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     if (!report.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
+        std::fprintf(stderr, "tovra-import: nothing was written: %s\n", qPrintable(report.error));
         return 1;
     }
     if (dryRun) {
@@ -40,6 +40,8 @@ int finish(const importer::ImportReport &report, bool dryRun)
     }
     for (const QString &line : report.summary)
         std::printf("%s\n", qPrintable(line));
+    if (report.replaceable)
+        std::printf("--force replaces what was kept\n");
     return 0;
 }
 
@@ -158,11 +160,16 @@ int main(int argc, char **argv)
         return usage(QStringLiteral("%1: %2").arg(selection.fileName(), selection.errorString()));
     if (byGenre) {
         const importer::GenreSelection genres = importer::readGenres(selection, parser.value(genreOption));
+        for (const QString &problem : genres.problems)
+            std::fprintf(stderr, "%s:%s\n", qPrintable(selection.fileName()), qPrintable(problem));
         if (genres.roms.isEmpty())
             return usage(importer::noGenreMessage(genres, parser.value(genreOption), selection.fileName()));
         request.chosen = genres.roms;
     } else {
-        request.chosen = importer::readRomList(selection);
+        QStringList problems;
+        request.chosen = importer::readRomList(selection, &problems);
+        for (const QString &problem : problems)
+            std::fprintf(stderr, "%s:%s\n", qPrintable(selection.fileName()), qPrintable(problem));
         if (request.chosen.isEmpty())
             return usage(QStringLiteral("no rom name in %1").arg(selection.fileName()));
     }
@@ -171,7 +178,8 @@ int main(int argc, char **argv)
     for (const QString &note : result.notes)
         std::fprintf(stderr, "note: %s\n", qPrintable(note));
     if (!result.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(result.error));
+        std::fprintf(stderr, "tovra-import: nothing was written: %s%s\n", qPrintable(result.error),
+                     result.exists ? " (--force replaces it)" : "");
         return 1;
     }
     const QString addedToList = QStringLiteral(", and added the category to %1")

@@ -196,7 +196,9 @@ void TestImporter::refusesToOverwrite()
     ImportRequest plain = request(dir, {QStringLiteral("brawlk")});
     const ImportResult refused = importCategory(plain);
     QVERIFY(!refused.ok);
-    QVERIFY(refused.error.contains(QLatin1String("--force")));
+    // Each program says in its own words how to replace it.
+    QVERIFY(refused.exists);
+    QVERIFY2(refused.error.endsWith(QLatin1String(" exists")), qPrintable(refused.error));
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/fighters.txt"))), handMade);
     QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
 

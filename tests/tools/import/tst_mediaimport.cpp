@@ -176,8 +176,9 @@ void TestMediaImport::refusesToOverwrite()
         importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), QStringLiteral("titles")));
     QVERIFY(kept.ok);
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("screens/title/BrawlK.PNG"))), QByteArray("mine"));
-    QVERIFY2(kept.summary.join(u'\n').contains(QLatin1String("kept as they were: 1 (--force replaces them)")),
+    QVERIFY2(kept.summary.join(u'\n').contains(QLatin1String("kept as they were: 1")),
              qPrintable(kept.summary.join(u'\n')));
+    QVERIFY(kept.replaceable);
 
     const ImportReport forced =
         importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), QStringLiteral("titles"), true));
