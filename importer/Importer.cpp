@@ -102,7 +102,7 @@ ImportReport importGames(const GamesRequest &request)
     // The name as every file will hold it, before anything is read or written.
     const catalogue::StoredName stored = catalogue::storedCategoryName(request.category);
     if (!stored.checked) {
-        report.error = stored.checked.message() + QStringLiteral("; nothing was written");
+        report.error = stored.checked.message();
         return report;
     }
     const QString &category = stored.name;
@@ -119,10 +119,12 @@ ImportReport importGames(const GamesRequest &request)
     const QString categoryPath = catalogue::categoryPath(category);
     const QString rosterPath = catalogue::rosterPath(category);
     if (const QString existing = app.find(categoryPath); !existing.isEmpty() && !request.replaceExisting) {
-        report.error = QStringLiteral("%1 exists; nothing was written (--force replaces it)").arg(existing);
+        report.error = QStringLiteral("%1 exists").arg(existing);
+        report.exists = true;
         return report;
     }
     const ChosenGames chosen = chooseGames(request.choice);
+    report.problems += chosen.problems;
     if (!chosen.ok()) {
         report.error = chosen.error;
         return report;
@@ -146,6 +148,8 @@ ImportReport importGames(const GamesRequest &request)
         record.emuType = emuType;
         records.append(std::move(record));
     });
+    for (const QString &problem : reader.problems())
+        report.problems.append(QStringLiteral("%1:%2").arg(request.listing, problem));
     if (!read) {
         report.cancelled = reader.cancelled();
         report.error = report.cancelled ? nothingWritten(true)
@@ -154,8 +158,8 @@ ImportReport importGames(const GamesRequest &request)
     }
     qCDebug(lcImport) << reader.count() << "games listed," << records.size() << "chosen";
     if (records.isEmpty()) {
-        report.error = QStringLiteral("none of the %1 chosen games is in the listing; nothing was written")
-                           .arg(chosen.roms.size());
+        report.error =
+            QStringLiteral("none of the %1 chosen games is in the listing").arg(chosen.roms.size());
         return report;
     }
     noteOnChoice(records, chosen, report.problems);

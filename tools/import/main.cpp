@@ -32,7 +32,7 @@ int finish(const importer::ImportReport &report, bool dryRun)
     for (const QString &problem : report.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     if (!report.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
+        std::fprintf(stderr, "tovra-import: nothing was written: %s\n", qPrintable(report.error));
         return 1;
     }
     if (dryRun) {
@@ -42,6 +42,8 @@ int finish(const importer::ImportReport &report, bool dryRun)
     }
     for (const QString &line : report.summary)
         std::printf("%s\n", qPrintable(line));
+    if (report.replaceable)
+        std::printf("--force replaces what was kept\n");
     return 0;
 }
 
@@ -207,7 +209,8 @@ int main(int argc, char **argv)
     for (const QString &note : report.problems)
         std::fprintf(stderr, "note: %s\n", qPrintable(note));
     if (!report.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
+        std::fprintf(stderr, "tovra-import: nothing was written: %s%s\n", qPrintable(report.error),
+                     report.exists ? " (--force replaces it)" : "");
         return 1;
     }
     if (options.dryRun) {

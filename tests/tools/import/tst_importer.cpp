@@ -203,7 +203,9 @@ void TestImporter::refusesToOverwrite()
     GamesRequest plain = request(dir, {QStringLiteral("brawlk")});
     const ImportReport refused = importGames(plain);
     QVERIFY(!refused.ok);
-    QVERIFY(refused.error.contains(QLatin1String("--force")));
+    // Each program says in its own words how to replace it.
+    QVERIFY(refused.exists);
+    QVERIFY2(refused.error.endsWith(QLatin1String(" exists")), qPrintable(refused.error));
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/fighters.txt"))), handMade);
     QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
 
@@ -395,7 +397,8 @@ void TestImporter::namesThatCannotBeStored()
     named.category = name;
     const ImportReport result = importGames(named);
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(message) && result.error.endsWith(QLatin1String("nothing was written")),
+    // The reason, said once: the dialog and tovra-import say that nothing was written.
+    QVERIFY2(result.error.contains(message) && !result.error.contains(QLatin1String("nothing was written")),
              qPrintable(result.error));
     QCOMPARE(snapshot(dir.path()), before);
 }

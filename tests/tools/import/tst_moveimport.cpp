@@ -248,7 +248,7 @@ void TestMoveImport::cancelledImportLeavesEveryFile()
     QCOMPARE(calls, cancelAt);
     QVERIFY(!report.ok);
     QVERIFY(report.cancelled);
-    QVERIFY2(report.error.contains(QLatin1String("nothing was written")), qPrintable(report.error));
+    QCOMPARE(report.error, QStringLiteral("cancelled"));
     QCOMPARE(snapshot(dir.path()), before);
 }
 
