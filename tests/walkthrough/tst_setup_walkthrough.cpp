@@ -333,6 +333,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The emulator's list has 16 games."), 30000);
         ACT(user::click(control<QRadioButton>(assistant, "SetupEverything")));
         auto *category = control<QLineEdit>(assistant, "SetupCategory");
+        ACT(user::showWindow(assistant)); // set-up: the keys come back to it once Browse's dialog has gone
         ACT(user::focusOn(category));
         ACT(user::press(assistant, Qt::Key_A, Qt::ControlModifier));
         ACT(user::typeKeys(assistant, QStringLiteral("K\u00e4mpfer, \"Odd\"")));
@@ -341,6 +342,7 @@ private Q_SLOTS:
         QTRY_VERIFY2(count->text().contains(QStringLiteral("is stored as %1").arg(stored)),
                      qPrintable(count->text()));
         QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(m_app)).records, QList<QString>{});
+        STEP(next(assistant)); // past the games
         STEP(next(assistant)); // the ROM folders: none
         STEP(next(assistant)); // the collector's files: none
         STEP(click(assistant->button(QWizard::FinishButton)));

@@ -253,8 +253,7 @@ private Q_SLOTS:
     {
         ACT(startWindow());
         ACT(user::click(in<QPushButton>(m_window.get(), "Command14")));
-        ACT(user::click(in<QPushButton>(&m_window->gamesPage(), "ImportHint")));
-        ImportDialog *dialog = shownDialog();
+        ImportDialog *dialog = dialogFromTheOffer();
         QVERIFY(dialog);
         ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
         ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
@@ -271,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(m_app->exists(QStringLiteral("data/characters/") + stored + QStringLiteral(".txt")));
         ACT(user::click(in<QPushButton>(dialog, "Close")));
         ACT(user::pick(m_window->gamesPage().categoryChoice(), stored));
-        QCOMPARE(m_window->gamesPage().gameList()->count(), 2);
+        QCOMPARE(user::entryCount(m_window->gamesPage().gameList()), 2);
     }
 
     // A file that is not what its box asks for says so, naming the file, where "Done." would stand.
