@@ -142,8 +142,8 @@ done
 
 step "man tovra-import (with man-db, which a minimal root lacks)"
 in_root apt-get install -y -q --no-install-recommends man-db >>"$work/apt.log" 2>&1
-in_root env MANWIDTH=80 man -P cat tovra-import 2>&1 | head -12
-in_root env MANWIDTH=80 man -P cat tovra-import >/dev/null 2>&1 || fail "man shows no page for tovra-import"
+page=$(in_root env MANWIDTH=80 man -P cat tovra-import 2>&1) || fail "man shows no page for tovra-import"
+printf '%s\n' "$page" | sed -n 1,12p
 
 in_root useradd --create-home --shell /bin/sh player
 in_root install -d -m 700 -o player -g player /home/player/.runtime

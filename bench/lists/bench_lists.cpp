@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -72,13 +71,6 @@ double toFrame(FrameWatch &watch, const std::function<void()> &input)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void clickAt(QAbstractItemView *view, const QModelIndex &index)
-{
-    view->scrollTo(index);
-    QCoreApplication::processEvents();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-}
-
 QModelIndex entryOf(QAbstractItemView *view, const QString &text)
 {
     const QAbstractItemModel *model = view->model();
@@ -96,7 +88,8 @@ double pickFromBox(FrameWatch &watch, QComboBox *box, const QString &entry)
 {
     box->showPopup();
     QAbstractItemView *popup = box->view();
-    QTest::qWaitForWindowExposed(popup->window());
+    if (!QTest::qWaitForWindowExposed(popup->window()))
+        return -1;
     const QModelIndex index = entryOf(popup, entry);
     if (!index.isValid()) {
         std::fprintf(stderr, "the box %s offers no \"%s\"\n", qPrintable(box->objectName()),
@@ -240,7 +233,6 @@ int hundredThousand(int repeat)
     // queueing the repeats; the figure is how far the list has moved when the key has been held
     // for three seconds.
     const int start = list->currentIndex().row();
-    std::atomic<bool> holding = true;
     std::thread keyboard([&] {
         using namespace std::chrono;
         const auto begin = steady_clock::now();
@@ -250,7 +242,6 @@ int hundredThousand(int repeat)
             std::this_thread::sleep_until(begin + milliseconds(30 * (n + 1)));
         }
         QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
-        holding = false;
     });
     QElapsedTimer held;
     held.start();

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 
 static void settle(int ms)
@@ -46,9 +46,11 @@ int main(int argc, char *argv[])
         Q_EMIT combo1->activated(index);
     }
     if (args.size() > 4) {
-        const auto items = games.gameList()->findItems(args.at(4), Qt::MatchExactly);
-        if (!items.isEmpty())
-            games.gameList()->setCurrentItem(items.first());
+        QAbstractItemView *list = games.gameList();
+        const QModelIndexList hits = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                          args.at(4), 1, Qt::MatchExactly);
+        if (!hits.isEmpty())
+            list->setCurrentIndex(hits.first());
     }
     settle(300);
     window.grab().save(out + QStringLiteral("/games.png"));

@@ -317,21 +317,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("game");
         QTest::addColumn<QStringList>("homeVersions");
         QTest::newRow("Hexa System")
-            << "Hexa System"
-            << QStringList{"Blade Saga",       "Blade Saga (Rev. B)",     CrimsonMoon,
-                           "Blade Saga Zero",  "Fury vs Saga: Crossover", "Fury vs Saga: Crossover",
-                           "Star Clash Gaiden"}
+            << "Hexa System" << QStringList{"Blade Saga",      "Blade Saga (Rev. B)",     CrimsonMoon,
+                                            "Blade Saga Zero", "Fury vs Saga: Crossover", "Star Clash Gaiden"}
             << CrimsonMoon << QStringList{"Nova Portable", "Pulsar CD"};
         // Any home version counts, the last field's too.
-        QTest::newRow("Home Systems") << "Home Systems" << QStringList{"Blade Saga",
-                                                                       CrimsonMoon,
-                                                                       "Fury vs Saga: Crossover",
-                                                                       "Fury vs Saga: Crossover",
-                                                                       "Star Clash",
-                                                                       "Star Clash Gaiden",
-                                                                       "Street Fury",
-                                                                       FistsFeetAndFire}
-                                      << "Star Clash Gaiden" << QStringList{"Nova Portable"};
+        QTest::newRow("Home Systems")
+            << "Home Systems"
+            << QStringList{"Blade Saga",        CrimsonMoon,   "Fury vs Saga: Crossover", "Star Clash",
+                           "Star Clash Gaiden", "Street Fury", FistsFeetAndFire}
+            << "Star Clash Gaiden" << QStringList{"Nova Portable"};
     }
     void aSystemListsItsGames()
     {
@@ -469,8 +463,8 @@ private Q_SLOTS:
         QVERIFY(
             characters.biographyBox()->toPlainText().contains(QLatin1String("Dock worker from Port Halden")));
         QCOMPARE(listEntries(characters.gameList()),
-                 (QStringList{"Fury vs Saga: Crossover", "Fury vs Saga: Crossover", "Street Fury",
-                              "Street Fury 2 Hyper", FistsFeetAndFire, "Street Fury Turbo"}));
+                 (QStringList{"Fury vs Saga: Crossover", "Street Fury", "Street Fury 2 Hyper",
+                              FistsFeetAndFire, "Street Fury Turbo"}));
 
         // Every picture is on offer; "Still" is shown first.
         for (int number = 1; number <= 12; ++number)
@@ -716,11 +710,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QStringList>("games");
-        // Split: every game with a rom file of its own name; one filed in two categories is listed twice.
+        // Split: every game with a rom file of its own name; one filed in two categories is one game,
+        // listed once.
         QTest::newRow("Split") << "Option14"
                                << QStringList{"Blade Saga",
                                               CrimsonMoon,
-                                              "Fury vs Saga: Crossover",
                                               "Fury vs Saga: Crossover",
                                               "Star Clash",
                                               "Star Clash (Location Test)",
@@ -733,7 +727,6 @@ private Q_SLOTS:
                                 << QStringList{"Blade Saga",
                                                "Blade Saga (Rev. B)",
                                                CrimsonMoon,
-                                               "Fury vs Saga: Crossover",
                                                "Fury vs Saga: Crossover",
                                                "Star Clash",
                                                "Star Clash (Location Test)",
