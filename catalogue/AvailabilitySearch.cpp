@@ -110,14 +110,18 @@ constexpr qint64 FilesBetweenChecks = 2048;
 bool romFilesIn(const AppFolder &app, const QString &folder, const WantedNames &wanted, qint64 &files,
                 const std::function<bool(qint64)> &between, std::vector<bool> &present)
 {
-    present.assign(size_t(wanted.size()), false);
+    // Counted and marked in locals, which the loop keeps in registers, and handed out at the end.
+    std::vector<bool> found(size_t(wanted.size()));
+    qint64 listed = files;
     const QString real = app.find(folder);
-    if (real.isEmpty())
+    if (real.isEmpty()) {
+        present = std::move(found);
         return true;
+    }
     QDirIterator it(real, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        if (++files % FilesBetweenChecks == 0 && !between(files))
+        if (++listed % FilesBetweenChecks == 0 && !between(listed))
             return false;
         const QString name = it.fileName();
         if (name.size() < 4)
@@ -130,8 +134,10 @@ bool romFilesIn(const AppFolder &app, const QString &folder, const WantedNames &
         }
         const int id = wanted.indexOf(view.first(name.size() - 4));
         if (id >= 0)
-            present[size_t(id)] = true;
+            found[size_t(id)] = true;
     }
+    files = listed;
+    present = std::move(found);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "CatalogueLog.h"
+#include "StoredNames.h"
 #include "TextCodec.h"
 
 #include <QDir>
@@ -363,12 +364,13 @@ QByteArray formatRecord(const QStringList &fields)
             line += u',';
         line += u'"';
         // A double quote cannot stand inside a field: it would end it early and shift the rest of
-        // the file. A single quote keeps the text readable and the file sound.
+        // the file. A single quote keeps the text readable and the file sound; names take the same
+        // form before they name a file (StoredNames.h).
         const qsizetype start = line.size();
         line += fields.at(i);
         for (qsizetype j = start; j < line.size(); ++j) {
             if (line.at(j) == u'"')
-                line[j] = u'\'';
+                line[j] = QChar(StoredQuote);
         }
         line += u'"';
     }

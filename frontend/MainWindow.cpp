@@ -282,12 +282,9 @@ void MainWindow::openPreferences()
         setFullScreen(settings.fullScreen);
         m_gamesPage->applyVideoSnaps();
     });
+    // Preferences has closed by then: left open, it would take every click from the window that opens.
     connect(m_preferences, &PreferencesDialog::importAsked, this, &MainWindow::openImport);
-    // Preferences waits for an answer while it is open: it goes first, so that the assistant answers.
-    connect(m_preferences, &PreferencesDialog::setupAsked, this, [this] {
-        m_preferences->reject();
-        openSetup();
-    });
+    connect(m_preferences, &PreferencesDialog::setupAsked, this, &MainWindow::openSetup);
     m_preferences->open();
 }
 

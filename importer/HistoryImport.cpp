@@ -186,10 +186,13 @@ ImportReport importHistory(const HistoryRequest &request)
     const QList<HistoryEntry> entries = readHistory(text, formatProblems);
     for (const QString &problem : formatProblems)
         report.problems.append(shown + u':' + problem);
-    if (entries.isEmpty() && !hasHistoryEntry(text)) {
+    if (entries.isEmpty()) {
+        // The problems above say why a file of entries gave none.
         report.error =
-            QStringLiteral("%1: not a history: no $info \u2026 $bio entry or <entry> element found")
-                .arg(shown);
+            hasHistoryEntry(text)
+                ? QStringLiteral("%1: no entry could be read").arg(shown)
+                : QStringLiteral("%1: not a history: no $info \u2026 $bio entry or <entry> element found")
+                      .arg(shown);
         return report;
     }
     text.clear();
@@ -241,7 +244,7 @@ ImportReport importHistory(const HistoryRequest &request)
     report.summary = {
         QStringLiteral("games matched: %1").arg(done.size()),
         QStringLiteral("plots written: %1").arg(plan.size()),
-        QStringLiteral("plots ") + keptText(kept, request.replaceExisting),
+        QStringLiteral("plots ") + keptText(kept, request.replaceExisting, report),
         QStringLiteral("entries for games the catalogue does not list: %1").arg(unlisted),
     };
     commitPlan(plan, request.dryRun, request.progress, report);

@@ -6,7 +6,7 @@ namespace importer {
 
 QString nothingWritten(bool cancelled, const QString &reason)
 {
-    return (cancelled ? QStringLiteral("cancelled") : reason) + QStringLiteral("; nothing was written");
+    return cancelled ? QStringLiteral("cancelled") : reason;
 }
 
 void markCancelled(ImportReport &report)
@@ -28,11 +28,10 @@ void commitPlan(WritePlan &plan, bool dryRun, const ProgressFunction &progress, 
     report.ok = true;
 }
 
-QString keptText(int kept, bool force)
+QString keptText(int kept, bool force, ImportReport &report)
 {
-    return QStringLiteral("kept as they were: %1%2")
-        .arg(kept)
-        .arg(kept > 0 && !force ? QStringLiteral(" (--force replaces them)") : QString());
+    report.replaceable |= kept > 0 && !force;
+    return QStringLiteral("kept as they were: %1").arg(kept);
 }
 
 QString firstNames(const QStringList &names, int most)

@@ -6,7 +6,7 @@
 
 #include "AppFolder.h"
 #include "Catalogue.h"
-#include "ReservedNames.h"
+#include "StoredNames.h"
 
 #include <QFile>
 
@@ -99,16 +99,19 @@ bool planEmulatorType(WritePlan &plan, const catalogue::AppFolder &app, const QS
 ImportReport importGames(const GamesRequest &request)
 {
     ImportReport report;
-    const QString &category = request.category;
-    if (category.isEmpty() || !catalogue::isSafeValue(category)) {
-        report.error = QStringLiteral("the category name %1 cannot name a file").arg(category);
+    // The name as every file will hold it, before anything is read or written.
+    const catalogue::StoredName stored = catalogue::storedCategoryName(request.category);
+    if (!stored.checked) {
+        report.error = stored.checked.message();
         return report;
     }
-    if (catalogue::isReservedCategoryName(category)) {
-        report.error = QStringLiteral("%1 is a choice tovra adds itself; choose another name").arg(category);
-        return report;
-    }
-    if (request.emuType.isEmpty() || !catalogue::isSafeValue(request.emuType)) {
+    const QString &category = stored.name;
+    report.category = category;
+    if (stored.changed)
+        report.problems.append(stored.note(QStringLiteral("the category %1").arg(request.category)));
+    // The type names settings files and is looked for in data\emutype.txt: stored as the records hold it.
+    const QString emuType = catalogue::storedFieldText(request.emuType);
+    if (emuType.isEmpty() || !catalogue::isSafeValue(emuType)) {
         report.error = QStringLiteral("the emulator type %1 cannot be written").arg(request.emuType);
         return report;
     }
@@ -116,10 +119,12 @@ ImportReport importGames(const GamesRequest &request)
     const QString categoryPath = catalogue::categoryPath(category);
     const QString rosterPath = catalogue::rosterPath(category);
     if (const QString existing = app.find(categoryPath); !existing.isEmpty() && !request.replaceExisting) {
-        report.error = QStringLiteral("%1 exists; nothing was written (--force replaces it)").arg(existing);
+        report.error = QStringLiteral("%1 exists").arg(existing);
+        report.exists = true;
         return report;
     }
     const ChosenGames chosen = chooseGames(request.choice);
+    report.problems += chosen.problems;
     if (!chosen.ok()) {
         report.error = chosen.error;
         return report;
@@ -140,9 +145,11 @@ ImportReport importGames(const GamesRequest &request)
         record.title = titleOf(game, report.problems);
         record.romName = game.name;
         record.parentRom = game.cloneOf.isEmpty() ? game.name : game.cloneOf;
-        record.emuType = request.emuType;
+        record.emuType = emuType;
         records.append(std::move(record));
     });
+    for (const QString &problem : reader.problems())
+        report.problems.append(QStringLiteral("%1:%2").arg(request.listing, problem));
     if (!read) {
         report.cancelled = reader.cancelled();
         report.error = report.cancelled ? nothingWritten(true)
@@ -151,8 +158,8 @@ ImportReport importGames(const GamesRequest &request)
     }
     qCDebug(lcImport) << reader.count() << "games listed," << records.size() << "chosen";
     if (records.isEmpty()) {
-        report.error = QStringLiteral("none of the %1 chosen games is in the listing; nothing was written")
-                           .arg(chosen.roms.size());
+        report.error =
+            QStringLiteral("none of the %1 chosen games is in the listing").arg(chosen.roms.size());
         return report;
     }
     noteOnChoice(records, chosen, report.problems);
@@ -162,7 +169,7 @@ ImportReport importGames(const GamesRequest &request)
         plan.write(rosterPath, {});
         report.createdRoster = true;
     }
-    report.addedEmuType = planEmulatorType(plan, app, request.emuType);
+    report.addedEmuType = planEmulatorType(plan, app, emuType);
     QByteArray bytes;
     for (const catalogue::GameRecord &record : records)
         bytes += catalogue::formatRecord(record.fields());
@@ -184,7 +191,7 @@ ImportReport importGames(const GamesRequest &request)
     if (report.addedEmuType) {
         report.summary.append(
             QStringLiteral("the emulator type %1 is new: it has an emulator to set up in Emu Setup")
-                .arg(request.emuType));
+                .arg(emuType));
     }
     return report;
 }

@@ -107,9 +107,8 @@ ImportReport importMedia(const MediaRequest &request)
         QStringLiteral("tovra shows %1 as %2 files (%3)")
             .arg(kind->name.toString(), catalogue::extensionsText(*kind), kind->shownByText.toString());
     if (offered.isEmpty() && !refused.isEmpty()) {
-        report.error =
-            QStringLiteral("%1 holds no file tovra can show: %2 files, but %3; nothing was written")
-                .arg(shownPath(request.folder), refusedText(refused), shownAs);
+        report.error = QStringLiteral("%1 holds no file tovra can show: %2 files, but %3")
+                           .arg(shownPath(request.folder), refusedText(refused), shownAs);
         return report;
     }
     if (!refused.isEmpty()) {
@@ -174,7 +173,8 @@ ImportReport importMedia(const MediaRequest &request)
     }
     report.summary = {
         QStringLiteral("games with a file: %1 of %2").arg(got).arg(roms.size()),
-        QStringLiteral("files placed: %1, ").arg(plan.size()) + keptText(kept, request.replaceExisting),
+        QStringLiteral("files placed: %1, ").arg(plan.size()) +
+            keptText(kept, request.replaceExisting, report),
     };
     if (!without.isEmpty()) {
         report.summary.append(

@@ -8,6 +8,7 @@
 #include "WritePlan.h"
 
 #include "CharacterFiles.h"
+#include "StoredNames.h"
 
 #include <QFile>
 
@@ -132,6 +133,7 @@ private:
     const QString m_shown;
     QHash<QString, MoveFile> m_files; // by case-folded stem
     QSet<QString> m_newStems;
+    QSet<QString> m_quotedNames; // told once each
     Counts m_counts;
     qint64 m_lines = 0;
     int m_pages = 0;
@@ -170,11 +172,18 @@ bool MoveGathering::page(const CommandPage &page)
         ++m_counts.unlistedPages;
         return true;
     }
-    const QString name = m_notation.convert(page.name, nullptr);
-    if (name.isEmpty() || name.contains(u'"')) {
-        problem(page.line, QStringLiteral("a page name must be a character's name and hold no double "
-                                          "quote; the page is passed over"));
+    // The name as the roster holds it, so that the next import finds the character it added.
+    const QString pageName = m_notation.convert(page.name, nullptr);
+    const catalogue::StoredName stored = catalogue::storedCharacterName(pageName);
+    if (!stored.checked) {
+        problem(page.line, QStringLiteral("%1 (a page name is a character's name); the page is passed over")
+                               .arg(stored.checked.message()));
         return true;
+    }
+    const QString &name = stored.name;
+    if (stored.changed && !m_quotedNames.contains(name)) {
+        m_quotedNames.insert(name);
+        problem(page.line, stored.note(QStringLiteral("the character %1").arg(pageName)));
     }
     const QList<ConvertedMove> moves = convertMoves(page);
     for (const QString &parent : parents) {

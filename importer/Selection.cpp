@@ -143,8 +143,14 @@ ChosenGames chooseGames(const GameChoice &choice)
         chosen.error = QStringLiteral("%1: %2").arg(shownPath(path), file.errorString());
         return chosen;
     }
+    const auto addProblems = [&](const QStringList &problems) {
+        for (const QString &problem : problems)
+            chosen.problems.append(shownPath(path) + u':' + problem);
+    };
     if (choice.by == GameChoice::By::Names) {
-        chosen.roms = readRomList(file);
+        QStringList problems;
+        chosen.roms = readRomList(file, &problems);
+        addProblems(problems);
         if (chosen.roms.isEmpty())
             chosen.error = QStringLiteral("no rom name in %1").arg(shownPath(path));
         return chosen;
@@ -154,6 +160,7 @@ ChosenGames chooseGames(const GameChoice &choice)
         return chosen;
     }
     const GenreSelection selection = readGenres(file, choice.genre);
+    addProblems(selection.problems);
     chosen.roms = selection.roms;
     if (chosen.roms.isEmpty())
         chosen.error = noGenreMessage(selection, choice.genre, shownPath(path));

@@ -36,12 +36,14 @@ QSet<QString> readRomList(QIODevice &device, QStringList *problems = nullptr);
 
 // The games a choice names. `everything` takes every game of the listing; otherwise `roms` holds
 // the names, and `error` says why there are none (a file that cannot be read, a genre the file does
-// not have, a list without a name).
+// not have, a list without a name). `problems` names what the file's lines passed over, as
+// "file:line: message".
 struct ChosenGames
 {
     bool everything = false;
     QSet<QString> roms;
     QString error;
+    QStringList problems;
 
     bool ok() const { return error.isEmpty(); }
     bool contains(const QString &rom) const { return everything || roms.contains(rom); }

@@ -24,9 +24,13 @@ bool readSourceText(const QString &path, QString &text, QString &error)
 
 QString tooLongProblem(int line, QStringView what, qsizetype length)
 {
+    // "20,000,000": the figures of every message are written the same way, whatever the system's
+    // language.
+    QLocale figures = QLocale::c();
+    figures.setNumberOptions(QLocale::DefaultNumberOptions);
     return QStringLiteral("%1: a %2 of %3 characters (over %4) is passed over")
         .arg(line)
-        .arg(what, QLocale::c().toString(length))
+        .arg(what, figures.toString(qlonglong(length)))
         .arg(LongestName);
 }
 

@@ -28,6 +28,10 @@
 
 namespace {
 
+// The box that lets an import replace what is there; its caption is what the messages name.
+const QString ReplaceCaption =
+    QStringLiteral("Replace plots, pictures and a category that are there already");
+
 QGroupBox *group(QWidget *parent, const QString &name, const QString &title)
 {
     auto *box = new QGroupBox(title, parent);
@@ -126,8 +130,7 @@ void ImportDialog::createLayout()
     mediaForm->addRow(QStringLiteral("What it holds:"), m_mediaKind);
     mediaForm->addRow(QString(), m_mediaButton);
 
-    m_force =
-        new QCheckBox(QStringLiteral("Replace plots, pictures and a category that are there already"), this);
+    m_force = new QCheckBox(ReplaceCaption, this);
     m_force->setObjectName(QStringLiteral("Force"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
@@ -243,12 +246,19 @@ void ImportDialog::showReport(const importer::ImportReport &report)
         m_summary->appendPlainText(QStringLiteral("  ") + problem);
     if (!report.ok) {
         qCInfo(lcImport).noquote() << "An import ended without writing:" << report.error;
-        m_summary->appendPlainText(QStringLiteral("  Nothing was written: ") + report.error);
+        m_summary->appendPlainText(
+            QStringLiteral("  Nothing was written: ") + report.error +
+            (report.exists ? QStringLiteral("; tick \u201c%1\u201d to replace it").arg(ReplaceCaption)
+                           : QString()));
         m_progress->setValue(0);
         return;
     }
     for (const QString &line : report.summary)
         m_summary->appendPlainText(QStringLiteral("  ") + line);
+    if (report.replaceable)
+        m_summary->appendPlainText(
+            QStringLiteral("  To replace what was kept, tick \u201c%1\u201d and import again.")
+                .arg(ReplaceCaption));
     m_summary->appendPlainText(QStringLiteral("  Done."));
     m_progress->setValue(100);
     Q_EMIT catalogueChanged();

@@ -81,6 +81,7 @@ void PreferencesDialog::load(const DisplaySettings &current)
     const QSignalBlocker blockZoom(m_zoom);
     const QSignalBlocker blockFullScreen(m_fullScreen);
     const QSignalBlocker blockVideoSnaps(m_videoSnaps);
+    m_loaded = current;
     m_restore->setChecked(current.restoreSession);
     m_zoom->setCurrentIndex(std::max(0, m_zoom->findData(current.zoomPercent)));
     m_fullScreen->setChecked(current.fullScreen);
@@ -91,8 +92,14 @@ void PreferencesDialog::connectLayout()
 {
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
-    connect(m_importButton, &QPushButton::clicked, this, &PreferencesDialog::importAsked);
-    connect(m_setupButton, &QPushButton::clicked, this, &PreferencesDialog::setupAsked);
+    connect(m_importButton, &QPushButton::clicked, this, [this] {
+        if (closeKeepingChoices())
+            Q_EMIT importAsked();
+    });
+    connect(m_setupButton, &QPushButton::clicked, this, [this] {
+        if (closeKeepingChoices())
+            Q_EMIT setupAsked();
+    });
 }
 
 DisplaySettings PreferencesDialog::chosen() const
@@ -107,6 +114,12 @@ DisplaySettings PreferencesDialog::chosen() const
 
 void PreferencesDialog::accept()
 {
+    if (saveChosen())
+        QDialog::accept();
+}
+
+bool PreferencesDialog::saveChosen()
+{
     const DisplaySettings settings = chosen();
     if (const catalogue::Result written = settings.write(m_app); !written) {
         qCWarning(lcPrefs).noquote() << QStringLiteral("The preferences could not be saved to \"%1\": %2")
@@ -118,8 +131,21 @@ void PreferencesDialog::accept()
         failure->setObjectName(QStringLiteral("SaveFailed"));
         failure->setAttribute(Qt::WA_DeleteOnClose);
         failure->open();
-        return;
+        return false;
     }
     Q_EMIT saved(settings);
+    return true;
+}
+
+bool PreferencesDialog::closeKeepingChoices()
+{
+    // Unchanged choices need no save, so a cfg folder that cannot be written never bars the way.
+    if (chosen() == m_loaded) {
+        QDialog::reject();
+        return true;
+    }
+    if (!saveChosen())
+        return false;
     QDialog::accept();
+    return true;
 }

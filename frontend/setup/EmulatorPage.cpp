@@ -7,6 +7,7 @@
 #include "Catalogue.h"
 #include "EmulatorSettings.h"
 #include "ListingQuery.h"
+#include "StoredNames.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -126,7 +127,8 @@ bool EmulatorPage::isComplete() const
 bool EmulatorPage::validatePage()
 {
     m_plan.program = QFileInfo(m_program->text().trimmed()).absoluteFilePath();
-    m_plan.emuType = m_emuType->text().trimmed();
+    // Settings files are named by the type as the game records hold it.
+    m_plan.emuType = catalogue::storedFieldText(m_emuType->text().trimmed());
     m_plan.askProgram = m_askProgram->isChecked();
     m_plan.listingOption = m_listingOption->text().trimmed();
     m_plan.listingFile = m_listingFile->text().trimmed();

@@ -10,6 +10,7 @@
 #include "ListingReader.h"
 #include "ReservedNames.h"
 #include "Selection.h"
+#include "StoredNames.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -268,17 +269,23 @@ void GamesChoicePage::recount()
     m_plan.choice = choice;
     m_plan.chosenGames.clear();
 
-    const QString category = m_category->text().trimmed();
+    // The name is checked as every file will hold it, by the rule the importer applies when it writes.
+    const QString typed = m_category->text().trimmed();
+    const catalogue::StoredName category = catalogue::storedCategoryName(typed);
     QString categoryProblem;
-    if (category.isEmpty() || !catalogue::isSafeValue(category))
+    if (typed.isEmpty() || !catalogue::isSafeValue(typed))
         categoryProblem = QStringLiteral("Give the category a name that can name a file.");
-    else if (catalogue::isReservedCategoryName(category))
+    else if (catalogue::isReservedCategoryName(category.name))
         categoryProblem =
-            QStringLiteral("%1 is a list tovra makes itself: give the category another name.").arg(category);
-    else if (!m_app.find(catalogue::categoryPath(category)).isEmpty())
+            QStringLiteral("%1 is a list tovra makes itself: give the category another name.").arg(typed);
+    else if (!category.checked)
+        categoryProblem = category.checked.message() + u'.';
+    else if (!m_app.find(catalogue::categoryPath(category.name)).isEmpty())
         categoryProblem =
-            QStringLiteral("You have a category %1 already: give this one another name.").arg(category);
+            QStringLiteral("You have a category %1 already: give this one another name.").arg(category.name);
     m_categoryOk = categoryProblem.isEmpty();
+    if (m_categoryOk && category.changed)
+        categoryProblem = category.note(QStringLiteral("The category %1").arg(typed)) + u'.';
 
     if (m_plan.listingRead.isEmpty()) {
         m_count->clear();
@@ -315,6 +322,7 @@ bool GamesChoicePage::isComplete() const
 
 bool GamesChoicePage::validatePage()
 {
-    m_plan.category = m_category->text().trimmed();
+    // The rest of the assistant knows the category by the name its files hold.
+    m_plan.category = catalogue::storedCategoryName(m_category->text().trimmed()).name;
     return isComplete();
 }

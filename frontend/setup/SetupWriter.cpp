@@ -79,7 +79,7 @@ SetupOutcome writeSetup(const SetupPlan &plan, const QString &appFolder,
         return outcome;
     }
     addReport(report, QStringLiteral("Games:"), gamesReport);
-    outcome.landing = plan.category;
+    outcome.landing = gamesReport.category;
 
     if (const catalogue::Result saved = writeSettings(app, plan); !saved) {
         report.error = QStringLiteral("the emulator's settings could not be saved: %1").arg(saved.message());

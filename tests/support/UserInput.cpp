@@ -341,13 +341,14 @@ Outcome typeKeys(QWidget *window, const QString &text)
 {
     if (Outcome ok = reachable(window); !ok)
         return ok;
-    // QTest::keyClicks sends only Latin-1 and types anything else as nothing; a person's keyboard
-    // delivers every character as a key with its text, and a new line as the Return key.
+    // QTest::keyClicks sends only ASCII (a Latin-1 letter such as ä is a negative char, which it
+    // refuses) and types anything else as nothing; a person's keyboard delivers every character as
+    // a key with its text, and a new line as the Return key.
     for (const char32_t character : text.toUcs4()) {
         QWidget *target = keyTarget(window);
         if (character == U'\n')
             QTest::keyClick(target, Qt::Key_Return);
-        else if (character <= 0xFF)
+        else if (character < 0x80)
             QTest::keyClick(target, char(character));
         else
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key(QChar::toUpper(character)),
@@ -476,6 +477,27 @@ bool messageBoxShown()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMessageBox *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool blockedByModal(QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !widget)
+        return false;
+    // A window that belongs to the modal one (its own boxes) takes input.
+    for (const QWidget *window = widget->window(); window; window = window->parentWidget()) {
+        if (window == modal)
+            return false;
+    }
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    // A window-modal one blocks the window it stands over, and every window of that window.
+    const QWidget *over = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    for (const QWidget *window = widget->window(); window; window = window->parentWidget()) {
+        if (window == over)
             return true;
     }
     return false;

@@ -97,6 +97,10 @@ template<typename Window>
 
 // Whether a message box is open, waiting for the person to answer it.
 bool messageBoxShown();
+// Whether a modal window stands over the widget's window, so that the window system keeps a
+// person's clicks and keys from it. The events of these helpers reach a widget directly, past that
+// block, so a test of a window opened beside a modal one asks this first.
+bool blockedByModal(QWidget *widget);
 
 // What a person reads off a list, tree or file list, whatever model it shows: the texts of the
 // entries selected, the text of the entry with the cursor (empty with none), how many entries it

@@ -14,6 +14,7 @@
 #include "UserInput.h"
 #include "characters/CharactersPage.h"
 #include "games/GamesPage.h"
+#include "prefs/PreferencesDialog.h"
 #include "setup/SetupAssistant.h"
 
 #include "../tools/check/CheckerErrors.h"
@@ -22,8 +23,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -305,6 +308,52 @@ private Q_SLOTS:
                      QStringLiteral("2 of the 2 games of the list chosen."));
         // Named after the type, as a category of every game.
         QCOMPARE(control<QLineEdit>(assistant, "SetupCategory")->text(), QStringLiteral("Arcade"));
+    }
+
+    // Opened from Preferences, the assistant answers: Preferences has closed. A category named with
+    // double quotes is stored with single ones, said on the page before anything is written, and
+    // Finish lands on it by that name; the checker finds no error.
+    void aQuotedCategoryFromPreferences()
+    {
+        STEP(installFresh());
+        ACT(user::startWindow(m_window, m_app));
+        ACT(user::press(m_window.get(), Qt::Key_Comma, Qt::ControlModifier));
+        QPointer<PreferencesDialog> preferences;
+        QTRY_VERIFY((preferences = m_window->findChild<PreferencesDialog *>()) && preferences->isVisible());
+        ACT(user::click(control<QPushButton>(preferences, "OpenSetup")));
+        QTRY_VERIFY(!preferences || !preferences->isVisible());
+        SetupAssistant *assistant = nullptr;
+        QTRY_VERIFY((assistant = m_window->findChild<SetupAssistant *>()) && assistant->isVisible());
+        QVERIFY(!user::blockedByModal(assistant));
+        ACT(user::showWindow(assistant)); // set-up: the window manager gives the new window the keys
+
+        STEP(browse(control<QPushButton>(assistant, "SetupProgramBrowse"), emulator()));
+        STEP(next(assistant));
+        QLabel *status = assistant->currentPage()->findChild<QLabel *>(QStringLiteral("SetupStatus"));
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The emulator's list has 16 games."), 30000);
+        ACT(user::click(control<QRadioButton>(assistant, "SetupEverything")));
+        auto *category = control<QLineEdit>(assistant, "SetupCategory");
+        ACT(user::showWindow(assistant)); // set-up: the keys come back to it once Browse's dialog has gone
+        ACT(user::focusOn(category));
+        ACT(user::press(assistant, Qt::Key_A, Qt::ControlModifier));
+        ACT(user::typeKeys(assistant, QStringLiteral("K\u00e4mpfer, \"Odd\"")));
+        const QString stored = QStringLiteral("K\u00e4mpfer, 'Odd'");
+        auto *count = control<QLabel>(assistant, "SetupChosenCount");
+        QTRY_VERIFY2(count->text().contains(QStringLiteral("is stored as %1").arg(stored)),
+                     qPrintable(count->text()));
+        QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(m_app)).records, QList<QString>{});
+        STEP(next(assistant)); // past the games
+        STEP(next(assistant)); // the ROM folders: none
+        STEP(next(assistant)); // the collector's files: none
+        STEP(click(assistant->button(QWizard::FinishButton)));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<SetupAssistant *>(), 60000);
+
+        const catalogue::AppFolder app(m_app);
+        QCOMPARE(catalogue::readCategoryList(app).records, QList<QString>{stored});
+        QVERIFY(app.exists(catalogue::categoryPath(stored)));
+        QVERIFY(app.exists(catalogue::rosterPath(stored)));
+        QCOMPARE(m_window->gamesPage().chosenCategory(), stored);
+        QCOMPARE(checkerErrors(m_app), QStringList{});
     }
 
     void cancelWritesNothing()

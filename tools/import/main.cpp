@@ -7,6 +7,7 @@
 #include "MediaImport.h"
 
 #include "CataloguePaths.h"
+#include "StoredNames.h"
 
 #include "AppFolderChoice.h"
 
@@ -31,7 +32,7 @@ int finish(const importer::ImportReport &report, bool dryRun)
     for (const QString &problem : report.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     if (!report.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
+        std::fprintf(stderr, "tovra-import: nothing was written: %s\n", qPrintable(report.error));
         return 1;
     }
     if (dryRun) {
@@ -41,6 +42,8 @@ int finish(const importer::ImportReport &report, bool dryRun)
     }
     for (const QString &line : report.summary)
         std::printf("%s\n", qPrintable(line));
+    if (report.replaceable)
+        std::printf("--force replaces what was kept\n");
     return 0;
 }
 
@@ -206,7 +209,8 @@ int main(int argc, char **argv)
     for (const QString &note : report.problems)
         std::fprintf(stderr, "note: %s\n", qPrintable(note));
     if (!report.ok) {
-        std::fprintf(stderr, "tovra-import: %s\n", qPrintable(report.error));
+        std::fprintf(stderr, "tovra-import: nothing was written: %s%s\n", qPrintable(report.error),
+                     report.exists ? " (--force replaces it)" : "");
         return 1;
     }
     if (options.dryRun) {
@@ -218,13 +222,13 @@ int main(int argc, char **argv)
     const QString addedToList = QStringLiteral(", and added the category to %1")
                                     .arg(catalogue::shownPath(catalogue::CategoryListPath));
     std::printf("wrote %d games to %s%s%s\n", report.games,
-                qPrintable(catalogue::shownPath(catalogue::categoryPath(games.category))),
+                qPrintable(catalogue::shownPath(catalogue::categoryPath(report.category))),
                 report.createdRoster ? ", an empty roster file" : "",
                 report.addedToList ? qPrintable(addedToList) : "");
     if (report.addedEmuType) {
         std::printf(
             "added the emulator type %s to data/emutype.txt, with an emulator to set up in Emu Setup\n",
-            qPrintable(games.emuType));
+            qPrintable(catalogue::storedFieldText(games.emuType)));
     }
     return 0;
 }

@@ -11,10 +11,13 @@
 #include "stages/PlayGuidesPage.h"
 #include "stages/StagesPage.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -158,17 +161,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_window->findChild<SetupAssistant *>());
     }
 
-    void preferencesOpensTheDialog()
+    // Preferences, opened by Ctrl+, or from the navigation bar's menu, closes before the import
+    // window opens, keeping a choice made in it; the import window then takes clicks and keys.
+    void preferencesOpensADialogThatAnswers_data()
     {
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<bool>("changeAChoice");
+        QTest::newRow("Ctrl+,") << true << false;
+        QTest::newRow("the navigation bar's menu, a choice changed") << false << true;
+    }
+
+    void preferencesOpensADialogThatAnswers()
+    {
+        QFETCH(bool, withKeys);
+        QFETCH(bool, changeAChoice);
+        QVERIFY(QDir().mkpath(m_app->path(QStringLiteral("cfg")))); // set-up: an installed copy has cfg
         ACT(startWindow());
-        ACT(user::press(m_window.get(), Qt::Key_Comma, Qt::ControlModifier));
-        PreferencesDialog *preferences = nullptr;
+        if (withKeys) {
+            ACT(user::press(m_window.get(), Qt::Key_Comma, Qt::ControlModifier));
+        } else {
+            ACT(user::rightClick(in<QWidget>(m_window.get(), "Frame5")));
+            auto *menu = in<QMenu>(m_window.get(), "NavigationMenu");
+            QVERIFY(menu && QTest::qWaitFor([menu] { return menu->isVisible(); }));
+            ACT(user::clickMenuEntry(menu, QStringLiteral("Preferences\u2026")));
+        }
+        QPointer<PreferencesDialog> preferences;
         QVERIFY(QTest::qWaitFor([&] {
             preferences = m_window->findChild<PreferencesDialog *>();
             return preferences && preferences->isVisible();
         }));
+        const bool restore = m_window->display().restoreSession;
+        if (changeAChoice)
+            ACT(user::click(in<QCheckBox>(preferences, "RestoreSession")));
+
         ACT(user::click(in<QPushButton>(preferences, "OpenImport")));
-        QVERIFY(shownDialog());
+
+        QTRY_VERIFY(!preferences || !preferences->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_window->display().restoreSession, changeAChoice ? !restore : restore);
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        // The import window answers a click and typing.
+        QVERIFY(!user::blockedByModal(dialog));
+        auto *force = in<QCheckBox>(dialog, "Force");
+        QVERIFY(!force->isChecked());
+        ACT(user::click(force));
+        QVERIFY(force->isChecked());
+        ACT(fill(dialog, "CategoryName", QStringLiteral("Versus")));
+        QCOMPARE(in<QLineEdit>(dialog, "CategoryName")->text(), QStringLiteral("Versus"));
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "EmuType", QStringLiteral("Cabinet")));
+        ACT(runImport(dialog, "ImportListing"));
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.contains(QLatin1String("games written to the category Versus: 2")),
+                 qPrintable(summary));
     }
 
     void aNewCategoryAndTypeAppearInEveryBoxAtOnce()
@@ -200,6 +247,117 @@ private Q_SLOTS:
         QCOMPARE(user::entryCount(m_window->gamesPage().gameList()), 2);
     }
 
+    // A category typed with double quotes is stored with single ones in every file, said once in the
+    // summary, and chosen on the Games tab by that name.
+    void aQuotedCategoryNameIsStoredOneWay()
+    {
+        ACT(startWindow());
+        ACT(user::click(in<QPushButton>(m_window.get(), "Command14")));
+        ImportDialog *dialog = dialogFromTheOffer();
+        QVERIFY(dialog);
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "CategoryName", QStringLiteral("K\u00e4mpfer, \"Odd\"")));
+        ACT(fill(dialog, "EmuType", QStringLiteral("Cabinet")));
+        ACT(runImport(dialog, "ImportListing"));
+
+        const QString stored = QStringLiteral("K\u00e4mpfer, 'Odd'");
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("games written to the category %1: 2").arg(stored)),
+                 qPrintable(summary));
+        QCOMPARE(summary.count(QStringLiteral("is stored as %1").arg(stored)), 1);
+        QVERIFY(m_app->exists(QStringLiteral("data/") + stored + QStringLiteral(".txt")));
+        QVERIFY(m_app->exists(QStringLiteral("data/characters/") + stored + QStringLiteral(".txt")));
+        ACT(user::click(in<QPushButton>(dialog, "Close")));
+        ACT(user::pick(m_window->gamesPage().categoryChoice(), stored));
+        QCOMPARE(user::entryCount(m_window->gamesPage().gameList()), 2);
+    }
+
+    // A file that is not what its box asks for says so, naming the file, where "Done." would stand.
+    void aFileOfTheWrongKindSaysWhatWasExpected_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+
+        const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 33);
+        QTest::newRow("a picture as a command list")
+            << "MovesFile"
+            << "ImportMoves" << png << "not a command list: the file holds binary data, not text";
+        QTest::newRow("an empty command list")
+            << "MovesFile"
+            << "ImportMoves" << QByteArray() << "not a command list: the file is empty";
+        QTest::newRow("notes as a command list")
+            << "MovesFile"
+            << "ImportMoves" << QByteArray("Some notes.\r\n") << "not a command list: no `$cmd` page found";
+        QTest::newRow("a picture as a history")
+            << "HistoryFile"
+            << "ImportHistory" << png << "not a history: the file holds binary data, not text";
+    }
+
+    void aFileOfTheWrongKindSaysWhatWasExpected()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Versus"}});
+        m_app->writeRecords(QStringLiteral("data/Versus.txt"),
+                            {CatalogueFixture::game("Gale Force", "gale", "gale", "Cabinet")});
+        QFile file(m_app->path(QStringLiteral("pack/gale.dat")));
+        QVERIFY(QDir().mkpath(m_app->path(QStringLiteral("pack"))));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const auto before = snapshot(m_app->root());
+        ACT(startWindow());
+        m_window->openImport(); // set-up: the ways a person opens it are tested above
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        const QString path = m_app->path(QStringLiteral("pack/gale.dat"));
+        ACT(fill(dialog, field.toLatin1().constData(), path));
+
+        ACT(runImport(dialog, button.toLatin1().constData()));
+
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.endsWith(QStringLiteral("\n  Nothing was written: %1: %2").arg(path, said)),
+                 qPrintable(summary));
+        QVERIFY(!summary.contains(QLatin1String("Done.")));
+        QCOMPARE(snapshot(m_app->root()), before);
+    }
+
+    // A category that is there already is kept, and the dialog names its own box, not an option of
+    // the command line.
+    void anExistingCategoryNamesTheReplaceBox()
+    {
+        m_app->writeRecords(QStringLiteral("data/cats.txt"), {{"Versus"}});
+        m_app->writeRecords(QStringLiteral("data/Versus.txt"),
+                            {CatalogueFixture::game("Gale Force", "gale", "gale", "Cabinet")});
+        ACT(startWindow());
+        m_window->openImport(); // set-up: the ways a person opens it are tested above
+        ImportDialog *dialog = shownDialog();
+        QVERIFY(dialog);
+        ACT(fill(dialog, "ListingFile", m_app->path(QStringLiteral("listing.xml"))));
+        ACT(fill(dialog, "GenreFile", m_app->path(QStringLiteral("genre.ini"))));
+        ACT(fill(dialog, "CategoryName", QStringLiteral("Versus")));
+
+        ACT(runImport(dialog, "ImportListing"));
+
+        const QString summary = in<QPlainTextEdit>(dialog, "Summary")->toPlainText();
+        QVERIFY2(summary.endsWith(
+                     QStringLiteral(" exists; tick \u201cReplace plots, pictures and a category that are "
+                                    "there already\u201d to replace it")),
+                 qPrintable(summary));
+        QVERIFY(!summary.contains(QLatin1String("--force")));
+        QCOMPARE(summary.count(QLatin1String("othing was written")), 1);
+        QCOMPARE(in<QCheckBox>(dialog, "Force")->text(),
+                 QStringLiteral("Replace plots, pictures and a category that are there already"));
+
+        ACT(user::click(in<QCheckBox>(dialog, "Force")));
+        ACT(runImport(dialog, "ImportListing"));
+        QVERIFY(in<QPlainTextEdit>(dialog, "Summary")->toPlainText().endsWith(QLatin1String("Done.")));
+    }
+
     void cancelLeavesEveryFileAsItWas()
     {
         // Enough pages that the import is still reading when Cancel is pressed.
@@ -224,10 +382,13 @@ private Q_SLOTS:
         QTRY_VERIFY(in<QProgressBar>(dialog, "Progress")->value() > 0);
         QVERIFY(!in<QPushButton>(dialog, "ImportHistory")->isEnabled());
         ACT(user::click(cancel));
-        QTRY_VERIFY_WITH_TIMEOUT(in<QPlainTextEdit>(dialog, "Summary")
-                                     ->toPlainText()
-                                     .contains(QLatin1String("Nothing was written: cancelled")),
-                                 60000);
+        auto *summary = in<QPlainTextEdit>(dialog, "Summary");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            summary->toPlainText().contains(QLatin1String("Nothing was written: cancelled")), 60000);
+        // Said once, in the dialog's words.
+        QVERIFY2(summary->toPlainText().endsWith(QLatin1String("\n  Nothing was written: cancelled")),
+                 qPrintable(summary->toPlainText()));
+        QCOMPARE(summary->toPlainText().count(QLatin1String("othing was written")), 1);
         QVERIFY(in<QPushButton>(dialog, "ImportHistory")->isEnabled());
         QVERIFY(!cancel->isEnabled());
         QCOMPARE(snapshot(m_app->root()), before);

@@ -128,9 +128,9 @@ void TestHistoryImport::keepsAPlotUnlessForced()
     writeFixture(dir.path(), QStringLiteral("data/Plot/BRAWLK.txt"), smallRtf()); // the look-up ignores case
     const ImportReport kept = importHistory(requestFor(dir, QStringLiteral("history.xml")));
     QVERIFY(kept.ok);
-    QVERIFY2(kept.summary.join(u'\n').contains(
-                 QLatin1String("plots kept as they were: 1 (--force replaces them)")),
+    QVERIFY2(kept.summary.contains(QLatin1String("plots kept as they were: 1")),
              qPrintable(kept.summary.join(u'\n')));
+    QVERIFY(kept.replaceable);
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/Plot/BRAWLK.txt"))), smallRtf());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("data/Plot/smash.txt"))));
 

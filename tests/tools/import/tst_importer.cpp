@@ -4,8 +4,10 @@
 #include "ListingReader.h"
 
 #include "Catalogue.h"
+#include "CataloguePaths.h"
 
 #include <QBuffer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,11 @@ private Q_SLOTS:
     void addsANewEmulatorType();
     void refusesReservedNames_data();
     void refusesReservedNames();
+    void quotedNamesAreStoredOneWay_data();
+    void quotedNamesAreStoredOneWay();
+    void namesThatCannotBeStored_data();
+    void namesThatCannotBeStored();
+    void commandLineStoresAQuotedName();
     void cancelledImportLeavesEveryFile();
     void damagedListingWritesNothing();
     void largeListingWithFlatMemory();
@@ -196,7 +203,9 @@ void TestImporter::refusesToOverwrite()
     GamesRequest plain = request(dir, {QStringLiteral("brawlk")});
     const ImportReport refused = importGames(plain);
     QVERIFY(!refused.ok);
-    QVERIFY(refused.error.contains(QLatin1String("--force")));
+    // Each program says in its own words how to replace it.
+    QVERIFY(refused.exists);
+    QVERIFY2(refused.error.endsWith(QLatin1String(" exists")), qPrintable(refused.error));
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/fighters.txt"))), handMade);
     QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(dir.path())).records, QList<QString>{"Older"});
 
@@ -281,6 +290,154 @@ void TestImporter::refusesReservedNames()
     const ImportReport result = importGames(named);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QLatin1String("choose another name")), qPrintable(result.error));
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// A double quote in a category's or a type's name becomes a single quote in every file that names
+// it: the category list, the category file's and the roster's names, the games' type and the type
+// list. The programs find the category, the checker finds no error, and the next import adds to it.
+void TestImporter::quotedNamesAreStoredOneWay_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("storedCategory");
+    QTest::addColumn<QString>("storedType");
+
+    QTest::newRow("a quoted word, a comma and an umlaut") << "K\u00e4mpfer, \"Odd\""
+                                                          << "Board"
+                                                          << "K\u00e4mpfer, 'Odd'"
+                                                          << "Board";
+    QTest::newRow("a quote at each end") << "\"Night\" Brawlers"
+                                         << "Board"
+                                         << "'Night' Brawlers"
+                                         << "Board";
+    QTest::newRow("a lone quote, and one in the type") << "Fists 12\" Deluxe"
+                                                       << "Cab \"Tall\""
+                                                       << "Fists 12' Deluxe"
+                                                       << "Cab 'Tall'";
+    QTest::newRow("a name without quotes stays as it is") << "Kämpfer"
+                                                          << "Board"
+                                                          << "Kämpfer"
+                                                          << "Board";
+}
+
+void TestImporter::quotedNamesAreStoredOneWay()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, type);
+    QFETCH(QString, storedCategory);
+    QFETCH(QString, storedType);
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path(), QStringLiteral("listing.xml"), Listing);
+    GamesRequest named = request(dir, {QStringLiteral("brawlk"), QStringLiteral("brawlkj")});
+    named.category = category;
+    named.emuType = type;
+
+    const ImportReport result = importGames(named);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.category, storedCategory);
+    QCOMPARE(result.problems.join(u'\n').contains(QLatin1String("cannot hold a double quote")),
+             category != storedCategory);
+    const catalogue::AppFolder app(dir.path());
+    QVERIFY(catalogue::readCategoryList(app).records.contains(storedCategory));
+    QVERIFY(app.exists(catalogue::categoryPath(storedCategory)));
+    QVERIFY(app.exists(catalogue::rosterPath(storedCategory)));
+    QCOMPARE(gamesOf(dir.path(), storedCategory).size(), 2);
+    QCOMPARE(gamesOf(dir.path(), storedCategory).at(0).at(3), storedType);
+    QVERIFY(catalogue::readEmulatorTypes(app).records.contains(storedType));
+    QCOMPARE(checkerErrors(dir.path()), QStringList{});
+
+    // Asked for again by the name as typed: the same category, replaced, and listed once; the
+    // type is not added twice.
+    const QByteArray types = readFixture(dir.filePath(QStringLiteral("data/emutype.txt")));
+    named.replaceExisting = true;
+    named.choice = GameChoice::byNames({QStringLiteral("brawlk")});
+    const ImportReport again = importGames(named);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QVERIFY(!again.addedToList);
+    QCOMPARE(gamesOf(dir.path(), storedCategory).size(), 1);
+    QCOMPARE(catalogue::readCategoryList(app).records.count(storedCategory), 1);
+    QCOMPARE(readFixture(dir.filePath(QStringLiteral("data/emutype.txt"))), types);
+    // A later import of another category is not held up by it.
+    GamesRequest other = request(dir, {QStringLiteral("puzzle")});
+    other.category = QStringLiteral("Later");
+    QVERIFY2(importGames(other).ok, "the import after a quoted name");
+    const QStringList errors = checkerErrors(dir.path());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+}
+
+// Refused with a message before anything is written.
+void TestImporter::namesThatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << ""
+                           << "a category needs a name";
+    QTest::newRow("blanks only") << "   "
+                                 << "a category needs a name";
+    QTest::newRow("a line end") << "Two\nLines"
+                                << "a line end";
+    QTest::newRow("a slash") << "Fists/Feet"
+                             << "cannot name a file";
+    QTest::newRow("a backslash") << "..\\cfg\\skin"
+                                 << "cannot name a file";
+    QTest::newRow("dot dot") << ".."
+                             << "cannot name a file";
+}
+
+void TestImporter::namesThatCannotBeStored()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    writeStarter(dir.path());
+    const auto before = snapshot(dir.path());
+    GamesRequest named = request(dir, {QStringLiteral("brawlk")});
+    named.category = name;
+    const ImportReport result = importGames(named);
+    QVERIFY(!result.ok);
+    // The reason, said once: the dialog and tovra-import say that nothing was written.
+    QVERIFY2(result.error.contains(message) && !result.error.contains(QLatin1String("nothing was written")),
+             qPrintable(result.error));
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// tovra-import as an author runs it, then tovra-check: the quoted name is stored one way, and the
+// checker finds no error; asked for by a name it cannot store, it writes nothing and says why.
+void TestImporter::commandLineStoresAQuotedName()
+{
+    QTemporaryDir dir;
+    writeCollectorCatalogue(dir.path(), QStringLiteral("listing.xml"), Listing);
+    writeFixture(dir.path(), QStringLiteral("roms.txt"), "brawlk\r\nbrawlkj\r\n");
+    const auto run = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral(TOVRA_APP_DIR "/") + program,
+                      QStringList{"--app", dir.path()} + arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return std::pair{-1, QString()};
+        return std::pair{process.exitCode(),
+                         QString::fromUtf8(process.readAll() + process.readAllStandardError())};
+    };
+    const QStringList import{"--listing", dir.filePath(QStringLiteral("listing.xml")),
+                             "--roms",    dir.filePath(QStringLiteral("roms.txt")),
+                             "--emutype", "Board",
+                             "--category"};
+
+    const auto [status, output] =
+        run(QStringLiteral("tovra-import"), import + QStringList{"Z\u00e4he, \"Odd\""});
+
+    QVERIFY2(status == 0, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("wrote 2 games to data/Z\u00e4he, 'Odd'.txt")),
+             qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("is stored as Z\u00e4he, 'Odd'")), qPrintable(output));
+    const auto [checked, report] = run(QStringLiteral("tovra-check"), {QStringLiteral("--errors-only")});
+    QVERIFY2(checked == 0, qPrintable(report));
+
+    const auto before = snapshot(dir.path());
+    const auto [refused, why] = run(QStringLiteral("tovra-import"), import + QStringList{"Fists/Feet"});
+    QCOMPARE(refused, 1);
+    QVERIFY2(why.contains(QLatin1String("cannot name a file")), qPrintable(why));
     QCOMPARE(snapshot(dir.path()), before);
 }
 

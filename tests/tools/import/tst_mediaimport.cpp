@@ -250,13 +250,12 @@ void TestMediaImport::packsTovraCannotShow_data()
     QTest::newRow("PNG videos")
         << "videos" << QStringList{"brawlk.png", "smash.png"}
         << "holds no file tovra can show: 2 .png files, but tovra shows videos as .mp4, "
-           ".mkv, .webm, .avi or .flv files (the Games tab's video snap); nothing was "
-           "written"
+           ".mkv, .webm, .avi or .flv files (the Games tab's video snap)"
         << "" << QStringList{};
     QTest::newRow("WebP marquees") << "marquees" << QStringList{"brawlk.webp", "smash.WEBP", "notes.txt"}
                                    << "holds no file tovra can show: 1 .txt, 2 .webp files, but tovra shows "
                                       "marquees as .png, .jpg or .gif files (the pictures window's Marquee "
-                                      "button); nothing was written"
+                                      "button)"
                                    << "" << QStringList{};
     QTest::newRow("icons as .bmp") << "icons" << QStringList{"smash.bmp"}
                                    << "tovra shows icons as .ico or .png files"
@@ -294,6 +293,8 @@ void TestMediaImport::packsTovraCannotShow()
     if (!error.isEmpty()) {
         QVERIFY(!report.ok);
         QVERIFY2(report.error.contains(error), qPrintable(report.error));
+        // The caller says that nothing was written, once.
+        QVERIFY2(!report.error.contains(QLatin1String("nothing was written")), qPrintable(report.error));
         QCOMPARE(snapshot(dir.path()), before);
         return;
     }
@@ -372,8 +373,9 @@ void TestMediaImport::refusesToOverwrite()
         importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), QStringLiteral("titles")));
     QVERIFY(kept.ok);
     QCOMPARE(readFixture(dir.filePath(QStringLiteral("screens/title/BrawlK.PNG"))), QByteArray("mine"));
-    QVERIFY2(kept.summary.join(u'\n').contains(QLatin1String("kept as they were: 1 (--force replaces them)")),
+    QVERIFY2(kept.summary.join(u'\n').contains(QLatin1String("kept as they were: 1")),
              qPrintable(kept.summary.join(u'\n')));
+    QVERIFY(kept.replaceable);
 
     const ImportReport forced =
         importMedia(requestFor(dir, dir.filePath(QStringLiteral("pack")), QStringLiteral("titles"), true));

@@ -123,6 +123,12 @@ void TestMoveImport::pages_data()
         << page("smash", "K/a.i", "Jab  _A\r\n") << QStringLiteral("data/characters/Smash.txt")
         << record({"K/a.i", "kai2", "smash"}, 22) << "characters added: 1"
         << "";
+    // Stored as the roster holds it, so the second run below finds the character it added.
+    QTest::newRow("a name with double quotes, stored with single ones")
+        << page("brawlk", "Zorn \"Iron\" Vale", "Jab  _A\r\n") << QStringLiteral("data/characters/Brawl.txt")
+        << record({"Kai", "kai", "brawlk"}, 22) + record({"Zorn 'Iron' Vale", "zornironvale", "brawlk"}, 22)
+        << "characters added: 1"
+        << "command.dat:3: the character Zorn \"Iron\" Vale is stored as Zorn 'Iron' Vale";
     QTest::newRow("an unknown code is kept and reported")
         << page("brawlk", "Kai", "Odd  _6_+_Y\r\n") << kai << KaiMoves + move("Odd", "F + _Y", "brawlk")
         << "codes unknown: 1"
@@ -242,7 +248,7 @@ void TestMoveImport::cancelledImportLeavesEveryFile()
     QCOMPARE(calls, cancelAt);
     QVERIFY(!report.ok);
     QVERIFY(report.cancelled);
-    QVERIFY2(report.error.contains(QLatin1String("nothing was written")), qPrintable(report.error));
+    QCOMPARE(report.error, QStringLiteral("cancelled"));
     QCOMPARE(snapshot(dir.path()), before);
 }
 
