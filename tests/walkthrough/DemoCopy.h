@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -96,5 +97,21 @@ inline bool endEmulators(const QString &emulatorFolder)
 #endif
     return quitAlone;
 }
+
+#ifdef TOVRA_CMAKE
+// Lays out the empty catalogue an install starts on, as the install rules do, in `appDir`.
+inline QString layOutStarter(const QString &appDir)
+{
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral(TOVRA_CMAKE),
+                {QStringLiteral("-DAPP_DIR=") + appDir,
+                 QStringLiteral("-DPLACEHOLDER=" TOVRA_SOURCE_DIR "/demo/screens/na.jpg"),
+                 QStringLiteral("-P"), QStringLiteral(TOVRA_SOURCE_DIR "/packaging/LayOutStarter.cmake")});
+    if (!cmake.waitForFinished(60000))
+        return QStringLiteral("the install rules did not end");
+    return cmake.exitCode() == 0 ? QString() : QString::fromLocal8Bit(cmake.readAll());
+}
+#endif
 
 } // namespace demoCopy

@@ -66,15 +66,8 @@ private:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_app = m_dir->filePath(QStringLiteral("tovra"));
-        QProcess cmake;
-        cmake.setProcessChannelMode(QProcess::MergedChannels);
-        cmake.start(QStringLiteral(TOVRA_CMAKE),
-                    {QStringLiteral("-DAPP_DIR=") + m_app,
-                     QStringLiteral("-DPLACEHOLDER=" TOVRA_SOURCE_DIR "/demo/screens/na.jpg"),
-                     QStringLiteral("-P"),
-                     QStringLiteral(TOVRA_SOURCE_DIR "/packaging/LayOutStarter.cmake")});
-        QVERIFY(cmake.waitForFinished(60000));
-        QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+        const QString laidOut = demoCopy::layOutStarter(m_app);
+        QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
         QCOMPARE(catalogue::readCategoryList(catalogue::AppFolder(m_app)).records, QList<QString>{});
         QVERIFY(demoCopy::copyFolder(QStringLiteral(TOVRA_APP_DIR "/emulators/demoemu"), emulatorFolder()));
         QFile::setPermissions(QDir(emulatorFolder()).filePath(QStringLiteral("demoemu")),
