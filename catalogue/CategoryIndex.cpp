@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace catalogue {
 
@@ -41,7 +44,6 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
         m_games.clear();
         m_rosters.clear();
         m_warmPosition = 0;
-        m_allTitlesStale = true;
     }
     Stamp now = stampOf(app, CategoryListPath.toString(), m_listStamp);
     if (m_haveList && now == m_listStamp)
@@ -49,7 +51,6 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
     m_categories = readCategoryList(app).records;
     m_listStamp = std::move(now);
     m_haveList = true;
-    m_allTitlesStale = true;
     // Files of categories no longer listed are dropped: they would only be read again if listed.
     const QSet<QString> listed(m_categories.cbegin(), m_categories.cend());
     m_games.removeIf([&](const auto &entry) { return !listed.contains(entry.key()); });
@@ -74,23 +75,13 @@ const CategoryIndex::GameFile &CategoryIndex::games(const AppFolder &app, const 
 {
     const QString path = categoryPath(category);
     GameFile &file = m_games[category];
-    const Stamp before = file.stamp;
-    const bool read = mustRead(app, path, file.stamp, file.byTitle);
-    if (read || file.stamp != before)
-        m_allTitlesStale = true;
-    if (!read)
+    if (!mustRead(app, path, file.stamp, file.byTitle))
         return file;
     // The same reader as a full scan: a record cut short ends the file with what came before it.
     scanRecords(app, path, GameRecord::FieldCount, [&](const QStringView *fields) {
-        GameRecord game;
-        game.title = fields[0].toString();
-        game.romName = fields[1].toString();
-        game.parentRom = fields[2].toString();
-        game.emuType = fields[3].toString();
-        for (int i = 0; i < GameRecord::HomeVersionCount; ++i)
-            game.homeVersions[i] = fields[4 + i].toString();
-        file.byTitle[game.title].append(std::move(game));
+        file.byTitle.append(fields, GameRecord::FieldCount, 0, 1);
     });
+    file.byTitle.finish();
     return file;
 }
 
@@ -102,10 +93,13 @@ const CategoryIndex::RosterFile &CategoryIndex::roster(const AppFolder &app, con
         return file;
     // Filed by the games each record names, so that a look-up gives what fightersOf() would.
     scanRecords(app, path, RosterRecord::FieldCount, [&](const QStringView *fields) {
-        const QString name = fields[0].toString();
-        for (const QStringView game : gamesNamed(fields))
-            file.bySlot[game.toString()].append(name);
+        QVarLengthArray<QStringView, 1 + RosterRecord::SlotCount> kept{fields[0]};
+        const auto named = gamesNamed(fields);
+        kept.append(named.constData(), named.size());
+        if (kept.size() > 1) // a fighter of no game is never looked for
+            file.bySlot.append(kept.constData(), kept.size(), 1, kept.size());
     });
+    file.bySlot.finish();
     return file;
 }
 
@@ -116,12 +110,9 @@ QList<CategoryIndex::GameMatch> CategoryIndex::gamesTitled(const AppFolder &app,
     // later call while a caller still holds the matches.
     const QStringList list = categories(app);
     for (const QString &category : list) {
-        const GameFile &file = games(app, category);
-        const auto found = file.byTitle.constFind(title);
-        if (found == file.byTitle.cend())
-            continue;
-        for (const GameRecord &game : *found)
-            matches.append({category, game});
+        const PackedRecords &records = games(app, category).byTitle;
+        for (const quint32 record : records.recordsKeyed(title))
+            matches.append({category, GameRecord::fromFields(records.fields(record))});
     }
     return matches;
 }
@@ -133,10 +124,10 @@ QStringList CategoryIndex::fightersOf(const AppFolder &app, const QString &paren
         return names;
     const QStringList list = categories(app);
     for (const QString &category : list) {
-        const RosterFile &file = roster(app, category);
-        const auto found = file.bySlot.constFind(parentRom);
-        if (found != file.bySlot.cend())
-            names.append(*found);
+        const PackedRecords &records = roster(app, category).bySlot;
+        // The games a record names are told apart, so it is found once.
+        for (const quint32 record : records.recordsKeyed(parentRom))
+            names.append(records.field(record, 0));
     }
     return names;
 }
@@ -144,21 +135,16 @@ QStringList CategoryIndex::fightersOf(const AppFolder &app, const QString &paren
 QList<bool> CategoryIndex::listsTitles(const AppFolder &app, const QStringList &titles)
 {
     const QStringList list = categories(app);
+    QList<const PackedRecords *> files;
+    files.reserve(list.size());
     for (const QString &category : list)
-        games(app, category);
-    if (m_allTitlesStale) {
-        m_allTitles.clear();
-        for (const QString &category : list) {
-            const GameFile &file = m_games[category];
-            for (auto it = file.byTitle.cbegin(); it != file.byTitle.cend(); ++it)
-                m_allTitles.insert(it.key());
-        }
-        m_allTitlesStale = false;
-    }
+        files.append(&games(app, category).byTitle);
     QList<bool> listed;
     listed.reserve(titles.size());
-    for (const QString &title : titles)
-        listed.append(m_allTitles.contains(title));
+    for (const QString &title : titles) {
+        listed.append(std::any_of(files.cbegin(), files.cend(),
+                                  [&](const PackedRecords *records) { return records->hasKey(title); }));
+    }
     return listed;
 }
 

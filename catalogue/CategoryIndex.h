@@ -2,11 +2,11 @@
 
 #include "AppFolder.h"
 #include "FileStamp.h"
+#include "PackedRecords.h"
 #include "Records.h"
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,15 +43,17 @@ public:
     using Stamp = FileStamp;
 
 private:
+    // Whole records found by their titles.
     struct GameFile
     {
         Stamp stamp;
-        QHash<QString, QList<GameRecord>> byTitle;
+        PackedRecords byTitle;
     };
+    // Each fighter's name, then the games it names, found by those games.
     struct RosterFile
     {
         Stamp stamp;
-        QHash<QString, QStringList> bySlot;
+        PackedRecords bySlot;
     };
 
     // `seen` is the file's stamp from before: one stat is enough when its name was found as spelled.
@@ -68,9 +70,6 @@ private:
     QStringList m_categories;
     QHash<QString, GameFile> m_games;
     QHash<QString, RosterFile> m_rosters;
-    // Every title of every category listed, built again after any category file or the list changed.
-    QSet<QString> m_allTitles;
-    bool m_allTitlesStale = true;
     // The next file warmNext() reads: the games of category n at 2n, its roster at 2n + 1.
     qsizetype m_warmPosition = 0;
 };

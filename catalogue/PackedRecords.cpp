@@ -1,0 +1,146 @@
+#include "PackedRecords.h"
+
+#include <QHashFunctions>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace catalogue {
+
+void PackedRecords::clear()
+{
+    m_text = QByteArray();
+    m_starts = {};
+    m_keys = {};
+    m_sortedKeys = 0;
+}
+
+void PackedRecords::append(const QStringView *fields, qsizetype count, qsizetype keysFrom, qsizetype keysTo)
+{
+    const auto record = quint32(m_starts.size());
+    m_starts.push_back(quint32(m_text.size()));
+    for (qsizetype i = 0; i < count; ++i) {
+        appendField(fields[i]);
+        if (i >= keysFrom && i < keysTo)
+            m_keys.push_back({hashOf(fields[i]), record, quint32(i)});
+    }
+}
+
+void PackedRecords::appendField(QStringView text)
+{
+    // The fields come from decoded text, always whole characters, so their UTF-8 gives them back
+    // exactly.
+    qsizetype bytes = 0;
+    for (const QChar c : text)
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    auto length = quint64(bytes);
+    do {
+        const auto low = char(length & 0x7f);
+        length >>= 7;
+        m_text.append(length ? char(low | 0x80) : low);
+    } while (length);
+    const qsizetype at = m_text.size();
+    m_text.resize(at + bytes);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char *end = utf8.appendToBuffer(m_text.data() + at, text);
+    Q_ASSERT(end == m_text.data() + at + bytes);
+    Q_UNUSED(end);
+}
+
+void PackedRecords::finish()
+{
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Key &a, const Key &b) { return a.hash < b.hash; });
+    m_sortedKeys = qsizetype(m_keys.size());
+    // Read once and kept: the room grown for while reading is handed back.
+    m_text.squeeze();
+    m_starts.shrink_to_fit();
+    m_keys.shrink_to_fit();
+}
+
+qsizetype PackedRecords::takeLength(qsizetype &at) const
+{
+    quint64 length = 0;
+    int shift = 0;
+    quint8 byte = 0;
+    do {
+        byte = quint8(m_text.at(at++));
+        length |= quint64(byte & 0x7f) << shift;
+        shift += 7;
+    } while (byte & 0x80);
+    return qsizetype(length);
+}
+
+qsizetype PackedRecords::endOf(quint32 record) const
+{
+    return record + 1 < m_starts.size() ? qsizetype(m_starts[record + 1]) : m_text.size();
+}
+
+QStringList PackedRecords::fields(quint32 record) const
+{
+    QStringList fields;
+    const qsizetype end = endOf(record);
+    for (qsizetype at = m_starts[record]; at < end;) {
+        const qsizetype length = takeLength(at);
+        fields.append(QString::fromUtf8(m_text.constData() + at, length));
+        at += length;
+    }
+    return fields;
+}
+
+QString PackedRecords::field(quint32 record, int field) const
+{
+    qsizetype at = m_starts[record];
+    for (int i = 0; i < field; ++i) {
+        const qsizetype skipped = takeLength(at);
+        at += skipped;
+    }
+    const qsizetype length = takeLength(at);
+    return QString::fromUtf8(m_text.constData() + at, length);
+}
+
+quint32 PackedRecords::hashOf(QStringView text)
+{
+    const size_t hash = qHash(text, 0);
+    return quint32(hash ^ (quint64(hash) >> 32));
+}
+
+bool PackedRecords::keyEquals(const Key &key, QStringView text) const
+{
+    return field(key.record, int(key.field)) == text;
+}
+
+template<typename Visit>
+void PackedRecords::visitKeyed(QStringView key, Visit visit) const
+{
+    const quint32 hash = hashOf(key);
+    const auto end = m_keys.cbegin() + m_sortedKeys;
+    auto it = std::lower_bound(m_keys.cbegin(), end, hash,
+                               [](const Key &entry, quint32 value) { return entry.hash < value; });
+    for (; it != end && it->hash == hash; ++it) {
+        if (keyEquals(*it, key) && !visit(it->record))
+            return;
+    }
+}
+
+std::vector<quint32> PackedRecords::recordsKeyed(QStringView key) const
+{
+    std::vector<quint32> records;
+    visitKeyed(key, [&](quint32 record) {
+        records.push_back(record);
+        return true;
+    });
+    return records;
+}
+
+bool PackedRecords::hasKey(QStringView key) const
+{
+    bool found = false;
+    visitKeyed(key, [&](quint32) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+} // namespace catalogue
