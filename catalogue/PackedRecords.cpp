@@ -1,7 +1,9 @@
 #include "PackedRecords.h"
 
 #include <QHashFunctions>
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -15,7 +17,8 @@ void PackedRecords::clear()
     m_sortedKeys = 0;
 }
 
-void PackedRecords::append(const QStringView *fields, qsizetype count, qsizetype keysFrom, qsizetype keysTo)
+quint32 PackedRecords::append(const QStringView *fields, qsizetype count, qsizetype keysFrom,
+                              qsizetype keysTo)
 {
     const auto record = quint32(m_starts.size());
     m_starts.push_back(quint32(m_text.size()));
@@ -24,6 +27,7 @@ void PackedRecords::append(const QStringView *fields, qsizetype count, qsizetype
         if (i >= keysFrom && i < keysTo)
             m_keys.push_back({hashOf(fields[i]), record, quint32(i)});
     }
+    return record;
 }
 
 void PackedRecords::appendField(QStringView text)
@@ -88,7 +92,7 @@ QStringList PackedRecords::fields(quint32 record) const
     return fields;
 }
 
-QString PackedRecords::field(quint32 record, int field) const
+std::pair<qsizetype, qsizetype> PackedRecords::locate(quint32 record, int field) const
 {
     qsizetype at = m_starts[record];
     for (int i = 0; i < field; ++i) {
@@ -96,18 +100,31 @@ QString PackedRecords::field(quint32 record, int field) const
         at += skipped;
     }
     const qsizetype length = takeLength(at);
+    return {at, length};
+}
+
+QString PackedRecords::field(quint32 record, int field) const
+{
+    const auto [at, length] = locate(record, field);
     return QString::fromUtf8(m_text.constData() + at, length);
+}
+
+bool PackedRecords::fieldEquals(quint32 record, int field, QStringView text) const
+{
+    const auto [at, length] = locate(record, field);
+    // A character takes one to three bytes in UTF-8 for each of its UTF-16 units.
+    if (length < text.size() || length > 3 * text.size())
+        return false;
+    QVarLengthArray<QChar, 256> decoded(length);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar *end = utf8.appendToBuffer(decoded.data(), QByteArrayView(m_text.constData() + at, length));
+    return QStringView(decoded.data(), end) == text;
 }
 
 quint32 PackedRecords::hashOf(QStringView text)
 {
     const size_t hash = qHash(text, 0);
     return quint32(hash ^ (quint64(hash) >> 32));
-}
-
-bool PackedRecords::keyEquals(const Key &key, QStringView text) const
-{
-    return field(key.record, int(key.field)) == text;
 }
 
 template<typename Visit>
@@ -118,7 +135,7 @@ void PackedRecords::visitKeyed(QStringView key, Visit visit) const
     auto it = std::lower_bound(m_keys.cbegin(), end, hash,
                                [](const Key &entry, quint32 value) { return entry.hash < value; });
     for (; it != end && it->hash == hash; ++it) {
-        if (keyEquals(*it, key) && !visit(it->record))
+        if (fieldEquals(it->record, int(it->field), key) && !visit(it->record))
             return;
     }
 }

@@ -27,27 +27,28 @@ QVariant GameModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_games.size()))
         return {};
-    const Game &game = m_games[size_t(index.row())];
+    const auto row = quint32(index.row());
+    const Game &game = m_games[row];
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:
-        return game.title;
+        return title(int(row));
     case RomNameRole:
-        return game.romName;
+        return m_texts.field(row, RomNameField);
     case ParentRomRole:
-        return game.parentRom;
+        return m_texts.field(row, game.parentIsRom ? RomNameField : ParentRomField);
     case EmuTypeRole:
         return m_emuTypes.at(game.emuType);
     case FavouriteRole:
-        return m_collection.isFavourite(game.title);
+        return m_collection.isFavourite(title(int(row)));
     case PlayedCountRole: {
-        const catalogue::PlayedGame *played = m_collection.played(game.title);
+        const catalogue::PlayedGame *played = m_collection.played(title(int(row)));
         return played ? played->count : 0;
     }
     case GoneRole:
         return game.gone;
     case Qt::DecorationRole:
-        return m_collection.isFavourite(game.title) ? favouriteMarks::star() : QVariant();
+        return m_collection.isFavourite(title(int(row))) ? favouriteMarks::star() : QVariant();
     case Qt::ForegroundRole:
         if (game.gone)
             return m_goneText;
@@ -63,49 +64,80 @@ QVariant GameModel::data(const QModelIndex &index, int role) const
 
 int GameModel::addGame(QStringView title, QStringView romName, QStringView parentRom, QStringView emuType)
 {
-    const QString key = title.toString();
-    if (const auto found = m_rows.constFind(key); found != m_rows.cend()) {
-        Game &game = m_games[size_t(*found)];
-        if (game.gone) {
-            game.gone = false;
-            const QModelIndex changed = index(*found);
-            Q_EMIT dataChanged(changed, changed);
-        }
-        return *found;
+    const int found = find(title);
+    if (found < 0)
+        return add(title, romName, parentRom, emuType);
+    Game &game = m_games[size_t(found)];
+    if (game.gone) {
+        game.gone = false;
+        const QModelIndex changed = index(found);
+        Q_EMIT dataChanged(changed, changed);
     }
+    return found;
+}
+
+int GameModel::addTitle(const QString &title)
+{
+    const int found = find(title);
+    return found < 0 ? add(title, {}, {}, {}) : found;
+}
+
+int GameModel::add(QStringView title, QStringView romName, QStringView parentRom, QStringView emuType)
+{
     Game game;
-    game.title = key;
-    game.romName = romName.toString();
-    game.parentRom = parentRom == romName ? game.romName : parentRom.toString();
+    game.titleHash = catalogue::PackedRecords::hashOf(title);
+    game.parentIsRom = parentRom == romName;
     qsizetype type = m_emuTypes.indexOf(emuType);
     if (type < 0) {
         type = m_emuTypes.size();
         m_emuTypes.append(emuType.toString());
     }
     game.emuType = quint16(type);
+    const QStringView texts[] = {title, romName, game.parentIsRom ? QStringView() : parentRom};
     const int row = int(m_games.size());
     beginInsertRows(QModelIndex(), row, row);
-    m_games.push_back(std::move(game));
-    m_rows.insert(key, row);
+    m_texts.append(texts, std::size(texts));
+    m_games.push_back(game);
+    placeInTable(row);
     endInsertRows();
     return row;
 }
 
-int GameModel::addTitle(const QString &title)
+void GameModel::placeInTable(int row)
 {
-    if (const auto found = m_rows.constFind(title); found != m_rows.cend())
-        return *found;
-    const int row = int(m_games.size());
-    beginInsertRows(QModelIndex(), row, row);
-    m_games.push_back({title, QString(), QString(), 0, false});
-    m_rows.insert(title, row);
-    endInsertRows();
-    return row;
+    const auto place = [this](int game) {
+        const size_t mask = m_table.size() - 1;
+        size_t at = m_games[size_t(game)].titleHash & mask;
+        while (m_table[at] >= 0)
+            at = (at + 1) & mask;
+        m_table[at] = game;
+    };
+    if (2 * m_games.size() <= m_table.size()) {
+        place(row);
+        return;
+    }
+    m_table.assign(std::max<size_t>(64, 2 * m_table.size()), -1);
+    for (int game = 0; game <= row; ++game)
+        place(game);
+}
+
+int GameModel::find(QStringView title) const
+{
+    if (m_table.empty())
+        return -1;
+    const quint32 hash = catalogue::PackedRecords::hashOf(title);
+    const size_t mask = m_table.size() - 1;
+    for (size_t at = hash & mask; m_table[at] >= 0; at = (at + 1) & mask) {
+        const int row = m_table[at];
+        if (m_games[size_t(row)].titleHash == hash && m_texts.fieldEquals(quint32(row), TitleField, title))
+            return row;
+    }
+    return -1;
 }
 
 int GameModel::rowOf(const QString &title) const
 {
-    return m_rows.value(title, -1);
+    return find(title);
 }
 
 void GameModel::setGone(int row, bool gone)
@@ -131,10 +163,14 @@ void GameModel::rank()
 {
     if (m_rank.size() == m_games.size())
         return;
+    // Games are added in bursts, a category's file at a time, and kept: the room grown for more is
+    // given back once they are placed.
+    m_texts.finish();
+    m_games.shrink_to_fit();
     QStringList titles;
     titles.reserve(qsizetype(m_games.size()));
-    for (const Game &game : m_games)
-        titles.append(game.title);
+    for (size_t row = 0; row < m_games.size(); ++row)
+        titles.append(title(int(row)));
     // The one sort of every title; each list after it sorts its rows by their places alone.
     const std::vector<qsizetype> order = sortedOrderIgnoringCase(titles);
     m_rank.assign(m_games.size(), 0);

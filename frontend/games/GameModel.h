@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PackedRecords.h"
+
 #include <QAbstractListModel>
 #include <QBrush>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -44,7 +45,7 @@ public:
     int addTitle(const QString &title);
     // -1 when the model holds no game of that title.
     int rowOf(const QString &title) const;
-    const QString &title(int row) const { return m_games[size_t(row)].title; }
+    QString title(int row) const { return m_texts.field(quint32(row), TitleField); }
     bool isGone(int row) const { return m_games[size_t(row)].gone; }
     void setGone(int row, bool gone);
     // What the text of a gone game is drawn with: the list's disabled text.
@@ -55,22 +56,35 @@ public:
     void sortUnique(std::vector<int> &rows);
 
 private:
+    // The texts of a game, its title, rom name and parent rom, are kept packed in m_texts under the
+    // game's row; the parent rom is left empty there when it is the rom name.
+    enum TextField
+    {
+        TitleField,
+        RomNameField,
+        ParentRomField
+    };
     struct Game
     {
-        QString title;
-        QString romName;
-        QString parentRom;   // shares the rom name's text when they are the same
+        quint32 titleHash = 0;
         quint16 emuType = 0; // index into m_emuTypes
+        bool parentIsRom = false;
         bool gone = false;
     };
+    int find(QStringView title) const;
+    int add(QStringView title, QStringView romName, QStringView parentRom, QStringView emuType);
     void gameChanged(const QString &title);
     // Puts every game in its place in the alphabetical order, after games were added.
     void rank();
+    void placeInTable(int row);
 
     const GameCollection &m_collection;
     QBrush m_goneText;
     std::vector<Game> m_games;
-    QHash<QString, int> m_rows;
+    catalogue::PackedRecords m_texts;
+    // The rows by the hash of their titles, open addressed: -1 where none is, twice as many places
+    // as games at least.
+    std::vector<int> m_table;
     QStringList m_emuTypes;
     // The place of each game in the order of all titles, made again after games were added.
     std::vector<int> m_rank;
