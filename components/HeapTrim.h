@@ -8,8 +8,9 @@
 // every arena. A trim after a quiet moment gives back the pages that hold nothing.
 namespace heapTrim {
 
-// Called on the GUI thread after work that frees memory on other threads; the trim runs a couple of
-// seconds after the first such call, once for all that came meanwhile.
+// Called on the GUI thread after work that frees memory on other threads, or much memory among
+// blocks that stay (a list of tens of thousands of games read); the trim runs a couple of seconds
+// after the first such call, once for all that came meanwhile.
 void whenQuiet();
 
 // Limits the allocator to a few arenas, unless MALLOC_ARENA_MAX chooses; called first in main(),

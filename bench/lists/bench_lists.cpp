@@ -7,10 +7,17 @@
 // Targets (medians): 40,010 games: "All" <= 20 ms, showing a game <= 12 ms, a change of tab
 // <= 16 ms, resident memory with "All" shown, before any sound, <= 60 MB; 100,000 games in one
 // category: a pick drawn <= 16 ms, Down held for 3 s moves >= 60 rows.
+//
+// The memory is read once the window has been idle for longer than the program waits before it
+// trims its heap after a list is read (heapTrim::whenQuiet), so the figure counts what the
+// allocator gives back only later; the allocator is limited to the arenas tovra's own main() allows.
+// Besides the resident total it prints the anonymous memory (the heap and what the program mapped),
+// the part that grows with the catalogue, and the rest, the pages of the libraries and fonts.
 
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
+#include "HeapTrim.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
 
@@ -102,14 +109,15 @@ double pickFromBox(FrameWatch &watch, QComboBox *box, const QString &entry)
     return toFrame(watch, [&] { QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, at); });
 }
 
-double residentMegabytes()
+// A figure of this process's /proc status, "VmRSS" or "RssAnon", in megabytes.
+double statusMegabytes(const QByteArray &name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -153,8 +161,10 @@ int fortyThousand(int repeat)
 
     bench::Samples all;
     all.add(pickFromBox(watch, page.categoryChoice(), QStringLiteral("All")));
-    rest();
-    const double resident = residentMegabytes();
+    // Longer than the two seconds after which the program trims its heap.
+    rest(3000);
+    const double resident = statusMegabytes("VmRSS");
+    const double anonymous = statusMegabytes("RssAnon");
     const int games = list->model()->rowCount();
     const QString someCategory = page.categoryChoice()->itemText(page.categoryChoice()->count() - 1);
     for (int i = 0; i < run.repeat(); ++i) {
@@ -191,6 +201,8 @@ int fortyThousand(int repeat)
     std::printf("%-58s %7.1f MB  (target <= 60 MB: %s)\n",
                 "resident memory with \"All\" shown, before any sound", resident,
                 resident <= 60 ? "met" : "missed");
+    std::printf("%-58s %7.1f MB, the rest %.1f MB\n", "  of it anonymous (heap and mappings)", anonymous,
+                resident - anonymous);
     return 0;
 }
 
@@ -264,6 +276,7 @@ int hundredThousand(int repeat)
 
 int main(int argc, char **argv)
 {
+    heapTrim::limitArenas();
     bench::offscreenUnlessChosen();
     QApplication application(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -2,6 +2,7 @@
 
 #include "FavouriteMarks.h"
 #include "GameCollection.h"
+#include "HeapTrim.h"
 #include "ListFill.h"
 
 #include <QIcon>
@@ -164,9 +165,11 @@ void GameModel::rank()
     if (m_rank.size() == m_games.size())
         return;
     // Games are added in bursts, a category's file at a time, and kept: the room grown for more is
-    // given back once they are placed.
+    // given back once they are placed, and the heap trimmed once the files' texts read for them and
+    // the strings sorted here are freed, leaving holes among the games kept.
     m_texts.finish();
     m_games.shrink_to_fit();
+    heapTrim::whenQuiet();
     QStringList titles;
     titles.reserve(qsizetype(m_games.size()));
     for (size_t row = 0; row < m_games.size(); ++row)
