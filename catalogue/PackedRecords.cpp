@@ -32,23 +32,16 @@ quint32 PackedRecords::append(const QStringView *fields, qsizetype count, qsizet
 
 void PackedRecords::appendField(QStringView text)
 {
-    // The fields come from decoded text, always whole characters, so their UTF-8 gives them back
-    // exactly.
-    qsizetype bytes = 0;
-    for (const QChar c : text)
-        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
-    auto length = quint64(bytes);
+    QVarLengthArray<char, 256> bytes(3 * text.size());
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const char *end = utf8.appendToBuffer(bytes.data(), text);
+    auto length = quint64(end - bytes.constData());
     do {
         const auto low = char(length & 0x7f);
         length >>= 7;
         m_text.append(length ? char(low | 0x80) : low);
     } while (length);
-    const qsizetype at = m_text.size();
-    m_text.resize(at + bytes);
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    char *end = utf8.appendToBuffer(m_text.data() + at, text);
-    Q_ASSERT(end == m_text.data() + at + bytes);
-    Q_UNUSED(end);
+    m_text.append(bytes.constData(), end - bytes.constData());
 }
 
 void PackedRecords::finish()

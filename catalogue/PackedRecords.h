@@ -11,16 +11,16 @@ namespace catalogue {
 
 // Records kept in little room, for look-ups that keep a whole catalogue at hand: every field of
 // every record in one UTF-8 buffer, and a sorted table that finds records by the text of some of
-// their fields. A field is made a QString again only when it is asked for, so the
-// thousands of records held cost a few bytes each beyond their text, not a string and a list node
-// per field.
+// their fields. A field is made a QString again only when it is asked for, so the thousands of
+// records held cost a few bytes each beyond their text, not a string and a list node per field.
+// Fields come back exactly as given when they are whole characters, as decoded text always is; a
+// lone half of a surrogate pair would come back as a replacement character.
 class PackedRecords
 {
 public:
     void clear();
     // Adds a record of `count` fields, found by the text of each of its fields from `keysFrom` up to
-    // before `keysTo`.
-    // Returns the record's number, counted from 0 in the order added.
+    // before `keysTo`; returns its number, counted from 0 in the order added.
     quint32 append(const QStringView *fields, qsizetype count, qsizetype keysFrom = 0, qsizetype keysTo = 0);
     // Sorts the keys added since the last call, and hands back the room kept for growing; look-ups
     // before it see only the keys sorted then.

@@ -53,6 +53,20 @@ private Q_SLOTS:
         QCOMPARE(records.recordsKeyed(fields.at(0)), std::vector<quint32>{1});
     }
 
+    void aLoneSurrogateSpoilsNoOtherField()
+    {
+        PackedRecords records;
+        const QString broken = QStringLiteral("Duel ") + QChar(0xD800) + QStringLiteral(" X");
+        append(records, {broken, QStringLiteral("after")}, 0, 1);
+        append(records, {QStringLiteral("next")}, 0, 1);
+        records.finish();
+        QCOMPARE(records.field(0, 0).size(), broken.size());
+        QVERIFY(records.field(0, 0).startsWith(QStringLiteral("Duel ")));
+        QCOMPARE(records.field(0, 1), QStringLiteral("after"));
+        QCOMPARE(records.fields(1), QStringList{QStringLiteral("next")});
+        QCOMPARE(records.recordsKeyed(u"next"), std::vector<quint32>{1});
+    }
+
     void findsOnlyEqualKeys()
     {
         PackedRecords records;
