@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "Fighters.h"
+#include "FolderWatch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,16 @@ CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString 
     // spelled exactly may have appeared beside it.
     QString direct = m_root + u'/' + path;
     direct.replace(u'\\', u'/');
+    // Nothing in the file's folder has changed since it was looked at: the stamp taken then stands,
+    // and so does a file missing then. What the folder holds decides alone while the folder is
+    // spelled as given; a file found in another spelling of it is looked up again.
+    const QString folder = direct.left(direct.lastIndexOf(u'/'));
+    if (seen.moment != FolderWatch::NoMoment &&
+        (seen.real.isEmpty() || QStringView(seen.real).left(seen.real.lastIndexOf(u'/')) == folder) &&
+        folderChange(folder) <= seen.moment)
+        return seen;
+    // Taken before the look: a change made while the file is looked at or read comes later.
+    stamp.moment = FolderWatch::shared().now(folder);
     if (!seen.real.isEmpty() && seen.real == direct) {
         if (readFileStamp(stamp, direct)) {
             stamp.real = std::move(direct);
@@ -35,8 +46,20 @@ CategoryIndex::Stamp CategoryIndex::stampOf(const AppFolder &app, const QString 
     return stamp;
 }
 
+quint64 CategoryIndex::folderChange(const QString &folder) const
+{
+    const auto known = m_folderChanges.constFind(folder);
+    if (known != m_folderChanges.cend())
+        return *known;
+    const quint64 change = FolderWatch::shared().lastChange(folder);
+    m_folderChanges.insert(folder, change);
+    return change;
+}
+
 const QStringList &CategoryIndex::categories(const AppFolder &app)
 {
+    // Every look-up starts here: what the folders hold is asked afresh once in each.
+    m_folderChanges.clear();
     if (m_root != app.root()) {
         // Another application folder shares nothing with the one indexed.
         m_root = app.root();
@@ -46,8 +69,10 @@ const QStringList &CategoryIndex::categories(const AppFolder &app)
         m_warmPosition = 0;
     }
     Stamp now = stampOf(app, CategoryListPath.toString(), m_listStamp);
-    if (m_haveList && now == m_listStamp)
+    if (m_haveList && now == m_listStamp) {
+        m_listStamp.moment = now.moment;
         return m_categories;
+    }
     m_categories = readCategoryList(app).records;
     m_listStamp = std::move(now);
     m_haveList = true;
@@ -64,8 +89,10 @@ template<typename Entries>
 bool CategoryIndex::mustRead(const AppFolder &app, const QString &path, Stamp &stamp, Entries &entries) const
 {
     Stamp now = stampOf(app, path, stamp);
-    if (now == stamp && !stamp.real.isEmpty())
+    if (now == stamp && !stamp.real.isEmpty()) {
+        stamp.moment = now.moment; // unchanged as of this look
         return false;
+    }
     entries.clear();
     stamp = std::move(now);
     return !stamp.real.isEmpty();

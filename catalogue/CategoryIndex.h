@@ -14,9 +14,10 @@ namespace catalogue {
 
 // What a look-up through every category gives, kept between look-ups: the games of each category
 // file by title and the fighters of each roster file by the games they appear in. Every look-up
-// first compares each file's size and times with those seen when it was read (one stat per file),
-// and reads again whatever changed, appeared or went, data\cats.txt included; so an answer is
-// always the one a full read of the files as they are now would give.
+// first asks whether anything changed in the files' folders (FolderWatch), then, in a folder that
+// did or cannot be watched, compares each file's size and times with those seen when it was read
+// (one stat per file), and reads again whatever changed, appeared or went, data\cats.txt
+// included; so an answer is always the one a full read of the files as they are now would give.
 class CategoryIndex
 {
 public:
@@ -56,8 +57,11 @@ private:
         PackedRecords bySlot;
     };
 
-    // `seen` is the file's stamp from before: one stat is enough when its name was found as spelled.
+    // `seen` is the file's stamp from before: none is needed while its folder is watched and has
+    // not changed since, one stat when its name was found as spelled.
     Stamp stampOf(const AppFolder &app, const QString &path, const Stamp &seen) const;
+    // The folder's last change by FolderWatch's clock, asked once in a look-up.
+    quint64 folderChange(const QString &folder) const;
     template<typename Entries>
     bool mustRead(const AppFolder &app, const QString &path, Stamp &stamp, Entries &entries) const;
     const QStringList &categories(const AppFolder &app);
@@ -70,6 +74,8 @@ private:
     QStringList m_categories;
     QHash<QString, GameFile> m_games;
     QHash<QString, RosterFile> m_rosters;
+    // The folders' last changes as this look-up found them.
+    mutable QHash<QString, quint64> m_folderChanges;
     // The next file warmNext() reads: the games of category n at 2n, its roster at 2n + 1.
     qsizetype m_warmPosition = 0;
 };

@@ -16,8 +16,15 @@ struct FileStamp
     qint64 modified = 0; // nanoseconds since the epoch where the system gives them, else milliseconds
     qint64 changed = 0;  // the same for the last change of the file's entry (a replacing write moves it)
     qint64 node = 0;     // the file's number in its file system; 0 where unknown
+    // When the stamp was taken, by FolderWatch's clock; FolderWatch::NoMoment when its folder was
+    // not watched. Not part of what the file is: two stamps taken at different moments are equal.
+    quint64 moment = 0;
 
-    bool operator==(const FileStamp &other) const = default;
+    bool operator==(const FileStamp &other) const
+    {
+        return real == other.real && size == other.size && modified == other.modified &&
+               changed == other.changed && node == other.node;
+    }
 };
 
 // The stamp of the catalogue file at `path`, looked up as every catalogue path is.

@@ -94,6 +94,9 @@ private Q_SLOTS:
         QTest::newRow("exactly named file appears beside it")
             << "exact name" << QStringLiteral("Cinder Vale") << 0;
         QTest::newRow("roster changed") << "roster" << Title << 2;
+        QTest::newRow("roster added where none was") << "roster added" << Title << 2;
+        // The folders the index has looked in are gone from their paths; new ones stand there.
+        QTest::newRow("data folder replaced") << "data replaced" << Title << 1;
         QTest::newRow("no such title") << "none" << QStringLiteral("Nowhere Run") << 0;
     }
 
@@ -152,6 +155,15 @@ private Q_SLOTS:
                          game("Ruin Pact", "ruinp", "ruinp") + "\"" + game(Title, "bladed", Parent));
         } else if (change == "exact name") {
             writeFixture(root, "data/Cinder.txt", game("Other Vale", "other", "other"));
+        } else if (change == "roster added") {
+            writeFixture(root, "data/characters/Cinder.txt", fighter("Oren", {Parent, "ruinp"}));
+        } else if (change == "data replaced") {
+            QVERIFY(QDir(root).rename("data", "data.old"));
+            writeFixture(root, "data/cats.txt", "\"Alpha\"\r\n\"Beta\"\r\n\"Cinder\"\r\n");
+            writeFixture(root, "data/Alpha.txt", game(Title, "bladen", Parent));
+            writeFixture(root, "data/Beta.txt", game("Ruin Pact", "ruinb", "ruinp"));
+            writeFixture(root, "data/CINDER.txt", game("Cinder Vale", "cinder", "cinder"));
+            writeFixture(root, "data/characters/Alpha.txt", fighter("Mora", {Parent}));
         } else if (change == "roster") {
             writeFixture(root, "data/characters/Beta.txt",
                          fighter("Ilven", {"ruinp"}) + fighter("Mora", {Parent}));

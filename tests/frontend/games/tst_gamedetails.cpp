@@ -139,6 +139,26 @@ private Q_SLOTS:
         QCOMPARE(hub.page().emulatorChoice()->entries(), (QStringList{"alpha Emu", "Zed Emu"}));
     }
 
+    // Another program's change between two clicks is in what the second click shows, however soon
+    // it comes.
+    void aRosterChangedSinceTheLastClickIsReadAtTheNext()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        GamesHub hub(app);
+        ACT(hub.openGamesTab());
+        ACT(user::pick(hub.page().categoryChoice(), QStringLiteral("Fighters")));
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm")));
+        QCOMPARE(listEntries(hub.page().fighterList()), (QStringList{"Ann", "Boss", "Rix"}));
+        app.writeRecords(QStringLiteral("data/characters/Fighters.txt"),
+                         {CatalogueFixture::character("Mora", "mora", {"storm"}),
+                          CatalogueFixture::character("Rix", "rix", {"other"})});
+
+        ACT(user::clickEntry(hub.page().gameList(), QStringLiteral("Storm Turbo")));
+
+        QCOMPARE(listEntries(hub.page().fighterList()), QStringList{"Mora"});
+    }
+
     void screens_data()
     {
         QTest::addColumn<QStringList>("files"); // name.ext of files in both screen folders, sized by position
