@@ -211,6 +211,11 @@ QByteArray FlashView::engineFlags(const QByteArray &given, bool sandboxDisabled)
         flags.append(list + '=' + feature);
     };
 
+    // In one process the engine allows a single profile for the program's life, and ends the program
+    // when the next movie's view makes its own after the last was released.
+    if (flags.removeAll("--single-process") > 0)
+        qCWarning(lcFlash,
+                  "The web engine's --single-process is not used: each movie has a profile of its own");
     // Without the sandbox the engine can start each page's process directly instead of through its
     // two zygote processes, which would otherwise live, holding about 40 MB, from the first movie
     // until the program ends. With the sandbox Chromium needs them, so they stay.

@@ -21,6 +21,8 @@ private Q_SLOTS:
             << QByteArray() << true << QByteArray("--no-zygote ") + ours;
         QTest::newRow("the user turns the sandbox off")
             << QByteArray("--no-sandbox") << false << QByteArray("--no-sandbox --no-zygote ") + ours;
+        QTest::newRow("one process would end tovra at the second movie")
+            << QByteArray("--single-process") << false << ours;
         QTest::newRow("the user's feature lists are added to")
             << QByteArray("--disable-features=Foo  --enable-features=Bar") << false
             << QByteArray("--disable-features=Foo,AudioServiceOutOfProcess,WebAssemblyTiering "
@@ -39,6 +41,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, given);
         QFETCH(bool, sandboxDisabled);
         QFETCH(QByteArray, expected);
+        if (given.contains("--single-process"))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "The web engine's --single-process is not used: each movie has a "
+                                 "profile of its own");
         const auto sorted = [](const QByteArray &flags) {
             QList<QByteArray> list = flags.split(' ');
             std::sort(list.begin(), list.end());
