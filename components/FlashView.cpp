@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -176,21 +178,64 @@ void FlashView::prepareEngineEnvironment()
     // Chromium refuses to start its sandbox as root; ordinary users keep it.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray flags = engineFlags(given, !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
+    if (flags != given)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+QByteArray FlashView::engineFlags(const QByteArray &given, bool sandboxDisabled)
+{
+    QList<QByteArray> flags = given.split(' ');
+    flags.removeAll(QByteArray());
+    const auto has = [&flags](const QByteArray &name) {
+        return std::any_of(flags.cbegin(), flags.cend(), [&name](const QByteArray &flag) {
+            return flag == name || flag.startsWith(name + '=');
+        });
+    };
+    // Chromium reads a switch once, so a feature is added to a list the user may have given already;
+    // a feature the user named in either list is left as the user has it.
+    const auto addFeature = [&flags](const QByteArray &list, const QByteArray &feature) {
+        for (const QByteArray &flag : std::as_const(flags)) {
+            const QByteArray value = flag.mid(flag.indexOf('=') + 1);
+            if ((flag.startsWith("--enable-features=") || flag.startsWith("--disable-features=")) &&
+                value.split(',').contains(feature))
+                return;
+        }
+        for (QByteArray &flag : flags) {
+            if (flag.startsWith(list + '=')) {
+                flag += ',' + feature;
+                return;
+            }
+        }
+        flags.append(list + '=' + feature);
+    };
+
+    // In one process the engine allows a single profile for the program's life, and ends the program
+    // when the next movie's view makes its own after the last was released.
+    if (flags.removeAll("--single-process") > 0)
+        qCWarning(lcFlash,
+                  "The web engine's --single-process is not used: each movie has a profile of its own");
     // Without the sandbox the engine can start each page's process directly instead of through its
     // two zygote processes, which would otherwise live, holding about 40 MB, from the first movie
     // until the program ends. With the sandbox Chromium needs them, so they stay.
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const bool sandboxOff = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
-                            flags.split(' ').contains("--no-sandbox");
-    QByteArray added;
-    if (sandboxOff && !flags.split(' ').contains("--no-zygote"))
-        added += " --no-zygote";
-    // The engine's audio service runs in a helper process of its own that would otherwise outlive
-    // every page; it now ends a second after the last page that played sound.
-    if (!flags.contains("--audio-service-quit-timeout-ms"))
-        added += " --audio-service-quit-timeout-ms=1000";
-    if (!added.isEmpty())
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + added).trimmed());
+    if ((sandboxDisabled || has("--no-sandbox")) && !has("--no-zygote"))
+        flags.append("--no-zygote");
+    // The engine's audio service would run in a helper process of its own, about 23 MB for the
+    // sound of one page; in tovra's process it costs a few megabytes and its threads.
+    addFeature("--disable-features", "AudioServiceOutOfProcess");
+    // If the user puts it back in a process of its own, that process ends a second after the last
+    // page that played sound instead of outliving every page.
+    if (!has("--audio-service-quit-timeout-ms"))
+        flags.append("--audio-service-quit-timeout-ms=1000");
+    // The player is a WebAssembly module of 14 MB of which a movie runs a small part. Compiled whole,
+    // and again by the optimising compiler, its code took 30 MB in the page's process and its
+    // compilers' buffers more while the page loaded; compiled a function at a time as it is first
+    // called, and by the quick compiler only, its code takes about 5 MB. The quick compiler's code
+    // is slower, which the small movies of the era do not need.
+    addFeature("--enable-features", "WebAssemblyLazyCompilation");
+    addFeature("--disable-features", "WebAssemblyTiering");
+    return flags.join(' ');
 }
 
 void FlashView::load(const QString &swfPath)

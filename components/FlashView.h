@@ -37,6 +37,8 @@ public:
     static void setPlayerFolder(const QString &folder);
     // Settings the web engine reads from the environment when it starts; idempotent.
     static void prepareEngineEnvironment();
+    // The engine's switches: those `given` by the user, with what tovra adds to them.
+    static QByteArray engineFlags(const QByteArray &given, bool sandboxDisabled);
 
 Q_SIGNALS:
     // The player page has loaded (ok) or could not be loaded (for example, the player files or the

@@ -79,14 +79,20 @@ void SessionDriver::run()
         fail(QStringLiteral("cannot read %1").arg(m_gamesFile));
         return;
     }
-    // The number of picks after the first pass, then the titles to pick.
+    // The stages to walk, the number of picks after the first pass, then the titles to pick.
     m_titles = QString::fromUtf8(games.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    m_stages = m_titles.isEmpty() ? QStringList() : m_titles.takeFirst().split(QLatin1Char(','));
     m_morePicks = m_titles.isEmpty() ? 0 : m_titles.takeFirst().toInt();
     if (m_titles.isEmpty() || m_morePicks <= 0) {
         fail(QStringLiteral("%1 names no games to pick").arg(m_gamesFile));
         return;
     }
-    if (introPlays() && firstPass() && characters() && flashMovie() && morePicks()) {
+    const auto walked = [this](const char *name, bool (SessionDriver::*step)()) {
+        return !m_stages.contains(QLatin1String(name)) || (this->*step)();
+    };
+    if (introPlays() && walked("browse", &SessionDriver::firstPass) &&
+        walked("characters", &SessionDriver::characters) && walked("flash", &SessionDriver::flashMovie) &&
+        walked("more", &SessionDriver::morePicks)) {
         std::printf("done\n");
         std::fflush(stdout);
     }
@@ -104,16 +110,16 @@ bool SessionDriver::introPlays()
     if (!intro->isVisible()) {
         QTest::qWait(MovieTime);
         point(QStringLiteral("home page, no intro"));
-        return true;
+        return leaveIntro();
     }
     if (!waitFor([intro] { return hasWebView(intro) && engineHelpersRun(); }, 60000))
         return fail(QStringLiteral("the intro's web engine never started"));
     QTest::qWait(MovieTime);
     point(QStringLiteral("intro playing on the home page"));
-    return true;
+    return leaveIntro();
 }
 
-bool SessionDriver::firstPass()
+bool SessionDriver::leaveIntro()
 {
     // The helpers of the intro take a moment to end once it is left.
     stage("leaving intro");
@@ -121,6 +127,11 @@ bool SessionDriver::firstPass()
         return false;
     if (!waitFor([] { return !engineHelpersRun(); }, 30000))
         return fail(QStringLiteral("the intro's web engine went on after the intro was left"));
+    return true;
+}
+
+bool SessionDriver::firstPass()
+{
     stage("browse");
     auto *categories = qobject_cast<QComboBox *>(control("Combo1"));
     m_gameList = qobject_cast<QAbstractItemView *>(control("List1"));

@@ -23,6 +23,7 @@ private:
     void run();
     // Each step returns false, having told the benchmark why, when the person could not do it.
     bool introPlays();
+    bool leaveIntro();
     bool firstPass();
     bool characters();
     bool flashMovie();
@@ -38,6 +39,7 @@ private:
 
     QString m_gamesFile;
     QStringList m_titles;
+    QStringList m_stages; // those after the intro, which is always walked
     QWidget *m_window = nullptr;
     QAbstractItemView *m_gameList = nullptr;
     int m_morePicks = 0;

@@ -16,9 +16,12 @@
 // Characters page; the Flash Player page playing a movie; back to "Games" and ten seconds on; 1,000
 // more picks over the same games.
 //
-// Usage: bench_memory [--quick] [--no-intro] [--no-videos]
+// Usage: bench_memory [--quick] [--no-intro] [--no-videos] [--stages LIST]
 //   --quick: 40 games and 200 more picks, for trying it out;
-//   --no-intro: no intro movie in the application folder; --no-videos: "Video snaps: off".
+//   --no-intro: no intro movie in the application folder; --no-videos: "Video snaps: off";
+//   --stages: the stages to walk after the home page, of browse,characters,flash,more (all by
+//   default; "more" walks "browse" first), for measuring one part of the session on its own.
+// At each point the helpers' PSS is also given by their kind (renderer, GPU, utility services).
 // Targets: intro on the home page <= 250 MB; browsing once the intro is left <= 150 MB at its peak;
 // a movie on the Flash Player page <= 300 MB at its peak, ten seconds after leaving it <= 170 MB;
 // growth over the 1,000 picks after the first pass <= 5 MB. The growth is judged on tovra's anonymous
@@ -54,9 +57,25 @@ struct Reading
     double helpersPss = 0;
     int helpers = 0;
     double tovraAnonymous = 0;
+    std::map<QString, double> helpersByKind; // PSS by the helper's --type (and utility service)
 
     double total() const { return tovraPss + helpersPss; }
 };
+
+// What a web engine helper does, from its command line: "renderer", "gpu-process", "utility
+// audio.mojom.AudioService"; other programs by their name.
+QString helperKind(const QString &command)
+{
+    const QStringList arguments = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString kind;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("--type=")) ||
+            argument.startsWith(QLatin1String("--utility-sub-type=")))
+            kind +=
+                (kind.isEmpty() ? QString() : QStringLiteral(" ")) + argument.section(QLatin1Char('='), 1);
+    }
+    return kind.isEmpty() ? arguments.value(0).section(QLatin1Char('/'), -1) : kind;
+}
 
 Reading read(pid_t tovra)
 {
@@ -69,6 +88,7 @@ Reading read(pid_t tovra)
             continue;
         reading.helpersPss += double(pss) / 1024;
         ++reading.helpers;
+        reading.helpersByKind[helperKind(helper.command)] += double(pss) / 1024;
     }
     return reading;
 }
@@ -207,7 +227,19 @@ int main(int argc, char **argv)
     const bool quick = arguments.contains(QStringLiteral("--quick"));
     const bool noIntro = arguments.contains(QStringLiteral("--no-intro"));
     const bool noVideos = arguments.contains(QStringLiteral("--no-videos"));
-
+    const QStringList allStages{QStringLiteral("browse"), QStringLiteral("characters"),
+                                QStringLiteral("flash"), QStringLiteral("more")};
+    const qsizetype stagesAt = arguments.indexOf(QStringLiteral("--stages"));
+    QStringList stages = stagesAt < 0 ? allStages : arguments.value(stagesAt + 1).split(QLatin1Char(','));
+    if (stages.contains(QStringLiteral("more")) && !stages.contains(QStringLiteral("browse")))
+        stages.append(QStringLiteral("browse"));
+    for (const QString &stage : std::as_const(stages)) {
+        if (!allStages.contains(stage)) {
+            std::fprintf(stderr, "unknown stage \"%s\"; the stages are %s\n", qPrintable(stage),
+                         qPrintable(allStages.join(QLatin1Char(','))));
+            return 2;
+        }
+    }
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return 1;
@@ -224,6 +256,7 @@ int main(int argc, char **argv)
     const QString gamesFile = QDir(scratch.path()).filePath(QStringLiteral("games.txt"));
     QStringList lines = titles;
     lines.prepend(quick ? QStringLiteral("200") : QStringLiteral("1000"));
+    lines.prepend(stages.join(QLatin1Char(',')));
     if (!bench::writeFile(gamesFile, lines.join(QLatin1Char('\n')).toUtf8()))
         return 1;
 
@@ -257,37 +290,46 @@ int main(int argc, char **argv)
         const Reading &r = point.reading;
         std::printf("  %-46s %9.1f %9.1f %8d %9.1f %9.1f\n", qPrintable(point.name), r.total(), r.tovraPss,
                     r.helpers, r.helpersPss, r.tovraAnonymous);
+        for (const auto &[kind, pss] : r.helpersByKind)
+            std::printf("      %-42s %9.1f\n", qPrintable(kind), pss);
     }
 
     const Stage *intro = session.stage(QStringLiteral("intro"));
     const Stage *browse = session.stage(QStringLiteral("browse"));
     const Stage *flash = session.stage(QStringLiteral("flash"));
     const Point *left = session.point(QStringLiteral("10 s after leaving the Flash Player page"));
-    const Point *before = left;
-    const Point *after = session.points().empty() ? nullptr : &session.points().back();
     const Point *firstPass = session.point(QStringLiteral("first pass"));
-    if (!intro || !browse || !flash || !left || !after || !firstPass)
+    const Point *before = left ? left : firstPass;
+    const Point *after = session.points().empty() ? nullptr : &session.points().back();
+    const auto walked = [&stages](const char *name) { return stages.contains(QLatin1String(name)); };
+    if (!intro || (walked("browse") && (!browse || !firstPass)) || (walked("flash") && (!flash || !left)))
         return 1;
-    // The helpers have ended at both ends; tovra's own growth is its anonymous memory's.
-    const auto privateTotal = [](const Reading &r) { return r.tovraAnonymous + r.helpersPss; };
-    const double growth = privateTotal(after->reading) - privateTotal(before->reading);
-    const double pssGrowth = after->reading.total() - before->reading.total();
     std::printf("\ntargets (PSS of tovra and every process it started):\n");
     std::printf("  %-45s %6.1f MB  target <= 250: %s\n",
                 noIntro ? "home page (no intro), peak:" : "intro playing on the home page, peak:",
                 intro->peakTotal, verdict(intro->peakTotal <= 250));
-    std::printf("  browsing once the intro is left, peak:        %6.1f MB  target <= 150: %s\n",
-                browse->peakTotal, verdict(browse->peakTotal <= 150));
-    std::printf("  a movie on the Flash Player page, peak:       %6.1f MB  target <= 300: %s\n",
-                flash->peakTotal, verdict(flash->peakTotal <= 300));
-    std::printf("  ten seconds after leaving it:                 %6.1f MB  target <= 170: %s\n",
-                left->reading.total(), verdict(left->reading.total() <= 170));
-    std::printf("  growth over the %s picks after the first pass\n"
-                "    (tovra's anonymous memory and the helpers' PSS): %+5.1f MB  target <= 5: %s\n"
-                "    (PSS of them all %+.1f MB; anonymous since the end of the first pass, Characters and "
-                "Flash between: %+.1f MB)\n",
-                quick ? "200" : "1,000", growth, verdict(growth <= 5), pssGrowth,
-                after->reading.tovraAnonymous - firstPass->reading.tovraAnonymous);
+    if (browse)
+        std::printf("  browsing once the intro is left, peak:        %6.1f MB  target <= 150: %s\n",
+                    browse->peakTotal, verdict(browse->peakTotal <= 150));
+    if (flash) {
+        std::printf("  a movie on the Flash Player page, peak:       %6.1f MB  target <= 300: %s\n",
+                    flash->peakTotal, verdict(flash->peakTotal <= 300));
+        std::printf("  ten seconds after leaving it:                 %6.1f MB  target <= 170: %s\n",
+                    left->reading.total(), verdict(left->reading.total() <= 170));
+    }
+    if (walked("more") && before && after && before != after) {
+        // The helpers have ended at both ends; tovra's own growth is its anonymous memory's.
+        const auto privateTotal = [](const Reading &r) { return r.tovraAnonymous + r.helpersPss; };
+        const double growth = privateTotal(after->reading) - privateTotal(before->reading);
+        const double pssGrowth = after->reading.total() - before->reading.total();
+        std::printf(
+            "  growth over the %s picks after the first pass\n"
+            "    (tovra's anonymous memory and the helpers' PSS): %+5.1f MB  target <= 5: %s\n"
+            "    (PSS of them all %+.1f MB; anonymous since the end of the first pass, Characters and "
+            "Flash between: %+.1f MB)\n",
+            quick ? "200" : "1,000", growth, verdict(growth <= 5), pssGrowth,
+            after->reading.tovraAnonymous - firstPass->reading.tovraAnonymous);
+    }
     std::printf("session walked in %.0f s\n", double(timer.elapsed()) / 1000);
     return 0;
 }
