@@ -6,6 +6,7 @@
 #include "CharacterPictures.h"
 
 #include "BuiltInArt.h"
+#include "Catalogue.h"
 #include "CataloguePaths.h"
 #include "ChoiceBox.h"
 #include "Controls.h"
@@ -16,6 +17,7 @@
 #include "ReservedNames.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "WholeFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -154,13 +156,26 @@ void CharactersPage::connectLayout()
     connect(m_showAllBox, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
 }
 
+namespace {
+
+// "All" and "(N.P.C.)" read every category; only a category of its own is kept.
+bool isOwnCategory(const QString &category)
+{
+    return category != catalogue::AllGamesEntry && category != catalogue::NonPlayersEntry;
+}
+
+QStringList listedFiles(const QString &category)
+{
+    return isOwnCategory(category)
+               ? QStringList{catalogue::categoryPath(category), catalogue::rosterPath(category)}
+               : QStringList();
+}
+
+} // namespace
+
 bool CharactersPage::chooseCategory(const QString &category)
 {
-    // "All" and "(N.P.C.)" read every category; only a category of its own is kept.
-    const bool own = category != catalogue::AllGamesEntry && category != catalogue::NonPlayersEntry;
-    m_handed.listing(m_hub.app(), category,
-                     own ? QStringList{catalogue::categoryPath(category), catalogue::rosterPath(category)}
-                         : QStringList());
+    m_handed.listing(m_hub.app(), category, listedFiles(category));
     const bool ok = m_listing->chooseCategory(category);
     m_handed.listed(this, ok);
     return ok;
@@ -171,12 +186,28 @@ bool CharactersPage::takeCategory(const QString &category)
     m_categoryChoice->showText(category);
     if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
         return *ok;
-    return chooseCategory(category);
+    if (isVisible())
+        return chooseCategory(category);
+    // Over all categories a damaged file leaves out what it holds; only a category of its own
+    // fails, when its games or its roster do not read whole.
+    const bool ok =
+        !isOwnCategory(category) || (wholeFiles::readsWhole(m_hub.app(), catalogue::categoryPath(category),
+                                                            catalogue::GameRecord::FieldCount) &&
+                                     wholeFiles::readsWhole(m_hub.app(), catalogue::rosterPath(category),
+                                                            catalogue::RosterRecord::FieldCount));
+    return m_handed.defer(m_hub.app(), category, listedFiles(category), ok);
 }
 
 void CharactersPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (const std::optional<QString> category = m_handed.shown(this))
+        chooseCategory(*category);
+}
+
+void CharactersPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_handed.forget();
 }
 

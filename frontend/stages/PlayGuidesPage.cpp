@@ -10,6 +10,7 @@
 #include "LogCategories.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "WholeFiles.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -89,12 +90,23 @@ bool PlayGuidesPage::takeCategory(const QString &category)
     m_categoryChoice->showText(category);
     if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
         return *ok;
-    return chooseCategory(category);
+    if (isVisible())
+        return chooseCategory(category);
+    const QString path = catalogue::categoryPath(category);
+    return m_handed.defer(m_hub.app(), category, {path, TipsFolder},
+                          wholeFiles::readsWhole(m_hub.app(), path, catalogue::GameRecord::FieldCount));
 }
 
 void PlayGuidesPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (const std::optional<QString> category = m_handed.shown(this))
+        chooseCategory(*category);
+}
+
+void PlayGuidesPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_handed.forget();
 }
 

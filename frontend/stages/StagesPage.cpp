@@ -12,6 +12,7 @@
 #include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
+#include "WholeFiles.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -73,12 +74,23 @@ bool StagesPage::takeCategory(const QString &category)
     m_categoryChoice->showText(category);
     if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
         return *ok;
-    return chooseCategory(category);
+    if (isVisible())
+        return chooseCategory(category);
+    const QString path = catalogue::categoryPath(category);
+    return m_handed.defer(m_hub.app(), category, {path},
+                          wholeFiles::readsWhole(m_hub.app(), path, catalogue::GameRecord::FieldCount));
 }
 
 void StagesPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (const std::optional<QString> category = m_handed.shown(this))
+        chooseCategory(*category);
+}
+
+void StagesPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_handed.forget();
 }
 

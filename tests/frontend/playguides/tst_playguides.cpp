@@ -27,6 +27,7 @@ const int Placeholder = 10;
 
 // The navigation bar's buttons.
 const char *const GamesButton = "Command14";
+const char *const CharactersButton = "Command13";
 const char *const PlayGuidesButton = "Command10";
 
 QPushButton *navigation(MainWindow &w, const char *name)
@@ -414,7 +415,9 @@ private Q_SLOTS:
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
         QCOMPARE(listEntries(games.fighterList()), (QStringList{"Guest", "Kov", "Rix"}));
         // The game's hand-over lists its category's characters on the Characters tab.
+        ACT(user::click(navigation(w, CharactersButton)));
         QCOMPARE(listEntries(w.charactersPage().characterList()), (QStringList{"Kov", "Rix"}));
+        ACT(user::click(navigation(w, GamesButton)));
 
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
 

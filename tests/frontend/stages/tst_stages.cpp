@@ -447,6 +447,8 @@ private Q_SLOTS:
         QCOMPARE(w.charactersPage().categoryChoice()->currentText(), category);
         QCOMPARE(selectedEntry(w.charactersPage().characterList()), selected);
         if (gameOnGamesTab) {
+            // The Stages tab lists the category handed to it once it is looked at again.
+            ACT(user::click(navigation(w, StagesButton)));
             QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Legends"));
             QCOMPARE(listEntries(page.gameList()), QStringList{"Legend"});
         }
