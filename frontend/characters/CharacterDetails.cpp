@@ -1,5 +1,6 @@
 #include "CharacterDetails.h"
 
+#include "CharacterModel.h"
 #include "CharacterMoves.h"
 #include "CharacterPictures.h"
 #include "CharacterState.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPixmap>
 #include <QRadioButton>
@@ -39,8 +41,10 @@ CharacterDetails::CharacterDetails(FrontendHub &hub, CharactersPage &page) : m_h
 
 void CharacterDetails::showSelectedCharacter()
 {
-    const QList<QListWidgetItem *> selected = m_page.characterList()->selectedItems();
-    showCharacter(selected.isEmpty() ? std::nullopt : std::optional(selected.constFirst()->text()));
+    const QModelIndexList selected = m_page.characterList()->selectionModel()->selectedIndexes();
+    showCharacter(selected.isEmpty()
+                      ? std::nullopt
+                      : std::optional(selected.constFirst().data(CharacterModel::NameRole).toString()));
 }
 
 void CharacterDetails::showCharacter(const std::optional<QString> &name)

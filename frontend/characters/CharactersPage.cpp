@@ -2,6 +2,7 @@
 
 #include "CharacterDetails.h"
 #include "CharacterList.h"
+#include "CharacterModel.h"
 #include "CharacterMoves.h"
 #include "CharacterPictures.h"
 
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,7 +62,9 @@ void CharactersPage::createCharacterColumn()
     placeTwips(m_gameFilter, 240, 1560, 3855, 315);
     m_characterCaption =
         controls::pageLabel(this, QStringLiteral("label3"), QStringLiteral("Character:"), 240, 2040);
-    m_characterList = controls::list(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
+    m_characterList = controls::listView(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
+    m_characterModel = new CharacterModel(this);
+    m_characterList->setModel(m_characterModel);
     m_biographyBox = new RichTextView(this);
     m_biographyBox->setObjectName(QStringLiteral("RichTextBox2"));
     placeTwips(m_biographyBox, 240, 3600, 3615, 1335);
@@ -150,8 +154,9 @@ void CharactersPage::connectLayout()
             [this](const QString &entry) { m_listing->chooseFilter(entry); });
     // Selecting an entry from code counts as a pick too: that is how selectCharacter() shows it.
     ListFind::attach(m_characterList);
-    EntryPicks::onPicked(m_characterList, this,
-                         [this](const QListWidgetItem *item) { m_details->showCharacter(item->text()); });
+    EntryPicks::onPicked(m_characterList, this, [this](const QModelIndex &entry) {
+        m_details->showCharacter(entry.data(CharacterModel::NameRole).toString());
+    });
     // Only the user's click runs the display again; switching the toggle off from code does not.
     connect(m_showAllBox, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
 }
@@ -225,8 +230,7 @@ void CharactersPage::openCharacter(const QString &category, const QString &name)
 
 void CharactersPage::selectCharacter(const QString &name)
 {
-    const QList<QListWidgetItem *> matches =
-        m_characterList->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!matches.isEmpty())
-        m_characterList->setCurrentItem(matches.constFirst());
+    const QModelIndex found = m_characterModel->find(name);
+    if (found.isValid())
+        m_characterList->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
 }

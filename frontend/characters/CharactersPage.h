@@ -10,6 +10,7 @@
 
 class CharacterDetails;
 class CharacterList;
+class CharacterModel;
 class CharacterMoves;
 class CharacterPictures;
 class ChoiceBox;
@@ -17,6 +18,7 @@ class FrontendHub;
 class GifView;
 class QCheckBox;
 class QLabel;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -55,7 +57,8 @@ public:
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
     ChoiceBox *gameFilter() const { return m_gameFilter; }
-    QListWidget *characterList() const { return m_characterList; }
+    QListView *characterList() const { return m_characterList; }
+    CharacterModel *characterModel() const { return m_characterModel; }
     RichTextView *biographyBox() const { return m_biographyBox; }
     QListWidget *moveList() const { return m_moveList; }
     QPushButton *showMeButton() const { return m_showMeButton; }
@@ -96,7 +99,8 @@ private:
     ChoiceBox *m_categoryChoice = nullptr;
     ChoiceBox *m_gameFilter = nullptr;
     QLabel *m_characterCaption = nullptr;
-    QListWidget *m_characterList = nullptr;
+    QListView *m_characterList = nullptr;
+    CharacterModel *m_characterModel = nullptr;
     RichTextView *m_biographyBox = nullptr;
     QLabel *m_movesCaption = nullptr;
     QListWidget *m_moveList = nullptr;

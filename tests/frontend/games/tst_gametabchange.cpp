@@ -361,8 +361,10 @@ private Q_SLOTS:
         const bool characters = tab == QLatin1String("Characters");
         ChoiceBox *box = characters ? w.charactersPage().categoryChoice() : w.stagesPage().categoryChoice();
         // The first list holds what the category gave; the second what the pick in the first gave.
-        QListWidget *first = characters ? w.charactersPage().characterList() : w.stagesPage().gameList();
-        QListWidget *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
+        QAbstractItemView *first = characters
+                                       ? static_cast<QAbstractItemView *>(w.charactersPage().characterList())
+                                       : w.stagesPage().gameList();
+        QAbstractItemView *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
         const QString firstPick = characters ? QStringLiteral("Rix") : QStringLiteral("Storm");
         const QString secondPick = characters ? QStringLiteral("Wave Fist") : QStringLiteral("Rix");
         ACT(user::click(navigation(w, characters ? "Command13" : "Command9")));

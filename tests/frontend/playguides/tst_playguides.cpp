@@ -35,9 +35,9 @@ QPushButton *navigation(MainWindow &w, const char *name)
     return w.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QString currentEntry(const QListWidget *list)
+QString currentEntry(const QAbstractItemView *list)
 {
-    return list->currentItem() ? list->currentItem()->text() : QString();
+    return user::currentEntry(list);
 }
 
 } // namespace

@@ -67,10 +67,9 @@ QPushButton *navigation(MainWindow &w, const char *name)
     return w.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QString selectedEntry(const QListWidget *list)
+QString selectedEntry(const QAbstractItemView *list)
 {
-    const QList<QListWidgetItem *> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.constFirst()->text();
+    return user::selectedEntries(list).value(0);
 }
 
 } // namespace
