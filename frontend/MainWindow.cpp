@@ -171,9 +171,8 @@ void MainWindow::openPage(Tab tab)
 void MainWindow::connectLayout()
 {
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_flow->changeOfTab(); });
-    // The Games tab's list reads the marks from its model.
-    for (QListWidget *games :
-         {m_charactersPage->gameList(), m_stagesPage->gameList(), m_playGuidesPage->gameList()})
+    // The Games tab's list and the Characters tab's read the marks from their models.
+    for (QListWidget *games : {m_stagesPage->gameList(), m_playGuidesPage->gameList()})
         favouriteMarks::attach(games, *m_collection);
     connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
     connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openSetup);

@@ -9,6 +9,7 @@
 #include "AudioPlayer.h"
 #include "CharacterFiles.h"
 #include "FrontendHub.h"
+#include "GameTitleModel.h"
 #include "GifView.h"
 #include "ListFill.h"
 #include "LogCategories.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -76,7 +78,7 @@ void CharacterDetails::clearDisplay()
     m_page.moveList()->clear();
     emptyLabel(m_page.commandLabel());
     m_page.biographyBox()->setText(QStringLiteral("Biography"));
-    m_page.gameList()->clear();
+    showGames({});
     state.animationNumber = 0;
 
     m_page.animationView()->setFile(QString());
@@ -184,7 +186,14 @@ void CharacterDetails::listGames()
     }
     // A title that several categories list is one game.
     titles.removeDuplicates();
-    setSortedEntries(m_page.gameList(), titles);
+    showGames(std::move(titles));
+}
+
+void CharacterDetails::showGames(QStringList titles)
+{
+    // Filled quietly: a new list picks nothing.
+    const QSignalBlocker blocker(m_page.gameList());
+    m_page.gameModel()->setTitles(std::move(titles));
 }
 
 void CharacterDetails::showBiography(const QString &stem)

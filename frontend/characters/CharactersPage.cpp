@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
+#include "GameTitleModel.h"
 #include "GifView.h"
 #include "ListFind.h"
 #include "ReservedNames.h"
@@ -50,7 +51,9 @@ void CharactersPage::createLayout()
     createPictureOptions();
     m_gamesCaption = controls::pageLabel(this, QStringLiteral("Label4"),
                                          QStringLiteral("Games They Appear in:"), 4320, 5280);
-    m_gameList = controls::list(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+    m_gameList = controls::listView(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+    m_gameModel = new GameTitleModel(m_hub.collection(), this);
+    m_gameList->setModel(m_gameModel);
 }
 
 // The left-hand column: the lists, the biography, the moves and the command of the move picked.

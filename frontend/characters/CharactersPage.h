@@ -15,6 +15,7 @@ class CharacterMoves;
 class CharacterPictures;
 class ChoiceBox;
 class FrontendHub;
+class GameTitleModel;
 class GifView;
 class QCheckBox;
 class QLabel;
@@ -74,7 +75,8 @@ public:
     QLabel *nextNumberLabel() const { return m_nextNumberLabel; }
     // Option1 to Option12, by their number.
     QRadioButton *option(int number) const { return m_options.at(number - 1); }
-    QListWidget *gameList() const { return m_gameList; }
+    QListView *gameList() const { return m_gameList; }
+    GameTitleModel *gameModel() const { return m_gameModel; }
 
     CharacterPictures &pictures() { return *m_pictures; }
     CharacterMoves &moves() { return *m_moves; }
@@ -117,7 +119,8 @@ private:
     QLabel *m_nextNumberLabel = nullptr;
     std::array<QRadioButton *, 12> m_options{};
     QLabel *m_gamesCaption = nullptr;
-    QListWidget *m_gameList = nullptr;
+    QListView *m_gameList = nullptr;
+    GameTitleModel *m_gameModel = nullptr;
     CharacterPictures *m_pictures = nullptr;
     CharacterMoves *m_moves = nullptr;
     std::unique_ptr<CharacterList> m_listing;

@@ -309,7 +309,7 @@ private Q_SLOTS:
         ACT(user::pick(page.categoryChoice(), category));
         // Another character shown, and one of its games picked to launch.
         ACT(user::clickEntry(page.characterList(), before));
-        ACT(user::clickEntry(page.gameList(), page.gameList()->item(0)->text()));
+        ACT(user::clickEntry(page.gameList(), listEntries(page.gameList()).value(0)));
         QVERIFY(!w.shownGame().romName.isEmpty());
 
         ACT(user::clickEntry(page.characterList(), name));
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(page.showAllBox()->isChecked());
         QCOMPARE(listEntries(page.moveList()),
                  (QStringList{"Fireball", "Fireball", "Kick", "Taunt", "Wave"}));
-        QCOMPARE(page.gameList()->currentRow(), -1);
+        QCOMPARE(user::currentEntry(page.gameList()), QString());
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
         ACT(user::click(page.showAllBox()));
         QVERIFY(!page.showAllBox()->isChecked());
