@@ -542,8 +542,7 @@ private Q_SLOTS:
         PlayGuidesPage &guides = m_window->playGuidesPage();
         QCOMPARE(m_window->currentTab(), FrontendHub::PlayGuidesTab);
         QCOMPARE(guides.categoryChoice()->currentText(), StreetFury);
-        QVERIFY(guides.gameList()->currentItem());
-        QCOMPARE(guides.gameList()->currentItem()->text(), FistsFeetAndFire);
+        QCOMPARE(user::currentEntry(guides.gameList()), FistsFeetAndFire);
         QVERIFY(guides.guideBox()->toPlainText().contains(QLatin1String("Storm Breaker needs a full meter")));
         STEP(showsPicture(guides.inGameScreen(), QStringLiteral("screens/ingame/sfury2.jpg")));
 
