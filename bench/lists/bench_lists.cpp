@@ -235,6 +235,16 @@ int hundredThousand(int repeat)
         rest();
     }
 
+    // The tabs the category was handed to list it when they are first shown after the choice.
+    const double charactersShown =
+        toFrame(watch, [&] { QTest::mouseClick(navigation(window, "Command13"), Qt::LeftButton); });
+    rest();
+    const double stagesShown =
+        toFrame(watch, [&] { QTest::mouseClick(navigation(window, "Command9"), Qt::LeftButton); });
+    rest();
+    QTest::mouseClick(navigation(window, "Command14"), Qt::LeftButton);
+    rest();
+
     // The first pick hands the category to the other tabs, which list it once; the picks after it
     // are what walking through the list costs.
     bench::Samples picks;
@@ -279,6 +289,8 @@ int hundredThousand(int repeat)
     std::printf("%-58s median %7.2f ms, best %7.2f, worst %7.2f\n",
                 "choose the 100,000-game category (its file written anew)", choices.median(), choices.best(),
                 choices.worst());
+    std::printf("%-58s %7.1f ms\n", "the Characters tab first shown after the choice", charactersShown);
+    std::printf("%-58s %7.1f ms\n", "the Stages tab first shown after the choice", stagesShown);
     report("a pick in the category (click on a game to frame)", picks, 16);
     std::printf("%-58s %7d rows (%d once the queued repeats ran)  (target >= 60: %s)\n", "Down held for 3 s",
                 moved, movedInAll, moved >= 60 ? "met" : "missed");
