@@ -4,7 +4,6 @@
 #include "BuiltInArt.h"
 #include "Catalogue.h"
 #include "Controls.h"
-#include "FavouriteMarks.h"
 #include "FileViewer.h"
 #include "GameCollection.h"
 #include "HomePage.h"
@@ -37,7 +36,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -171,10 +169,6 @@ void MainWindow::openPage(Tab tab)
 void MainWindow::connectLayout()
 {
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_flow->changeOfTab(); });
-    // The Games tab's list reads the marks from its model.
-    for (QListWidget *games :
-         {m_charactersPage->gameList(), m_stagesPage->gameList(), m_playGuidesPage->gameList()})
-        favouriteMarks::attach(games, *m_collection);
     connect(m_collection.get(), &GameCollection::writeFailed, this, &MainWindow::showCollectionWriteFailure);
     connect(m_importHint, &QPushButton::clicked, this, &MainWindow::openSetup);
     connect(m_exitButton, &QPushButton::clicked, this, [this] {

@@ -24,7 +24,9 @@ class StagesPage;
 // A hand-over of a category, in this order, each step only when the one before listed it:
 //   3. the Characters tab, then the Stages tab, then the Play Guides tab take the category. A tab
 //      that has not been shown since it listed that category, whose files have not changed since,
-//      is left as it is: listing it again would give the same.
+//      is left as it is: listing it again would give the same. A hidden tab lists the category
+//      only when it is shown; whether the files read whole decides at once whether the next tab
+//      takes it.
 // A game chosen on any tab becomes the game shown; the Games tab shows its emulator type, and the
 // Emu Setup tab the title the Games tab looks for.
 class TabFlow

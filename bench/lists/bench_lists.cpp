@@ -6,7 +6,8 @@
 // Usage: bench_lists [--repeat N]
 // Targets (medians): 40,010 games: "All" <= 20 ms, showing a game <= 12 ms, a change of tab
 // <= 16 ms, resident memory with "All" shown, before any sound, <= 60 MB; 100,000 games in one
-// category: a pick drawn <= 16 ms, Down held for 3 s moves >= 60 rows.
+// category: a pick drawn <= 16 ms, Down held for 3 s moves >= 60 rows. Choosing that category
+// costs what the Games list itself needs: the other tabs list it only when they are shown.
 //
 // The memory is read once the window has been idle for longer than the program waits before it
 // trims its heap after a list is read (heapTrim::whenQuiet), so the figure counts what the
@@ -17,6 +18,7 @@
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
+#include "CataloguePaths.h"
 #include "HeapTrim.h"
 #include "MainWindow.h"
 #include "games/GamesPage.h"
@@ -24,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListView>
@@ -225,6 +228,35 @@ int hundredThousand(int repeat)
     rest();
     const int games = list->model()->rowCount();
 
+    // Chosen again after its file was written anew, as an import writes it: every list that shows
+    // the category must read it again, the Games tab's and whatever the other tabs do with it.
+    const catalogue::AppFolder app(run.folder());
+    const QString categoryFile = app.find(catalogue::categoryPath(category));
+    bench::Samples choices;
+    for (int i = 0; i < run.repeat(); ++i) {
+        pickFromBox(watch, page.categoryChoice(), QStringLiteral("Available"));
+        rest();
+        QFile file(categoryFile);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(QDateTime::currentDateTime().addSecs(i + 1),
+                                                                  QFileDevice::FileModificationTime)) {
+            std::fprintf(stderr, "the category file %s cannot be touched\n", qPrintable(categoryFile));
+            return 1;
+        }
+        file.close();
+        choices.add(pickFromBox(watch, page.categoryChoice(), category));
+        rest();
+    }
+
+    // The tabs the category was handed to list it when they are first shown after the choice.
+    const double charactersShown =
+        toFrame(watch, [&] { QTest::mouseClick(navigation(window, "Command13"), Qt::LeftButton); });
+    rest();
+    const double stagesShown =
+        toFrame(watch, [&] { QTest::mouseClick(navigation(window, "Command9"), Qt::LeftButton); });
+    rest();
+    QTest::mouseClick(navigation(window, "Command14"), Qt::LeftButton);
+    rest();
+
     // The first pick hands the category to the other tabs, which list it once; the picks after it
     // are what walking through the list costs.
     bench::Samples picks;
@@ -264,8 +296,13 @@ int hundredThousand(int repeat)
     rest(1000);
     const int movedInAll = list->currentIndex().row() - start;
 
-    std::printf("100,000 games in one category: %d listed; choosing the category took %.1f ms\n", games,
+    std::printf("100,000 games in one category: %d listed; choosing the category first took %.1f ms\n", games,
                 chosen);
+    std::printf("%-58s median %7.2f ms, best %7.2f, worst %7.2f\n",
+                "choose the 100,000-game category (its file written anew)", choices.median(), choices.best(),
+                choices.worst());
+    std::printf("%-58s %7.1f ms\n", "the Characters tab first shown after the choice", charactersShown);
+    std::printf("%-58s %7.1f ms\n", "the Stages tab first shown after the choice", stagesShown);
     report("a pick in the category (click on a game to frame)", picks, 16);
     std::printf("%-58s %7d rows (%d once the queued repeats ran)  (target >= 60: %s)\n", "Down held for 3 s",
                 moved, movedInAll, moved >= 60 ? "met" : "missed");

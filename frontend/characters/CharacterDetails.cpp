@@ -1,5 +1,6 @@
 #include "CharacterDetails.h"
 
+#include "CharacterModel.h"
 #include "CharacterMoves.h"
 #include "CharacterPictures.h"
 #include "CharacterState.h"
@@ -8,6 +9,7 @@
 #include "AudioPlayer.h"
 #include "CharacterFiles.h"
 #include "FrontendHub.h"
+#include "GameTitleModel.h"
 #include "GifView.h"
 #include "ListFill.h"
 #include "LogCategories.h"
@@ -18,9 +20,11 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -39,8 +43,10 @@ CharacterDetails::CharacterDetails(FrontendHub &hub, CharactersPage &page) : m_h
 
 void CharacterDetails::showSelectedCharacter()
 {
-    const QList<QListWidgetItem *> selected = m_page.characterList()->selectedItems();
-    showCharacter(selected.isEmpty() ? std::nullopt : std::optional(selected.constFirst()->text()));
+    const QModelIndexList selected = m_page.characterList()->selectionModel()->selectedIndexes();
+    showCharacter(selected.isEmpty()
+                      ? std::nullopt
+                      : std::optional(selected.constFirst().data(CharacterModel::NameRole).toString()));
 }
 
 void CharacterDetails::showCharacter(const std::optional<QString> &name)
@@ -72,7 +78,7 @@ void CharacterDetails::clearDisplay()
     m_page.moveList()->clear();
     emptyLabel(m_page.commandLabel());
     m_page.biographyBox()->setText(QStringLiteral("Biography"));
-    m_page.gameList()->clear();
+    showGames({});
     state.animationNumber = 0;
 
     m_page.animationView()->setFile(QString());
@@ -180,7 +186,14 @@ void CharacterDetails::listGames()
     }
     // A title that several categories list is one game.
     titles.removeDuplicates();
-    setSortedEntries(m_page.gameList(), titles);
+    showGames(std::move(titles));
+}
+
+void CharacterDetails::showGames(QStringList titles)
+{
+    // Filled quietly: a new list picks nothing.
+    const QSignalBlocker blocker(m_page.gameList());
+    m_page.gameModel()->setTitles(std::move(titles));
 }
 
 void CharacterDetails::showBiography(const QString &stem)

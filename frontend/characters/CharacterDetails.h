@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,7 @@ private:
     void playSound(const QString &stem);
     void offerPictures(const QString &stem);
     void listGames();
+    void showGames(QStringList titles);
     void showBiography(const QString &stem);
     void listMoves(const QString &stem);
 

@@ -1,5 +1,6 @@
 #include "CharacterList.h"
 
+#include "CharacterModel.h"
 #include "CharacterState.h"
 #include "CharactersPage.h"
 
@@ -7,12 +8,15 @@
 #include "ChoiceBox.h"
 #include "Fighters.h"
 #include "FrontendHub.h"
-#include "ListFill.h"
 #include "LogCategories.h"
 #include "ReservedNames.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,14 +32,22 @@ enum class Kind
     NonPlayersOnly
 };
 
-// Appends the display names of a category's characters of that kind. False when the roster is
-// missing or cut short; the names before the cut are appended all the same.
-bool appendCharacters(const catalogue::AppFolder &app, const QString &category, Kind kind, QStringList &names)
+using Characters = std::vector<CharacterModel::Character>;
+
+CharacterModel::Character characterOf(const catalogue::RosterRecord &record, const QString &category)
+{
+    return {record.displayName, record.fileStem, category, record.isNpc()};
+}
+
+// Appends a category's characters of that kind. False when the roster is missing or cut short;
+// the characters before the cut are appended all the same.
+bool appendCharacters(const catalogue::AppFolder &app, const QString &category, Kind kind,
+                      Characters &characters)
 {
     const catalogue::Records<catalogue::RosterRecord> roster = catalogue::readRoster(app, category);
     for (const catalogue::RosterRecord &character : roster.records) {
         if (kind == Kind::Everyone || character.isNpc() == (kind == Kind::NonPlayersOnly))
-            names.append(character.displayName);
+            characters.push_back(characterOf(character, category));
     }
     // A category without a roster ("Available") is usual; damage the catalogue has logged.
     if (roster.problem) {
@@ -43,6 +55,25 @@ bool appendCharacters(const catalogue::AppFolder &app, const QString &category, 
             << QStringLiteral("The characters of the category \"%1\" are listed only in part").arg(category);
     }
     return roster.ok();
+}
+
+// Every roster record that names the game `parentRom`, as catalogue::fightersOf() finds them, with
+// the roster's category.
+Characters fightersOfGame(const catalogue::AppFolder &app, const QString &parentRom)
+{
+    Characters fighters;
+    if (parentRom.isEmpty())
+        return fighters;
+    for (const QString &category : catalogue::readCategoryList(app).records) {
+        catalogue::scanRecords(app, catalogue::rosterPath(category), catalogue::RosterRecord::FieldCount,
+                               [&](const QStringView *fields) {
+                                   const auto games = catalogue::gamesNamed(fields);
+                                   if (std::find(games.cbegin(), games.cend(), parentRom) != games.cend())
+                                       fighters.push_back({fields[0].toString(), fields[1].toString(),
+                                                           category, fields[2] == QLatin1String("npc")});
+                               });
+    }
+    return fighters;
 }
 
 // Appends the titles of a category's games, with the same outcome as appendCharacters().
@@ -64,6 +95,13 @@ bool appendTitles(const catalogue::AppFolder &app, const QString &category, QStr
 
 CharacterList::CharacterList(FrontendHub &hub, CharactersPage &page) : m_hub(hub), m_page(page) {}
 
+void CharacterList::show(std::vector<CharacterModel::Character> characters)
+{
+    // Filled quietly: a new list picks nothing.
+    const QSignalBlocker blocker(m_page.characterList());
+    m_page.characterModel()->setCharacters(std::move(characters));
+}
+
 void CharacterList::clearMoveAndCommand()
 {
     QLabel *command = m_page.commandLabel();
@@ -81,7 +119,7 @@ bool CharacterList::chooseCategory(const QString &category)
 {
     clearMoveAndCommand();
     m_page.gameFilter()->setEntries({});
-    m_page.characterList()->clear();
+    show({});
 
     // Over all categories a missing or damaged file leaves out what it holds and the others are
     // still listed; only the category chosen by name can fail the choice.
@@ -99,14 +137,14 @@ void CharacterList::listNonPlayers()
 {
     const catalogue::AppFolder &app = m_hub.app();
     QStringList categories;
-    QStringList names;
+    Characters characters;
     for (const QString &name : catalogue::readCategoryList(app).records) {
         categories.append(name);
-        appendCharacters(app, name, Kind::NonPlayersOnly, names);
+        appendCharacters(app, name, Kind::NonPlayersOnly, characters);
     }
     m_page.gameFilter()->setEntries(categories);
     showFilterPrompt(FilterToCategory);
-    setSortedEntries(m_page.characterList(), names);
+    show(std::move(characters));
 }
 
 // Every character of every category, non-players too, with every game as the filter.
@@ -114,14 +152,14 @@ void CharacterList::listEveryone()
 {
     const catalogue::AppFolder &app = m_hub.app();
     QStringList titles;
-    QStringList names;
+    Characters characters;
     for (const QString &name : catalogue::readCategoryList(app).records) {
         appendTitles(app, name, titles);
-        appendCharacters(app, name, Kind::Everyone, names);
+        appendCharacters(app, name, Kind::Everyone, characters);
     }
     m_page.gameFilter()->setEntries(titles);
     showFilterPrompt(FilterToGame);
-    setSortedEntries(m_page.characterList(), names);
+    show(std::move(characters));
 }
 
 // One category: its games first, then its players. "Available" has games and no roster, so it
@@ -136,9 +174,9 @@ bool CharacterList::listCategory(const QString &category)
         return false;
     showFilterPrompt(FilterToGame);
 
-    QStringList names;
-    const bool rosterRead = appendCharacters(app, category, Kind::PlayersOnly, names);
-    setSortedEntries(m_page.characterList(), names);
+    Characters characters;
+    const bool rosterRead = appendCharacters(app, category, Kind::PlayersOnly, characters);
+    show(std::move(characters));
     return rosterRead;
 }
 
@@ -148,14 +186,13 @@ void CharacterList::chooseFilter(const QString &entry)
     CharacterState &state = m_page.state();
     clearMoveAndCommand();
     state.filterParentRom.clear();
-    QListWidget *characters = m_page.characterList();
-    characters->clear();
+    show({});
 
     const catalogue::AppFolder &app = m_hub.app();
     if (category == NonPlayers) {
-        QStringList names;
-        appendCharacters(app, entry, Kind::NonPlayersOnly, names);
-        setSortedEntries(characters, names);
+        Characters characters;
+        appendCharacters(app, entry, Kind::NonPlayersOnly, characters);
+        show(std::move(characters));
         return;
     }
 
@@ -174,5 +211,5 @@ void CharacterList::chooseFilter(const QString &entry)
     }
     // The fighters come from every category's roster, whichever category is browsed; a title not
     // found leaves the parent empty, which names no fighter.
-    setSortedEntries(characters, catalogue::fightersOf(app, state.filterParentRom));
+    show(fightersOfGame(app, state.filterParentRom));
 }

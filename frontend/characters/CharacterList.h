@@ -1,7 +1,11 @@
 #pragma once
 
+#include "CharacterModel.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class CharactersPage;
 class FrontendHub;
@@ -25,6 +29,7 @@ private:
     void listNonPlayers();
     void listEveryone();
     bool listCategory(const QString &category);
+    void show(std::vector<CharacterModel::Character> characters);
     void clearMoveAndCommand();
     void showFilterPrompt(const QString &prompt);
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
@@ -43,14 +44,14 @@ CharacterMoves::CharacterMoves(FrontendHub &hub, CharactersPage &page)
     EntryPicks::onPicked(m_page.moveList(), this,
                          [this](const QListWidgetItem *item) { pickMove(item->text()); });
     EntryPicks::onPicked(m_page.gameList(), this,
-                         [this](const QListWidgetItem *item) { pickGame(item->text()); });
+                         [this](const QModelIndex &entry) { pickGame(entry.data().toString()); });
     connect(m_page.keyButton(), &QPushButton::clicked, this, &CharacterMoves::openKey);
     auto *keyShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), &m_page, nullptr, nullptr,
                                       Qt::WidgetWithChildrenShortcut);
     connect(keyShortcut, &QShortcut::activated, this, &CharacterMoves::openKey);
     // The double-click's first click picked the game and recorded its rom name.
     EntryPicks::onActivated(m_page.gameList(), this,
-                            [this](const QListWidgetItem *) { m_hub.launchGame(m_hub.shownGame().romName); });
+                            [this](const QModelIndex &) { m_hub.launchGame(m_hub.shownGame().romName); });
 }
 
 CharacterMoves::~CharacterMoves()

@@ -2,25 +2,30 @@
 
 #include "CharacterDetails.h"
 #include "CharacterList.h"
+#include "CharacterModel.h"
 #include "CharacterMoves.h"
 #include "CharacterPictures.h"
 
 #include "BuiltInArt.h"
+#include "Catalogue.h"
 #include "CataloguePaths.h"
 #include "ChoiceBox.h"
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
+#include "GameTitleModel.h"
 #include "GifView.h"
 #include "ListFind.h"
 #include "ReservedNames.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "WholeFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +51,9 @@ void CharactersPage::createLayout()
     createPictureOptions();
     m_gamesCaption = controls::pageLabel(this, QStringLiteral("Label4"),
                                          QStringLiteral("Games They Appear in:"), 4320, 5280);
-    m_gameList = controls::list(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+    m_gameList = controls::listView(this, QStringLiteral("List3"), 3960, 5520, 4575, 1035);
+    m_gameModel = new GameTitleModel(m_hub.collection(), this);
+    m_gameList->setModel(m_gameModel);
 }
 
 // The left-hand column: the lists, the biography, the moves and the command of the move picked.
@@ -58,7 +65,9 @@ void CharactersPage::createCharacterColumn()
     placeTwips(m_gameFilter, 240, 1560, 3855, 315);
     m_characterCaption =
         controls::pageLabel(this, QStringLiteral("label3"), QStringLiteral("Character:"), 240, 2040);
-    m_characterList = controls::list(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
+    m_characterList = controls::listView(this, QStringLiteral("List2"), 240, 2280, 3495, 1230);
+    m_characterModel = new CharacterModel(this);
+    m_characterList->setModel(m_characterModel);
     m_biographyBox = new RichTextView(this);
     m_biographyBox->setObjectName(QStringLiteral("RichTextBox2"));
     placeTwips(m_biographyBox, 240, 3600, 3615, 1335);
@@ -148,19 +157,33 @@ void CharactersPage::connectLayout()
             [this](const QString &entry) { m_listing->chooseFilter(entry); });
     // Selecting an entry from code counts as a pick too: that is how selectCharacter() shows it.
     ListFind::attach(m_characterList);
-    EntryPicks::onPicked(m_characterList, this,
-                         [this](const QListWidgetItem *item) { m_details->showCharacter(item->text()); });
+    EntryPicks::onPicked(m_characterList, this, [this](const QModelIndex &entry) {
+        m_details->showCharacter(entry.data(CharacterModel::NameRole).toString());
+    });
     // Only the user's click runs the display again; switching the toggle off from code does not.
     connect(m_showAllBox, &QCheckBox::clicked, this, [this] { showSelectedCharacter(); });
 }
 
+namespace {
+
+// "All" and "(N.P.C.)" read every category; only a category of its own is kept.
+bool isOwnCategory(const QString &category)
+{
+    return category != catalogue::AllGamesEntry && category != catalogue::NonPlayersEntry;
+}
+
+QStringList listedFiles(const QString &category)
+{
+    return isOwnCategory(category)
+               ? QStringList{catalogue::categoryPath(category), catalogue::rosterPath(category)}
+               : QStringList();
+}
+
+} // namespace
+
 bool CharactersPage::chooseCategory(const QString &category)
 {
-    // "All" and "(N.P.C.)" read every category; only a category of its own is kept.
-    const bool own = category != catalogue::AllGamesEntry && category != catalogue::NonPlayersEntry;
-    m_handed.listing(m_hub.app(), category,
-                     own ? QStringList{catalogue::categoryPath(category), catalogue::rosterPath(category)}
-                         : QStringList());
+    m_handed.listing(m_hub.app(), category, listedFiles(category));
     const bool ok = m_listing->chooseCategory(category);
     m_handed.listed(this, ok);
     return ok;
@@ -171,12 +194,28 @@ bool CharactersPage::takeCategory(const QString &category)
     m_categoryChoice->showText(category);
     if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
         return *ok;
-    return chooseCategory(category);
+    if (isVisible())
+        return chooseCategory(category);
+    // Over all categories a damaged file leaves out what it holds; only a category of its own
+    // fails, when its games or its roster do not read whole.
+    const bool ok =
+        !isOwnCategory(category) || (wholeFiles::readsWhole(m_hub.app(), catalogue::categoryPath(category),
+                                                            catalogue::GameRecord::FieldCount) &&
+                                     wholeFiles::readsWhole(m_hub.app(), catalogue::rosterPath(category),
+                                                            catalogue::RosterRecord::FieldCount));
+    return m_handed.defer(m_hub.app(), category, listedFiles(category), ok);
 }
 
 void CharactersPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (const std::optional<QString> category = m_handed.shown(this))
+        chooseCategory(*category);
+}
+
+void CharactersPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_handed.forget();
 }
 
@@ -194,8 +233,7 @@ void CharactersPage::openCharacter(const QString &category, const QString &name)
 
 void CharactersPage::selectCharacter(const QString &name)
 {
-    const QList<QListWidgetItem *> matches =
-        m_characterList->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!matches.isEmpty())
-        m_characterList->setCurrentItem(matches.constFirst());
+    const QModelIndex found = m_characterModel->find(name);
+    if (found.isValid())
+        m_characterList->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
 }

@@ -10,13 +10,16 @@
 
 class CharacterDetails;
 class CharacterList;
+class CharacterModel;
 class CharacterMoves;
 class CharacterPictures;
 class ChoiceBox;
 class FrontendHub;
+class GameTitleModel;
 class GifView;
 class QCheckBox;
 class QLabel;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -55,7 +58,8 @@ public:
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
     ChoiceBox *gameFilter() const { return m_gameFilter; }
-    QListWidget *characterList() const { return m_characterList; }
+    QListView *characterList() const { return m_characterList; }
+    CharacterModel *characterModel() const { return m_characterModel; }
     RichTextView *biographyBox() const { return m_biographyBox; }
     QListWidget *moveList() const { return m_moveList; }
     QPushButton *showMeButton() const { return m_showMeButton; }
@@ -71,7 +75,8 @@ public:
     QLabel *nextNumberLabel() const { return m_nextNumberLabel; }
     // Option1 to Option12, by their number.
     QRadioButton *option(int number) const { return m_options.at(number - 1); }
-    QListWidget *gameList() const { return m_gameList; }
+    QListView *gameList() const { return m_gameList; }
+    GameTitleModel *gameModel() const { return m_gameModel; }
 
     CharacterPictures &pictures() { return *m_pictures; }
     CharacterMoves &moves() { return *m_moves; }
@@ -80,6 +85,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createLayout();
@@ -95,7 +101,8 @@ private:
     ChoiceBox *m_categoryChoice = nullptr;
     ChoiceBox *m_gameFilter = nullptr;
     QLabel *m_characterCaption = nullptr;
-    QListWidget *m_characterList = nullptr;
+    QListView *m_characterList = nullptr;
+    CharacterModel *m_characterModel = nullptr;
     RichTextView *m_biographyBox = nullptr;
     QLabel *m_movesCaption = nullptr;
     QListWidget *m_moveList = nullptr;
@@ -112,7 +119,8 @@ private:
     QLabel *m_nextNumberLabel = nullptr;
     std::array<QRadioButton *, 12> m_options{};
     QLabel *m_gamesCaption = nullptr;
-    QListWidget *m_gameList = nullptr;
+    QListView *m_gameList = nullptr;
+    GameTitleModel *m_gameModel = nullptr;
     CharacterPictures *m_pictures = nullptr;
     CharacterMoves *m_moves = nullptr;
     std::unique_ptr<CharacterList> m_listing;

@@ -10,6 +10,7 @@
 #include "GamesPage.h"
 #include "LogCategories.h"
 #include "ReservedNames.h"
+#include "WholeFiles.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
@@ -135,6 +136,8 @@ void GameLists::chooseCategory(const QString &category)
             }
         } else {
             ok = listCategory(category, rows);
+            // The tabs the category is handed to ask whether it reads whole; it has just been read.
+            wholeFiles::note(m_hub.app(), entry.paths.constFirst(), entry.stamps.constFirst(), ok);
         }
         m_listing.games().sortUnique(rows);
         entry.rows = rows;

@@ -6,15 +6,16 @@
 #include "Controls.h"
 #include "EntryPicks.h"
 #include "FrontendHub.h"
-#include "ListFill.h"
+#include "GameTitleModel.h"
 #include "LogCategories.h"
 #include "RichTextView.h"
 #include "Twips.h"
+#include "WholeFiles.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QSet>
 #include <QSignalBlocker>
@@ -43,12 +44,6 @@ QSet<QString> guideNames(const catalogue::AppFolder &app)
     return names;
 }
 
-QListWidgetItem *findEntry(const QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return items.isEmpty() ? nullptr : items.constFirst();
-}
-
 } // namespace
 
 PlayGuidesPage::PlayGuidesPage(FrontendHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
@@ -63,7 +58,9 @@ void PlayGuidesPage::createLayout()
     builtInArt::setPageBackground(m_background, 4, tr("Guides"));
     m_categoryChoice = new ChoiceBox(QStringLiteral("Combo4"), QStringLiteral("Select Category"), true, this);
     placeTwips(m_categoryChoice, 240, 960, 2535, 315);
-    m_gameList = controls::list(this, QStringLiteral("List8"), 240, 1440, 2535, 2415);
+    m_gameList = controls::listView(this, QStringLiteral("List8"), 240, 1440, 2535, 2415);
+    m_gameModel = new GameTitleModel(m_hub.collection(), this);
+    m_gameList->setModel(m_gameModel);
     // Measured by one sample entry, a longer title would be cut off with no way to read it; measured
     // each, the widest title sets the list's width and the list scrolls sideways to it.
     m_gameList->setUniformItemSizes(false);
@@ -81,7 +78,8 @@ void PlayGuidesPage::connectLayout()
 {
     connect(m_categoryChoice, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
-    EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
+    EntryPicks::onPicked(m_gameList, this,
+                         [this](const QModelIndex &entry) { chooseGame(entry.data().toString()); });
 }
 
 bool PlayGuidesPage::takeCategory(const QString &category)
@@ -89,12 +87,23 @@ bool PlayGuidesPage::takeCategory(const QString &category)
     m_categoryChoice->showText(category);
     if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
         return *ok;
-    return chooseCategory(category);
+    if (isVisible())
+        return chooseCategory(category);
+    const QString path = catalogue::categoryPath(category);
+    return m_handed.defer(m_hub.app(), category, {path, TipsFolder},
+                          wholeFiles::readsWhole(m_hub.app(), path, catalogue::GameRecord::FieldCount));
 }
 
 void PlayGuidesPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (const std::optional<QString> category = m_handed.shown(this))
+        chooseCategory(*category);
+}
+
+void PlayGuidesPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_handed.forget();
 }
 
@@ -121,7 +130,10 @@ bool PlayGuidesPage::chooseCategory(const QString &category)
     // "None Available", which would claim that the whole category was looked at.
     if (end.ok() && titles.isEmpty())
         titles.append(NoneAvailable);
-    setSortedEntries(m_gameList, titles);
+    {
+        const QSignalBlocker blocker(m_gameList);
+        m_gameModel->setTitles(std::move(titles));
+    }
     if (!end.found)
         qCInfo(lcStages).noquote() << QStringLiteral("The category \"%1\" has no games file").arg(category);
     else if (end.problem)
@@ -191,13 +203,13 @@ void PlayGuidesPage::openGuideOfSelectedGame()
 
 void PlayGuidesPage::openGuide(const QString &title)
 {
-    QListWidgetItem *entry = findEntry(m_gameList, title);
-    if (!entry)
+    const QModelIndex entry = m_gameModel->find(title);
+    if (!entry.isValid())
         return;
     {
         // Selected quietly and shown here, so the guide is shown also when the entry was current already.
         const QSignalBlocker blocker(m_gameList);
-        m_gameList->setCurrentItem(entry);
+        m_gameList->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
     }
     chooseGame(title);
 }

@@ -6,8 +6,9 @@
 
 class ChoiceBox;
 class FrontendHub;
+class GameTitleModel;
 class QLabel;
-class QListWidget;
+class QListView;
 class RichTextView;
 
 // Tab 4: the play guides of a category's games, and the Games tab's jumps to other tabs.
@@ -39,12 +40,13 @@ public:
     void openFighter(const QString &name, const QString &category);
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
-    QListWidget *gameList() const { return m_gameList; }
+    QListView *gameList() const { return m_gameList; }
     QLabel *inGameScreen() const { return m_inGameScreen; }
     RichTextView *guideBox() const { return m_guideBox; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createLayout();
@@ -59,7 +61,8 @@ private:
     HandedCategory m_handed;
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
-    QListWidget *m_gameList = nullptr;
+    QListView *m_gameList = nullptr;
+    GameTitleModel *m_gameModel = nullptr;
     QLabel *m_inGameScreen = nullptr;
     RichTextView *m_guideBox = nullptr;
 };

@@ -8,14 +8,17 @@
 #include "EntryPicks.h"
 #include "Fighters.h"
 #include "FrontendHub.h"
+#include "GameTitleModel.h"
 #include "ListFill.h"
 #include "LogCategories.h"
 #include "ShownGame.h"
 #include "Twips.h"
+#include "WholeFiles.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -47,7 +50,9 @@ void StagesPage::createLayout()
     m_categoryChoice = new ChoiceBox(QStringLiteral("Combo3"), QStringLiteral("Select Category"), true, this);
     placeTwips(m_categoryChoice, 240, 960, 2535, 315);
     m_gameCaption = controls::pageLabel(this, QStringLiteral("Label22"), QStringLiteral("Game:"), 240, 1440);
-    m_gameList = controls::list(this, QStringLiteral("List7"), 240, 1680, 2535, 2415);
+    m_gameList = controls::listView(this, QStringLiteral("List7"), 240, 1680, 2535, 2415);
+    m_gameModel = new GameTitleModel(m_hub.collection(), this);
+    m_gameList->setModel(m_gameModel);
     m_stageCaption =
         controls::pageLabel(this, QStringLiteral("Label23"), QStringLiteral("Stage:"), 240, 4200);
     m_stageList = controls::list(this, QStringLiteral("List6"), 240, 4440, 2535, 2175);
@@ -59,9 +64,10 @@ void StagesPage::connectLayout()
     connect(m_categoryChoice, &ChoiceBox::picked, this,
             [this](const QString &category) { chooseCategory(category); });
     // The lists are filled with their signals blocked, so filling chooses nothing.
-    EntryPicks::onPicked(m_gameList, this, [this](const QListWidgetItem *item) { chooseGame(item->text()); });
+    EntryPicks::onPicked(m_gameList, this,
+                         [this](const QModelIndex &entry) { chooseGame(entry.data().toString()); });
     EntryPicks::onActivated(m_gameList, this,
-                            [this](const QListWidgetItem *item) { launchGame(item->text()); });
+                            [this](const QModelIndex &entry) { launchGame(entry.data().toString()); });
     EntryPicks::onPicked(m_stageList, this,
                          [this](const QListWidgetItem *item) { chooseStage(item->text()); });
     EntryPicks::onActivated(m_stageList, this,
@@ -73,12 +79,23 @@ bool StagesPage::takeCategory(const QString &category)
     m_categoryChoice->showText(category);
     if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
         return *ok;
-    return chooseCategory(category);
+    if (isVisible())
+        return chooseCategory(category);
+    const QString path = catalogue::categoryPath(category);
+    return m_handed.defer(m_hub.app(), category, {path},
+                          wholeFiles::readsWhole(m_hub.app(), path, catalogue::GameRecord::FieldCount));
 }
 
 void StagesPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (const std::optional<QString> category = m_handed.shown(this))
+        chooseCategory(*category);
+}
+
+void StagesPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_handed.forget();
 }
 
@@ -88,14 +105,17 @@ bool StagesPage::chooseCategory(const QString &category)
     {
         const QSignalBlocker games(m_gameList);
         const QSignalBlocker stages(m_stageList);
-        m_gameList->clear();
+        m_gameModel->setTitles({});
         m_stageList->clear();
     }
     QStringList titles;
     const catalogue::ScanResult end = catalogue::scanRecords(
         m_hub.app(), catalogue::categoryPath(category), catalogue::GameRecord::FieldCount,
         [&titles](const QStringView *fields) { titles.append(fields[0].toString()); });
-    setSortedEntries(m_gameList, titles);
+    {
+        const QSignalBlocker games(m_gameList);
+        m_gameModel->setTitles(std::move(titles));
+    }
     if (!end.found)
         qCInfo(lcStages).noquote() << QStringLiteral("The category \"%1\" has no games file").arg(category);
     else if (end.problem)

@@ -6,7 +6,9 @@
 
 class ChoiceBox;
 class FrontendHub;
+class GameTitleModel;
 class QLabel;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 
@@ -30,12 +32,13 @@ public:
     bool takeCategory(const QString &category);
 
     ChoiceBox *categoryChoice() const { return m_categoryChoice; }
-    QListWidget *gameList() const { return m_gameList; }
+    QListView *gameList() const { return m_gameList; }
     QListWidget *stageList() const { return m_stageList; }
     QLabel *stagePicture() const { return m_stagePicture; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createLayout();
@@ -57,7 +60,8 @@ private:
     QLabel *m_background = nullptr;
     ChoiceBox *m_categoryChoice = nullptr;
     QLabel *m_gameCaption = nullptr;
-    QListWidget *m_gameList = nullptr;
+    QListView *m_gameList = nullptr;
+    GameTitleModel *m_gameModel = nullptr;
     QLabel *m_stageCaption = nullptr;
     QListWidget *m_stageList = nullptr;
     QLabel *m_stagePicture = nullptr;

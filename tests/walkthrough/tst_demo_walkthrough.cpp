@@ -439,8 +439,7 @@ private Q_SLOTS:
         CharactersPage &characters = m_window->charactersPage();
         QCOMPARE(m_window->currentTab(), FrontendHub::CharactersTab);
         QCOMPARE(characters.categoryChoice()->currentText(), category);
-        QVERIFY(characters.characterList()->currentItem());
-        QCOMPARE(characters.characterList()->currentItem()->text(), fighter);
+        QCOMPARE(user::currentEntry(characters.characterList()), fighter);
     }
 
     // "Characters: Axel Brandt has all eight outfits and twelve animations ... Some moves belong to
@@ -457,7 +456,7 @@ private Q_SLOTS:
         // Non-player characters are listed under "(N.P.C.)", not in their category.
         QCOMPARE(listEntries(characters.characterList()),
                  (QStringList{"Axel Brandt", "Lotus Vey", "Mira Solace", "Tank Okoro"}));
-        QCOMPARE(characters.characterList()->currentItem()->text(), QStringLiteral("Axel Brandt"));
+        QCOMPARE(user::currentEntry(characters.characterList()), QStringLiteral("Axel Brandt"));
         STEP(showsPicture(characters.namePicture(), QStringLiteral("pics/axelname.gif")));
         QCOMPARE(m_window->audio().lastFile(), inCopy(QStringLiteral("soundfx/axel.mp3")));
         QVERIFY(
@@ -543,8 +542,7 @@ private Q_SLOTS:
         PlayGuidesPage &guides = m_window->playGuidesPage();
         QCOMPARE(m_window->currentTab(), FrontendHub::PlayGuidesTab);
         QCOMPARE(guides.categoryChoice()->currentText(), StreetFury);
-        QVERIFY(guides.gameList()->currentItem());
-        QCOMPARE(guides.gameList()->currentItem()->text(), FistsFeetAndFire);
+        QCOMPARE(user::currentEntry(guides.gameList()), FistsFeetAndFire);
         QVERIFY(guides.guideBox()->toPlainText().contains(QLatin1String("Storm Breaker needs a full meter")));
         STEP(showsPicture(guides.inGameScreen(), QStringLiteral("screens/ingame/sfury2.jpg")));
 
@@ -569,7 +567,7 @@ private Q_SLOTS:
         // A stage named after a non-player character opens no character: the category's list shows.
         ACT(user::doubleClickEntry(stages.stageList(), QStringLiteral("Boss Gravel")));
         QCOMPARE(m_window->currentTab(), FrontendHub::CharactersTab);
-        QVERIFY(m_window->charactersPage().characterList()->selectedItems().isEmpty());
+        QVERIFY(user::selectedEntries(m_window->charactersPage().characterList()).isEmpty());
     }
 
     // "Blade Saga Zero and Star Clash Gaiden list their fighters' home stages instead. Nova Ryder
@@ -614,8 +612,7 @@ private Q_SLOTS:
         CharactersPage &characters = m_window->charactersPage();
         QCOMPARE(m_window->currentTab(), FrontendHub::CharactersTab);
         QCOMPARE(characters.categoryChoice()->currentText(), category);
-        QVERIFY(characters.characterList()->currentItem());
-        QCOMPARE(characters.characterList()->currentItem()->text(), fighter);
+        QCOMPARE(user::currentEntry(characters.characterList()), fighter);
         STEP(showsPicture(characters.namePicture(), namePicture));
     }
 

@@ -46,11 +46,11 @@ bool copyApplicationFolder(const QString &from, const QString &to)
     return true;
 }
 
-QStringList entriesOf(const QListWidget *list)
+QStringList entriesOf(const QAbstractItemView *list)
 {
     QStringList entries;
-    for (int row = 0; row < list->count(); ++row)
-        entries.append(list->item(row)->text());
+    for (int row = 0; row < user::entryCount(list); ++row)
+        entries.append(list->model()->index(row, 0).data().toString());
     return entries;
 }
 

@@ -110,10 +110,9 @@ QList<int> enabledOptions(CharactersPage &page)
     return enabled;
 }
 
-QString selectedEntry(const QListWidget *list)
+QString selectedEntry(const QAbstractItemView *list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+    return user::selectedEntries(list).value(0);
 }
 
 } // namespace
@@ -238,8 +237,8 @@ private Q_SLOTS:
         ACT(user::pick(page.categoryChoice(), category));
         // An earlier filter, a character it listed and a move of that character.
         ACT(user::pick(page.gameFilter(), before));
-        QVERIFY(page.characterList()->count() > 0);
-        ACT(user::clickEntry(page.characterList(), page.characterList()->item(0)->text()));
+        QVERIFY(user::entryCount(page.characterList()) > 0);
+        ACT(user::clickEntry(page.characterList(), listEntries(page.characterList()).constFirst()));
         ACT(user::clickEntry(page.moveList(), QStringLiteral("Jab")));
         QCOMPARE(page.commandLabel()->text(), QStringLiteral("lp"));
         if (dropped) {
@@ -310,7 +309,7 @@ private Q_SLOTS:
         ACT(user::pick(page.categoryChoice(), category));
         // Another character shown, and one of its games picked to launch.
         ACT(user::clickEntry(page.characterList(), before));
-        ACT(user::clickEntry(page.gameList(), page.gameList()->item(0)->text()));
+        ACT(user::clickEntry(page.gameList(), listEntries(page.gameList()).value(0)));
         QVERIFY(!w.shownGame().romName.isEmpty());
 
         ACT(user::clickEntry(page.characterList(), name));
@@ -426,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(page.showAllBox()->isChecked());
         QCOMPARE(listEntries(page.moveList()),
                  (QStringList{"Fireball", "Fireball", "Kick", "Taunt", "Wave"}));
-        QCOMPARE(page.gameList()->currentRow(), -1);
+        QCOMPARE(user::currentEntry(page.gameList()), QString());
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha"}));
         ACT(user::click(page.showAllBox()));
         QVERIFY(!page.showAllBox()->isChecked());
@@ -534,7 +533,7 @@ private Q_SLOTS:
 
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Street"));
         QCOMPARE(listEntries(page.characterList()), (QStringList{"Ann", "Kit", "Rook"}));
-        QCOMPARE(page.characterList()->currentRow(), -1);
+        QCOMPARE(user::currentEntry(page.characterList()), QString());
         // The character shown stays until another is picked.
         QCOMPARE(listEntries(page.gameList()), (QStringList{"Storm", "Storm Alpha", "Storm Turbo"}));
         ACT(user::click(page.showAllBox()));

@@ -140,6 +140,51 @@ private Q_SLOTS:
                  (QStringList{"Storm", "Storm Turbo", "Storm Zero"}));
     }
 
+    // Choosing a category on the Games tab lists it on the other tabs only once each is shown, and
+    // then as a listing at once would have: the same entries, and a category without a roster still
+    // not handed on past the Characters tab.
+    void aHandedCategoryIsListedWhenItsTabIsShown()
+    {
+        CatalogueFixture app;
+        writeCatalogue(app);
+        app.writeRecords(QStringLiteral("data/cats.txt"), {{"Fighters"}, {"Loners"}});
+        app.writeRecords(QStringLiteral("data/Loners.txt"),
+                         {CatalogueFixture::game("Gale", "gale", "gale", "Arcade")});
+        MainWindow w(app.root());
+        GamesPage &page = w.gamesPage();
+        CharactersPage &characters = w.charactersPage();
+        StagesPage &stages = w.stagesPage();
+        ACT(user::showWindow(&w));
+        ACT(user::click(navigation(w, "Command14")));
+
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Fighters")));
+        QCOMPARE(characters.categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(stages.categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        // Nothing is listed on a tab nobody looks at.
+        QVERIFY(listEntries(characters.characterList()).isEmpty());
+        QVERIFY(characters.gameFilter()->entries().isEmpty());
+        QVERIFY(listEntries(stages.gameList()).isEmpty());
+
+        ACT(user::click(navigation(w, "Command13")));
+        QCOMPARE(listEntries(characters.characterList()), (QStringList{"Ann", "Kov", "Rix"}));
+        QCOMPARE(characters.gameFilter()->entries(), (QStringList{"Storm", "Storm Turbo"}));
+        QCOMPARE(characters.gameFilter()->currentText(), QStringLiteral("Filter To Game"));
+        ACT(user::click(navigation(w, "Command9")));
+        QCOMPARE(listEntries(stages.gameList()), (QStringList{"Storm", "Storm Turbo"}));
+
+        // "Loners" has no roster: the Characters tab takes it and the tabs after it keep theirs.
+        ACT(user::click(navigation(w, "Command14")));
+        ACT(user::pick(page.categoryChoice(), QStringLiteral("Loners")));
+        QCOMPARE(characters.categoryChoice()->currentText(), QStringLiteral("Loners"));
+        QCOMPARE(stages.categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        ACT(user::click(navigation(w, "Command13")));
+        QVERIFY(listEntries(characters.characterList()).isEmpty());
+        QCOMPARE(characters.gameFilter()->entries(), QStringList{"Gale"});
+        ACT(user::click(navigation(w, "Command9")));
+        QCOMPARE(stages.categoryChoice()->currentText(), QStringLiteral("Fighters"));
+        QCOMPARE(listEntries(stages.gameList()), (QStringList{"Storm", "Storm Turbo"}));
+    }
+
     // A record with an empty title or an empty parent rom name is a slip of the catalogue's authors:
     // it must not stand in for "nothing selected", nor make every empty roster slot a match.
     void emptyValuesMatchNothing()
@@ -316,8 +361,10 @@ private Q_SLOTS:
         const bool characters = tab == QLatin1String("Characters");
         ChoiceBox *box = characters ? w.charactersPage().categoryChoice() : w.stagesPage().categoryChoice();
         // The first list holds what the category gave; the second what the pick in the first gave.
-        QListWidget *first = characters ? w.charactersPage().characterList() : w.stagesPage().gameList();
-        QListWidget *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
+        QAbstractItemView *first = characters
+                                       ? static_cast<QAbstractItemView *>(w.charactersPage().characterList())
+                                       : w.stagesPage().gameList();
+        QAbstractItemView *second = characters ? w.charactersPage().moveList() : w.stagesPage().stageList();
         const QString firstPick = characters ? QStringLiteral("Rix") : QStringLiteral("Storm");
         const QString secondPick = characters ? QStringLiteral("Wave Fist") : QStringLiteral("Rix");
         ACT(user::click(navigation(w, characters ? "Command13" : "Command9")));

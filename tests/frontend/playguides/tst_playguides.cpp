@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +28,7 @@ const int Placeholder = 10;
 
 // The navigation bar's buttons.
 const char *const GamesButton = "Command14";
+const char *const CharactersButton = "Command13";
 const char *const PlayGuidesButton = "Command10";
 
 QPushButton *navigation(MainWindow &w, const char *name)
@@ -34,9 +36,9 @@ QPushButton *navigation(MainWindow &w, const char *name)
     return w.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QString currentEntry(const QListWidget *list)
+QString currentEntry(const QAbstractItemView *list)
 {
-    return list->currentItem() ? list->currentItem()->text() : QString();
+    return user::currentEntry(list);
 }
 
 } // namespace
@@ -124,7 +126,7 @@ private Q_SLOTS:
 
         QCOMPARE(listEntries(page.gameList()), entries);
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Play Guide"));
-        QCOMPARE(page.gameList()->currentItem(), nullptr);
+        QCOMPARE(currentEntry(page.gameList()), QString());
         // The last hand-over's answer goes back to whoever handed the category over; no user action
         // shows it, as every tab before this one reads the same file and stops there first.
         QCOMPARE(page.chooseCategory(category), ok); // set-up: the hand-over's answer, unseen by a user
@@ -304,7 +306,7 @@ private Q_SLOTS:
         MainWindow w(app.root());
         PlayGuidesPage &page = guides(w);
         openGuides(w, QStringLiteral("Fighters"));
-        QListWidget *list = page.gameList();
+        QListView *list = page.gameList();
         QCOMPARE(listEntries(list), (QStringList{"Storm", longTitle, "Zeta"}));
         const int textWidth = list->fontMetrics().horizontalAdvance(longTitle);
         QVERIFY2(textWidth > list->viewport()->width(), "the title must be wider than the list");
@@ -312,7 +314,7 @@ private Q_SLOTS:
         ACT(user::clickEntry(list, longTitle));
         QCOMPARE(page.guideBox()->toPlainText(), QStringLiteral("Storm tips"));
 
-        const QRect entry = list->visualItemRect(list->currentItem());
+        const QRect entry = list->visualRect(list->currentIndex());
         QVERIFY2(entry.width() >= textWidth, qPrintable(QString::number(entry.width())));
         QScrollBar *sideways = list->horizontalScrollBar();
         QVERIFY2(sideways->maximum() + list->viewport()->width() >= entry.width(),
@@ -363,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(w.currentTab(), FrontendHub::PlayGuidesTab);
         QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Fighters"));
         QCOMPARE(currentEntry(page.gameList()), title);
-        QCOMPARE(page.gameList()->selectedItems().size(), 1);
+        QCOMPARE(user::selectedEntries(page.gameList()).size(), 1);
         QCOMPARE(shownSize(page.inGameScreen()), screens.value(games.romNameBox()->text()));
         QVERIFY(page.guideBox()->toPlainText().endsWith(QLatin1String(" tips")));
     }
@@ -384,7 +386,7 @@ private Q_SLOTS:
         ACT(user::click(games.playGuideButton()));
 
         QCOMPARE(w.currentTab(), FrontendHub::PlayGuidesTab);
-        QCOMPARE(guides(w).gameList()->currentItem(), nullptr);
+        QCOMPARE(currentEntry(guides(w).gameList()), QString());
         QCOMPARE(guides(w).guideBox()->toPlainText(), QStringLiteral("Play Guide"));
     }
 
@@ -414,7 +416,9 @@ private Q_SLOTS:
         ACT(user::clickEntry(games.gameList(), QStringLiteral("Storm")));
         QCOMPARE(listEntries(games.fighterList()), (QStringList{"Guest", "Kov", "Rix"}));
         // The game's hand-over lists its category's characters on the Characters tab.
+        ACT(user::click(navigation(w, CharactersButton)));
         QCOMPARE(listEntries(w.charactersPage().characterList()), (QStringList{"Kov", "Rix"}));
+        ACT(user::click(navigation(w, GamesButton)));
 
         ACT(user::doubleClickEntry(games.fighterList(), fighter));
 

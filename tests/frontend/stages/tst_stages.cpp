@@ -67,10 +67,9 @@ QPushButton *navigation(MainWindow &w, const char *name)
     return w.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QString selectedEntry(const QListWidget *list)
+QString selectedEntry(const QAbstractItemView *list)
 {
-    const QList<QListWidgetItem *> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.constFirst()->text();
+    return user::selectedEntries(list).value(0);
 }
 
 } // namespace
@@ -175,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(page.categoryChoice()->currentText(), category);
         QCOMPARE(listEntries(page.gameList()), titles);
         QCOMPARE(page.stageList()->count(), 0);
-        QCOMPARE(page.gameList()->currentRow(), -1);
+        QCOMPARE(user::currentEntry(page.gameList()), QString());
         // Every tab before this one in a hand-over reads the same category file and stops there
         // first, so no user action shows this result; the hand-over still relies on it.
         QCOMPARE(page.chooseCategory(category), ok); // set-up: the hand-over's answer, unseen by a user
@@ -379,7 +378,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40 && !page.gameList()->hasFocus(); ++i)
             ACT(user::press(&w, Qt::Key_Tab));
         QVERIFY(page.gameList()->hasFocus());
-        QCOMPARE(page.gameList()->currentItem()->text(), QStringLiteral("Blaze"));
+        QCOMPARE(user::currentEntry(page.gameList()), QStringLiteral("Blaze"));
         QCOMPARE(w.shownGame().romName, QStringLiteral("relic"));
         ACT(user::press(&w, Qt::Key_Return));
 
@@ -447,6 +446,8 @@ private Q_SLOTS:
         QCOMPARE(w.charactersPage().categoryChoice()->currentText(), category);
         QCOMPARE(selectedEntry(w.charactersPage().characterList()), selected);
         if (gameOnGamesTab) {
+            // The Stages tab lists the category handed to it once it is looked at again.
+            ACT(user::click(navigation(w, StagesButton)));
             QCOMPARE(page.categoryChoice()->currentText(), QStringLiteral("Legends"));
             QCOMPARE(listEntries(page.gameList()), QStringList{"Legend"});
         }
