@@ -53,9 +53,14 @@ void forEachEntry(const QString &folder, Consider consider, const QList<qsizetyp
 #endif
 }
 
-bool sameIgnoringCase(const QString &spelling, QStringView name)
+bool sameIgnoringCase(QStringView spelling, QStringView name)
 {
-    return spelling.size() == name.size() && QStringView(spelling).compare(name, Qt::CaseInsensitive) == 0;
+    return spelling.size() == name.size() && spelling.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+size_t foldedHash(QStringView name)
+{
+    return qHash(name.toString().toCaseFolded());
 }
 
 } // namespace
@@ -115,38 +120,33 @@ QList<QStringList> FolderListing::spellings(const QString &folder, const QString
 FolderListing::Names FolderListing::read(const QString &folder)
 {
     Names names;
-    forEachEntry(folder, [&](QString entry) {
-        QString folded = entry.toCaseFolded();
-        const auto single = names.single.constFind(folded);
-        if (single == names.single.cend()) {
-            const auto several = names.several.find(folded);
-            if (several == names.several.end())
-                names.single.insert(std::move(folded), std::move(entry));
-            else
-                several->append(std::move(entry));
-            return;
-        }
-        QStringList both{*single, std::move(entry)};
-        names.single.erase(single);
-        names.several.insert(std::move(folded), std::move(both));
+    forEachEntry(folder, [&](const QString &entry) {
+        names.entries.append({foldedHash(entry), quint32(names.text.size()), quint32(entry.size())});
+        names.text += entry;
     });
-    for (QStringList &spellings : names.several)
-        spellings.sort();
-    names.single.squeeze();
+    names.text.squeeze();
+    names.entries.squeeze();
+    std::sort(names.entries.begin(), names.entries.end(),
+              [](const Entry &a, const Entry &b) { return a.hash < b.hash; });
     return names;
 }
 
 QStringList FolderListing::lookUp(const Names &names, QStringView name)
 {
-    const QString folded = name.toString().toCaseFolded();
+    const size_t hash = foldedHash(name);
+    const auto first =
+        std::lower_bound(names.entries.cbegin(), names.entries.cend(), hash,
+                         [](const Entry &entry, size_t wanted) { return entry.hash < wanted; });
     QStringList found;
-    if (const auto single = names.single.constFind(folded); single != names.single.cend())
-        found.append(*single);
-    else
-        found = names.several.value(folded);
-    // Folding whole names and comparing them letter by letter could disagree on a rare letter:
-    // the comparison the rest of the catalogue makes has the last word.
-    found.removeIf([name](const QString &spelling) { return !sameIgnoringCase(spelling, name); });
+    for (auto entry = first; entry != names.entries.cend() && entry->hash == hash; ++entry) {
+        // Names whose folded hashes merely collide are told apart here; and where folding whole
+        // names and comparing them letter by letter could disagree on a rare letter, the
+        // comparison the rest of the catalogue makes has the last word.
+        const QStringView spelling = QStringView(names.text).sliced(entry->start, entry->length);
+        if (sameIgnoringCase(spelling, name))
+            found.append(spelling.toString());
+    }
+    found.sort();
     return found;
 }
 

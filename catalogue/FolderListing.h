@@ -38,11 +38,19 @@ public:
     static constexpr int KeptFolders = 16;
 
 private:
+    // Every name of a folder, one after another in one string, found through a table sorted by the
+    // hash of the folded name: a folder of 40,000 names costs about 1.5 MB, not the several a
+    // string and a hash node for each would.
+    struct Entry
+    {
+        size_t hash = 0;
+        quint32 start = 0;
+        quint32 length = 0;
+    };
     struct Names
     {
-        // By folded name, the one spelling of each; names with several spellings are in `several`.
-        QHash<QString, QString> single;
-        QHash<QString, QStringList> several;
+        QString text;
+        QList<Entry> entries;
     };
     struct Kept
     {
