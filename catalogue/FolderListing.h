@@ -39,7 +39,7 @@ public:
 
 private:
     // Every name of a folder, one after another in one string, found through a table sorted by the
-    // hash of the folded name: a folder of 40,000 names costs about 1.5 MB, not the several a
+    // hash of the folded name: 40,000 names of a dozen letters cost under 2 MB, not the several a
     // string and a hash node for each would.
     struct Entry
     {
