@@ -1,14 +1,11 @@
 #include "AppFolder.h"
 
+#include "FolderListing.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#endif
 
 namespace catalogue {
 
@@ -21,56 +18,12 @@ QString withSlashes(QStringView path)
     return out;
 }
 
-// Calls `consider` with the name of every entry of `folder`, or, given a length, of those that may
-// have it. Folders of thousands of pictures are read here, so on Unix the names come straight from
-// readdir, without the file information QDirIterator builds for every entry.
-template<typename Consider>
-void forEachEntry(const QString &folder, Consider consider, qsizetype onlyLength = -1)
-{
-#ifdef Q_OS_UNIX
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *entryName = entry->d_name;
-        if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0)))
-            continue;
-        // A name of plain ASCII has as many characters as bytes, so most names of a large folder
-        // are passed over by their length without being decoded.
-        qsizetype length = 0;
-        bool ascii = true;
-        for (const char *c = entryName; *c; ++c, ++length)
-            ascii = ascii && static_cast<unsigned char>(*c) < 0x80;
-        if (ascii && onlyLength >= 0 && length != onlyLength)
-            continue;
-        consider(QFile::decodeName(entryName));
-    }
-    ::closedir(dir);
-#else
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        consider(it.fileName());
-    }
-#endif
-}
-
 // The entry of `folder` whose name equals `name` without regard to case; of several, the first
 // in sorted order, so the same folder always gives the same answer.
 QString matchIgnoringCase(const QString &folder, QStringView name)
 {
-    QString best;
-    forEachEntry(
-        folder,
-        [&](QString candidate) {
-            if (candidate.size() == name.size() &&
-                QStringView(candidate).compare(name, Qt::CaseInsensitive) == 0 &&
-                (best.isEmpty() || candidate < best)) {
-                best = std::move(candidate);
-            }
-        },
-        name.size());
-    return best;
+    const QStringList spellings = FolderListing::shared().spellings(folder, name);
+    return spellings.isEmpty() ? QString() : spellings.first();
 }
 
 QString joinPath(const QString &folder, QStringView name)
@@ -178,7 +131,8 @@ QString AppFolder::find(QStringView path) const
         return {};
     if (QFileInfo::exists(walk.direct))
         return walk.direct;
-    // Only a miss pays for reading folders; nothing is remembered for the next call.
+    // Only a miss pays for reading folders, and a folder unchanged since it was read is not read
+    // again.
     const Resolution r = resolve(walk.base, walk.components);
     return r.rest.isEmpty() ? QDir::cleanPath(r.path) : QString();
 }
@@ -198,16 +152,18 @@ QString AppFolder::findFirstFile(QStringView folder, const QStringList &names) c
         }
     }
     if (exactHit > 0) {
-        // Of several spellings of one name, the first in sorted order, as find() chooses.
+        // Of several spellings of one name, the first in sorted order that is a file, as find()
+        // chooses.
         QStringList folded(exactHit);
-        forEachEntry(base, [&](const QString &entry) {
-            for (qsizetype i = 0; i < exactHit; ++i) {
-                if (entry.size() == names.at(i).size() &&
-                    entry.compare(names.at(i), Qt::CaseInsensitive) == 0 &&
-                    (folded[i].isEmpty() || entry < folded[i]) && QFileInfo(joinPath(base, entry)).isFile())
+        const QList<QStringList> spellings = FolderListing::shared().spellings(base, names.first(exactHit));
+        for (qsizetype i = 0; i < exactHit; ++i) {
+            for (const QString &entry : spellings.at(i)) {
+                if (QFileInfo(joinPath(base, entry)).isFile()) {
                     folded[i] = entry;
+                    break;
+                }
             }
-        });
+        }
         for (const QString &entry : std::as_const(folded)) {
             if (!entry.isEmpty())
                 return joinPath(base, entry);

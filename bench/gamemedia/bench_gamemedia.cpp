@@ -3,7 +3,9 @@
 // - the GUI thread's time from the pick until the game's details are drawn, pictures included and
 //   its sound started;
 // - the time from the pick until the audio player reports the sound playing;
-// - the process's peak memory (VmHWM) at the end, with "All" shown and the sounds played.
+// - the process's peak memory (VmHWM) at the end, with "All" shown and the sounds played;
+// - then, with 40,000 other files in each screen folder, the GUI thread's time from the pick of a
+//   game that has no screens until its details are drawn.
 // The sound needs a sound server: unless PULSE_SERVER names one, the tests' private PulseAudio
 // server with a silent output is started in a scratch folder, and ended afterwards.
 //
@@ -128,6 +130,34 @@ int main(int argc, char **argv)
     bench::settle(500);
     const double peak = bench::peakMegabytes();
 
+    // Games without screens beside folders of many: each pick asks for names no spelling of which
+    // is there. The files belong to no game, so none of them is shown.
+    bench::Samples missingWall;
+    const int fillers = 40000;
+    bool filled = givesMedia;
+    for (const char *kind : {"title", "ingame"}) {
+        for (int i = 0; filled && i < fillers; ++i) {
+            // Names as long as a game's, so that their lengths alone do not set them apart.
+            const QString name = QString::number(i, 36).rightJustified(4 + i % 9, u'_');
+            QFile filler(QDir(folder).filePath(QStringLiteral("screens/%1/%2.jpg").arg(kind, name)));
+            filled = filler.open(QIODevice::WriteOnly);
+        }
+    }
+    if (filled) {
+        list->setCurrentIndex(list->model()->index(0, 0));
+        bench::settle(250);
+        for (const int row : rows) {
+            audio.stop();
+            bench::settle(250);
+            QElapsedTimer timer;
+            timer.start();
+            list->setCurrentIndex(list->model()->index(row + 1, 0));
+            QCoreApplication::sendPostedEvents();
+            window->repaint();
+            missingWall.add(timer.nsecsElapsed() / 1e6);
+        }
+    }
+
     std::printf("catalogue: %d games listed by \"All\", %d picks, each with a 640x480 title and in-game "
                 "screen and an MP3\n",
                 games, repeat);
@@ -152,6 +182,11 @@ int main(int argc, char **argv)
                 "  (window shown: %.1f MB; \"All\" chosen: %.1f MB)\n"
                 "  target <= 100 MB: %s\n",
                 peak, peakShown, peakAll, peak <= 100 ? "met" : "missed");
+    if (!missingWall.isEmpty()) {
+        std::printf("pick of a game without screens, %d other files in each screen folder, to details drawn\n"
+                    "  wall: best %6.2f ms, median %6.2f ms, worst %6.2f ms\n",
+                    fillers, missingWall.best(), missingWall.median(), missingWall.worst());
+    }
     window.reset();
     return 0;
 }
