@@ -27,6 +27,11 @@ MpvClient::Options soundOptions()
         {"ytdl", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
+        // mpv runs its statistics page and console as Lua scripts, each with its own interpreter and
+        // thread, whether or not the user's scripts are loaded: some 4 MB for a sound player.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"resume-playback", "no"},
         {"audio-file-auto", "no"},
         {"sub-auto", "no"},

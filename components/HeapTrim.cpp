@@ -35,6 +35,14 @@ void limitArenas()
     // to wait on each other.
     if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, 2);
+    // glibc raises its threshold for own mappings to the largest block freed so far, so after the
+    // first pictures every video frame (72 KiB for a small snap) comes from the arenas, where frames
+    // of one video outlive those of the next and pin the pages between them: a pass over a list of
+    // games with video snaps kept about 10 MB more than it held. A fixed threshold keeps such blocks
+    // out of the arenas; decoders reuse their frames, so the mappings are not made for every frame.
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_") &&
+        !qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("mmap_threshold")))
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 

@@ -16,6 +16,8 @@ void whenQuiet();
 // Limits the allocator to a few arenas, unless MALLOC_ARENA_MAX chooses; called first in main(),
 // before any thread starts. Each arena otherwise keeps its own high-water mark, and decoder threads
 // come and go with every video, spreading over up to eight arenas for each processor.
+// Blocks of 64 KiB and more (decoded video frames, pictures) get mappings of their own, given back
+// the moment they are freed, unless MALLOC_MMAP_THRESHOLD_ or GLIBC_TUNABLES choose otherwise.
 void limitArenas();
 
 // Tells the system that the pages of the loaded libraries whose file name holds `library` will not be
