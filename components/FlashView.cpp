@@ -150,7 +150,7 @@ void FlashView::release()
     // The engine frees the view's browser-side state over the next moments; after that its library
     // is idle until the next movie.
     heapTrim::whenQuiet();
-    QTimer::singleShot(5000, qApp, [] {
+    QTimer::singleShot(1500, qApp, [] {
         if (liveViews() == 0)
             heapTrim::releaseLibraryPages("libQt6WebEngineCore");
     });
