@@ -6,10 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <optional>
-
-class QWidget;
 
 // What a tab listed for a category handed over to it from the Games tab, and the files it read
 // for that. Every pick of a game hands its category over; a tab that nobody has looked at since it
@@ -19,7 +18,7 @@ class QWidget;
 // A hidden tab does not list a category handed to it at all: it keeps the category and lists it
 // when it is shown, so that choosing a category costs the Games tab's own list and no more. The
 // outcome the hand-over reports then is what the listing would have, judged by whether the files
-// read whole (see wholeFiles).
+// read whole (see catalogue::wholeFiles).
 class HandedCategory
 {
 public:
@@ -40,6 +39,19 @@ public:
     // The category taken by defer() and not listed since, which the page must list now that it is
     // shown. What the page listed before is kept until the event loop runs again.
     std::optional<QString> shown(QWidget *page);
+    // `page` takes `category`, listed from the files at `paths`: the outcome from before when
+    // nothing changed, listed at once by `list()` when the page is in view, and otherwise kept for
+    // when it is shown, with `expected()` telling the outcome that listing will have.
+    template<typename List, typename Expected>
+    bool take(const QWidget *page, const catalogue::AppFolder &app, const QString &category,
+              const QStringList &paths, List list, Expected expected)
+    {
+        if (const std::optional<bool> ok = unchanged(app, category))
+            return *ok;
+        if (page->isVisible())
+            return list();
+        return defer(app, category, paths, expected());
+    }
     // The page has listed something else, or the person may have changed what it shows: it has
     // been in view and is hidden now.
     void forget();

@@ -192,18 +192,17 @@ bool CharactersPage::chooseCategory(const QString &category)
 bool CharactersPage::takeCategory(const QString &category)
 {
     m_categoryChoice->showText(category);
-    if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
-        return *ok;
-    if (isVisible())
-        return chooseCategory(category);
-    // Over all categories a damaged file leaves out what it holds; only a category of its own
-    // fails, when its games or its roster do not read whole.
-    const bool ok =
-        !isOwnCategory(category) || (wholeFiles::readsWhole(m_hub.app(), catalogue::categoryPath(category),
-                                                            catalogue::GameRecord::FieldCount) &&
-                                     wholeFiles::readsWhole(m_hub.app(), catalogue::rosterPath(category),
-                                                            catalogue::RosterRecord::FieldCount));
-    return m_handed.defer(m_hub.app(), category, listedFiles(category), ok);
+    return m_handed.take(
+        this, m_hub.app(), category, listedFiles(category), [&] { return chooseCategory(category); },
+        [&] {
+            // Over all categories a damaged file leaves out what it holds; only a
+            // category of its own fails, when its games or its roster do not read whole.
+            return !isOwnCategory(category) ||
+                   (catalogue::wholeFiles::readsWhole(m_hub.app(), catalogue::categoryPath(category),
+                                                      catalogue::GameRecord::FieldCount) &&
+                    catalogue::wholeFiles::readsWhole(m_hub.app(), catalogue::rosterPath(category),
+                                                      catalogue::RosterRecord::FieldCount));
+        });
 }
 
 void CharactersPage::showEvent(QShowEvent *event)

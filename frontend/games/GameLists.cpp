@@ -137,7 +137,7 @@ void GameLists::chooseCategory(const QString &category)
         } else {
             ok = listCategory(category, rows);
             // The tabs the category is handed to ask whether it reads whole; it has just been read.
-            wholeFiles::note(m_hub.app(), entry.paths.constFirst(), entry.stamps.constFirst(), ok);
+            catalogue::wholeFiles::note(m_hub.app(), entry.paths.constFirst(), entry.stamps.constFirst(), ok);
         }
         m_listing.games().sortUnique(rows);
         entry.rows = rows;

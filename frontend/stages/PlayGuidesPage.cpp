@@ -85,13 +85,12 @@ void PlayGuidesPage::connectLayout()
 bool PlayGuidesPage::takeCategory(const QString &category)
 {
     m_categoryChoice->showText(category);
-    if (const std::optional<bool> ok = m_handed.unchanged(m_hub.app(), category))
-        return *ok;
-    if (isVisible())
-        return chooseCategory(category);
     const QString path = catalogue::categoryPath(category);
-    return m_handed.defer(m_hub.app(), category, {path, TipsFolder},
-                          wholeFiles::readsWhole(m_hub.app(), path, catalogue::GameRecord::FieldCount));
+    return m_handed.take(
+        this, m_hub.app(), category, {path, TipsFolder}, [&] { return chooseCategory(category); },
+        [&] {
+            return catalogue::wholeFiles::readsWhole(m_hub.app(), path, catalogue::GameRecord::FieldCount);
+        });
 }
 
 void PlayGuidesPage::showEvent(QShowEvent *event)
